@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "HelpTypes.h"
+
+class QWidget;
+
+// The application's help event: the WinHelp command, its data (a context number, a pointer
+// to a keyword, or 0) and CallHelp, True on entry, which a handler clears when the request
+// needs no more handling. Returns True when help was shown.
+using THelpEvent = std::function<bool(std::uint16_t Command, std::intptr_t Data, bool& CallHelp)>;
+
+// The program-wide application object: help requests, the executable's path, event dispatch
+// and the standard error report.
+class TApplication {
+public:
+    const THelpEvent& OnHelp() const { return onHelp_; }
+    void SetOnHelp(THelpEvent handler) { onHelp_ = std::move(handler); }
+
+    // The help file used when no handler takes a request; nothing in the program sets it.
+    QString HelpFile;
+    // The main window, once created.
+    QWidget* MainForm = nullptr;
+
+    // Passes a WinHelp command to the help event. When no handler clears CallHelp, WinHelp is
+    // asked with the application's own help file.
+    bool HelpCommand(unsigned command, std::intptr_t data);
+    bool HelpContext(std::int32_t context) { return HelpCommand(HELP_CONTEXT, context); }
+
+    // The window help engines get as their caller: the main window's, 0 before there is one.
+    WindowHandle Handle() const;
+
+    // Full path of the running executable. Tests may point it elsewhere.
+    QString ExeName() const;
+    void SetExeName(const QString& path) { exeName_ = path; }
+
+    // Dispatches every pending event of this thread.
+    void ProcessMessages();
+
+    // The standard error report: a message box with the error's text.
+    void ShowException(const std::exception& error);
+
+private:
+    THelpEvent onHelp_;
+    QString exeName_;
+};
+
+TApplication& Application();
+
+// Runs `body`; an exception it raises goes to the standard error report instead of crossing
+// the event dispatch. Every event handler of a form runs through this.
+template <typename Body> void Guarded(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        Application().ShowException(error);
+    }
+}

@@ -1,0 +1,23 @@
+#include "Beep.h"
+
+#include <utility>
+#include <QApplication>
+
+namespace {
+BeepSink& Sink() {
+    static BeepSink sink;
+    return sink;
+}
+} // namespace
+
+void MessageBeep(unsigned type) {
+    if (Sink()) {
+        Sink()(type);
+        return;
+    }
+    QApplication::beep();
+}
+
+BeepSink SetBeepSink(BeepSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}

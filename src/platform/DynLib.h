@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Loading a code module at run time. Only full paths are accepted: a bare name would let the
+// system's library search pick up a module planted in some searched folder.
+using ModuleHandle = void*;
+
+// nullptr when `path` is not absolute or the module can't be loaded.
+ModuleHandle LoadLibrary(const std::string& path);
+// nullptr when the module has no such entry.
+void* GetProcAddress(ModuleHandle module, const char* name);
+void FreeLibrary(ModuleHandle module);

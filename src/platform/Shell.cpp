@@ -1,0 +1,22 @@
+#include "Shell.h"
+
+#include <utility>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+ShellHandler& Handler() {
+    static ShellHandler handler;
+    return handler;
+}
+} // namespace
+
+bool ShellOpen(const QString& target) {
+    if (Handler())
+        return Handler()(target);
+    return QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+}
+
+ShellHandler SetShellHandler(ShellHandler handler) {
+    return std::exchange(Handler(), std::move(handler));
+}

@@ -1,0 +1,14 @@
+#include "WinHelp.h"
+
+#include "Dialogs.h"
+
+int WinHelpA(WindowHandle /*caller*/, const char* file, unsigned command, std::uintptr_t /*data*/) {
+    if (command == HELP_QUIT)
+        return 0;
+    const QString name = QString::fromUtf8(file ? file : "");
+    MessageDlg(QStringLiteral("The help file \"%1\" is a WinHelp file, which can't be shown "
+                              "on this system.")
+                   .arg(name),
+               TMsgDlgType::mtInformation, mbOK, 0);
+    return 0;
+}

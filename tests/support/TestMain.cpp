@@ -1,0 +1,29 @@
+// Test entry for every test program: a real QApplication on the offscreen platform, the
+// British locale as the user's, and no real beeps, shell calls or message boxes.
+#include <QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "Beep.h"
+#include "Dialogs.h"
+#include "LocaleServices.h"
+#include "Shell.h"
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+
+    SetUserLocale(MakeLocale("en_GB"));
+    SetBeepSink([](unsigned) {});
+    SetShellHandler([](const QString& target) {
+        ADD_FAILURE() << "unexpected shell open: " << target.toStdString();
+        return false;
+    });
+    SetMessageBoxHook([](const MessageBoxRequest& request) {
+        ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
+        return mrOk;
+    });
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,45 @@
+#include "TestSupport.h"
+
+#include <QTest>
+#include <QWidget>
+
+BeepRecorder::BeepRecorder() {
+    previous_ = SetBeepSink([this](unsigned type) { beeps.push_back(type); });
+}
+BeepRecorder::~BeepRecorder() {
+    SetBeepSink(std::move(previous_));
+}
+
+ShellRecorder::ShellRecorder() {
+    previous_ = SetShellHandler([this](const QString& target) {
+        opened.push_back(target);
+        return accept;
+    });
+}
+ShellRecorder::~ShellRecorder() {
+    SetShellHandler(std::move(previous_));
+}
+
+MessageBoxRecorder::MessageBoxRecorder() {
+    previous_ = SetMessageBoxHook([this](const MessageBoxRequest& request) {
+        shown.push_back(request);
+        return reply;
+    });
+}
+MessageBoxRecorder::~MessageBoxRecorder() {
+    SetMessageBoxHook(std::move(previous_));
+}
+
+LocaleScope::LocaleScope(const std::string& name) : LocaleScope(MakeLocale(name)) {}
+LocaleScope::LocaleScope(std::shared_ptr<const LocaleServices> locale)
+    : previous_(SetUserLocale(std::move(locale))) {}
+LocaleScope::~LocaleScope() {
+    SetUserLocale(std::move(previous_));
+}
+
+bool ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    window.raise();
+    return QTest::qWaitForWindowActive(&window);
+}
