@@ -1,8 +1,23 @@
 #include "WinHelp.h"
 
+#include <utility>
+
 #include "Dialogs.h"
 
-int WinHelpA(WindowHandle /*caller*/, const char* file, unsigned command, std::uintptr_t /*data*/) {
+namespace {
+WinHelpHook& Hook() {
+    static WinHelpHook hook;
+    return hook;
+}
+} // namespace
+
+WinHelpHook SetWinHelpHook(WinHelpHook hook) {
+    return std::exchange(Hook(), std::move(hook));
+}
+
+int WinHelpA(WindowHandle caller, const char* file, unsigned command, std::uintptr_t data) {
+    if (const WinHelpHook& hook = Hook())
+        return hook(caller, file, command, data);
     if (command == HELP_QUIT)
         return 0;
     const QString name = QString::fromUtf8(file ? file : "");

@@ -1,0 +1,201 @@
+#include "HelpRouter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+#include "Exception.h"
+#include "WinHelp.h"
+
+HtmlHelpAProc HtmlHelpEntry = nullptr;
+ModuleHandle HtmlHelpModule = nullptr;
+THTMLhelpRouter* RouterInstance = nullptr;
+
+namespace {
+
+// The engine stays loaded for the life of the program once it is; this lets it go at the end.
+struct EngineRelease {
+    EngineRelease() = default;
+    EngineRelease(const EngineRelease&) = delete;
+    EngineRelease& operator=(const EngineRelease&) = delete;
+    ~EngineRelease() { ResetHelpRouterUnit(); }
+} engineRelease;
+
+// `name` with its extension replaced by `extension`, or with `extension` appended when it has
+// none. The extension starts at the last dot after the last backslash, colon or slash, so a
+// dot in a folder name doesn't count.
+QString WithExtension(const QString& name, const QString& extension) {
+    for (qsizetype i = name.size() - 1; i >= 0; --i) {
+        const QChar c = name.at(i);
+        if (c == u'.')
+            return name.left(i) + extension;
+        if (c == u'\\' || c == u':' || c == u'/')
+            break;
+    }
+    return name + extension;
+}
+
+struct HtmlHelpRequest {
+    unsigned command;
+    bool withFile;
+    bool withData;
+};
+
+// The HTML Help command for a WinHelp one; none for a command HTML Help has no match for.
+std::optional<HtmlHelpRequest> ToHtmlHelp(unsigned winHelpCommand) {
+    switch (winHelpCommand) {
+    case HELP_CONTEXT:
+    case HELP_CONTEXTPOPUP:
+        return HtmlHelpRequest{HH_HELP_CONTEXT, true, true};
+    case HELP_QUIT:
+        return HtmlHelpRequest{HH_CLOSE_ALL, false, false};
+    case HELP_CONTENTS:
+    case HELP_FINDER:
+        return HtmlHelpRequest{HH_DISPLAY_TOC, true, false};
+    case HELP_KEY:
+    case HELP_PARTIALKEY:
+        return HtmlHelpRequest{HH_DISPLAY_INDEX, true, true};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString HtmlHelpModulePath() {
+    const QString exe = Application().ExeName();
+    const QFileInfo info(exe);
+    // A relative name would resolve against the working directory, which is not ours to trust.
+    if (exe.isEmpty() || !info.isAbsolute())
+        return {};
+    return QDir(info.absolutePath()).filePath(QString::fromLatin1(HtmlHelpModuleName));
+}
+
+void LoadHtmlHelp() {
+    if (HtmlHelpModule)
+        return;
+    HtmlHelpEntry = nullptr;
+    const QString path = HtmlHelpModulePath();
+    if (path.isEmpty())
+        return;
+    HtmlHelpModule = LoadLibrary(QFile::encodeName(path).toStdString());
+    if (HtmlHelpModule)
+        HtmlHelpEntry =
+            reinterpret_cast<HtmlHelpAProc>(GetProcAddress(HtmlHelpModule, "HtmlHelpA"));
+}
+
+bool HtmlHelpAvailable() {
+    if (!HtmlHelpModule)
+        LoadHtmlHelp();
+    return HtmlHelpEntry != nullptr;
+}
+
+void EnsureSingleInstance() {
+    if (RouterInstance)
+        throw Exception("Multiple instances of THTMLhelpRouter are not allowed");
+}
+
+void ResetHelpRouterUnit() {
+    if (HtmlHelpModule)
+        FreeLibrary(HtmlHelpModule);
+    HtmlHelpModule = nullptr;
+    HtmlHelpEntry = nullptr;
+}
+
+THTMLhelpRouter::THTMLhelpRouter(QObject* owner, bool designMode) : QObject(owner) {
+    EnsureSingleInstance();
+    if (!designMode) {
+        previousOnHelp_ = Application().OnHelp();
+        Application().SetOnHelp([this](std::uint16_t Command, std::intptr_t Data, bool& CallHelp) {
+            return RouteHelp(Command, Data, CallHelp);
+        });
+        RouterInstance = this;
+    }
+    showType_ = stDefault;
+}
+
+THTMLhelpRouter::~THTMLhelpRouter() {
+    if (RouterInstance == this) {
+        Application().SetOnHelp(previousOnHelp_);
+        RouterInstance = nullptr;
+    }
+}
+
+void THTMLhelpRouter::SetHelpType(THelpType value) {
+    if (value == helpType_)
+        return;
+    helpType_ = value;
+    if (value == htAuto || value == htHTMLhelp)
+        LoadHtmlHelp();
+}
+
+bool THTMLhelpRouter::GetHelpTarget(QString& HelpFile, WindowHandle& Caller) {
+    bool htmlHelp = false;
+    switch (helpType_) {
+    case htAuto:
+        htmlHelp = HtmlHelpAvailable();
+        break;
+    case htWinhelp:
+        htmlHelp = false;
+        break;
+    case htHTMLhelp:
+        htmlHelp = true;
+        break;
+    }
+    HelpFile = helpfile_.isEmpty() ? Application().HelpFile : helpfile_;
+    Caller = Application().Handle();
+    return htmlHelp;
+}
+
+bool THTMLhelpRouter::RouteHelp(std::uint16_t Command, std::intptr_t Data, bool& CallHelp) {
+    bool result = false;
+    // Copies, so that a handler may replace either event while it runs.
+    if (const THelpEvent handler = onHelp_) {
+        result = handler(Command, Data, CallHelp);
+        if (!CallHelp)
+            return result;
+    }
+    if (const THelpEvent handler = previousOnHelp_) {
+        result = handler(Command, Data, CallHelp);
+        if (!CallHelp)
+            return result;
+    }
+
+    QString helpFile;
+    WindowHandle caller = 0;
+    if (GetHelpTarget(helpFile, caller)) {
+        result = false;
+        const std::optional<HtmlHelpRequest> request = ToHtmlHelp(Command);
+        // Under htHTMLhelp the engine may be missing; then nothing is shown.
+        if (request && HtmlHelpEntry) {
+            const QByteArray file = WithExtension(helpFile, QStringLiteral(".chm")).toUtf8();
+            result = HtmlHelpEntry(caller, request->withFile ? file.constData() : nullptr,
+                                   request->command,
+                                   request->withData ? static_cast<std::uintptr_t>(Data) : 0) != 0;
+        }
+    }
+
+    // WinHelp takes what HTML Help didn't show, unless HTML Help is the only engine allowed. A
+    // handler above that reported help shown leaves it nothing to do.
+    if (!result && helpType_ != htHTMLhelp) {
+        unsigned command = Command;
+        bool send = true;
+        if (showType_ == stMain) {
+            if (command == HELP_CONTEXTPOPUP)
+                command = HELP_CONTEXT;
+            else if (command == HELP_SETPOPUP_POS)
+                send = false;
+        }
+        if (!send) {
+            result = true;
+        } else {
+            const QByteArray file = WithExtension(helpFile, QStringLiteral(".hlp")).toUtf8();
+            result =
+                WinHelpA(caller, file.constData(), command, static_cast<std::uintptr_t>(Data)) != 0;
+        }
+    }
+
+    CallHelp = false;
+    return result;
+}

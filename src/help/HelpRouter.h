@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+#include "Application.h"
+#include "DynLib.h"
+#include "HelpTypes.h"
+
+// Which engine shows help. htAuto: HTML Help when its engine is there, WinHelp otherwise and
+// whenever HTML Help shows nothing.
+enum THelpType { htAuto, htWinhelp, htHTMLhelp };
+// How popup requests reach WinHelp; stMain shows them as ordinary topics. stPopup acts as
+// stDefault.
+enum TShowType { stDefault, stMain, stPopup };
+
+// A non-visual component that takes over the application's help event and sends each
+// WinHelp-style request to the HTML Help engine or to WinHelp. At most one may be installed
+// in a program: a second one is refused before it touches the application.
+class THTMLhelpRouter : public QObject {
+    Q_OBJECT
+
+public:
+    // `designMode`: made inside a form designer; it then leaves the application alone.
+    explicit THTMLhelpRouter(QObject* owner, bool designMode = false);
+    ~THTMLhelpRouter() override;
+
+    THTMLhelpRouter(const THTMLhelpRouter&) = delete;
+    THTMLhelpRouter& operator=(const THTMLhelpRouter&) = delete;
+
+    THelpType HelpType() const { return helpType_; }
+    // Loads the HTML Help engine when switching to htAuto or htHTMLhelp.
+    void SetHelpType(THelpType value);
+
+    TShowType ShowType() const { return showType_; }
+    void SetShowType(TShowType value) { showType_ = value; }
+
+    // The handler the router found on the application and replaced, or none.
+    const THelpEvent& PreviousOnHelp() const { return previousOnHelp_; }
+
+    // Called first for every request; clearing CallHelp ends the request there.
+    const THelpEvent& OnHelp() const { return onHelp_; }
+    void SetOnHelp(THelpEvent handler) { onHelp_ = std::move(handler); }
+
+    // The help file, named without a directory; the engine's extension replaces its own.
+    // When empty, the application's help file is used.
+    const QString& Helpfile() const { return helpfile_; }
+    void SetHelpfile(const QString& value) { helpfile_ = value; }
+
+    // Kept for the form description; routing doesn't consult it.
+    bool ValidateID() const { return validateID_; }
+    void SetValidateID(bool value) { validateID_ = value; }
+
+    // Always "2.03"; writes are ignored.
+    QString Version() const { return QStringLiteral("2.03"); }
+    void SetVersion(const QString& /*value*/) {}
+
+    // The application's help event while this router is installed. Always leaves CallHelp
+    // False; returns True when help was shown.
+    bool RouteHelp(std::uint16_t Command, std::intptr_t Data, bool& CallHelp);
+
+    // True for HTML Help; fills in the help file name and the caller window.
+    bool GetHelpTarget(QString& HelpFile, WindowHandle& Caller);
+
+private:
+    THelpType helpType_ = htAuto;
+    TShowType showType_ = stDefault;
+    THelpEvent previousOnHelp_;
+    THelpEvent onHelp_;
+    QString helpfile_;
+    bool validateID_ = false;
+};
+
+// State shared by all routers; only this unit writes it.
+extern HtmlHelpAProc HtmlHelpEntry;     // the engine's HtmlHelpA, or none
+extern ModuleHandle HtmlHelpModule;     // the loaded engine module, or none
+extern THTMLhelpRouter* RouterInstance; // the router installed on the application, or none
+
+// Where the engine module is loaded from: HtmlHelpModuleName in the directory of the
+// executable (Application().ExeName()); empty when that path isn't absolute. Never a bare
+// name, the working directory or a search path.
+QString HtmlHelpModulePath();
+
+// Loads the engine module once; a module without the HtmlHelpA entry stays loaded and isn't
+// looked at again, one that failed to load is tried again on the next call.
+void LoadHtmlHelp();
+// Loads the engine if it isn't loaded; true when its HtmlHelpA entry is there.
+bool HtmlHelpAvailable();
+// Raises Exception("Multiple instances of THTMLhelpRouter are not allowed") while a router is
+// installed.
+void EnsureSingleInstance();
+
+// Frees the engine module and forgets it, as at program start; an installed router stays
+// installed. A static object does this once at program end; tests call it between cases.
+void ResetHelpRouterUnit();

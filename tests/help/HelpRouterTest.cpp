@@ -1,0 +1,920 @@
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "DynLib.h"
+#include "Exception.h"
+#include "FakeHtmlHelp.h"
+#include "HelpRouter.h"
+#include "TestSupport.h"
+#include "WinHelp.h"
+
+namespace {
+
+// One call to either engine, less its caller window (checked on its own).
+struct Call {
+    std::optional<std::string> file;
+    unsigned command;
+    std::uintptr_t data;
+    bool operator==(const Call&) const = default;
+};
+
+void PrintTo(const Call& call, std::ostream* out) {
+    *out << "{" << (call.file ? '"' + *call.file + '"' : std::string("null")) << ", "
+         << call.command << ", " << call.data << "}";
+}
+
+enum class Engine { Present, ShowsNothing, Missing, NoEntry };
+
+const char kKeyword[] = "commission";
+const std::intptr_t kKey = reinterpret_cast<std::intptr_t>(kKeyword);
+const std::uintptr_t kKeyArg = reinterpret_cast<std::uintptr_t>(kKeyword);
+constexpr std::intptr_t kPopupPos = 0x00C80064; // x 100, y 200
+
+// Each test gets its own executable directory, into which it copies the fake engine it wants
+// as the engine module, and records WinHelp calls in place of the stand-in.
+class HelpRouterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(exeDir.isValid());
+        Application().SetExeName(exeDir.filePath(QStringLiteral("varnaby")));
+        Application().SetOnHelp({});
+        Application().HelpFile.clear();
+        Application().MainForm = &mainForm;
+        previousWinHelp = SetWinHelpHook(
+            [this](WindowHandle caller, const char* file, unsigned command, std::uintptr_t data) {
+                winHelpCallers.push_back(caller);
+                winHelpCalls.push_back(
+                    {file ? std::optional<std::string>(file) : std::nullopt, command, data});
+                return winHelpAnswer;
+            });
+    }
+
+    void TearDown() override {
+        router.reset();
+        SetWinHelpHook(std::move(previousWinHelp));
+        ResetHelpRouterUnit();
+        Application().SetOnHelp({});
+        Application().HelpFile.clear();
+        Application().MainForm = nullptr;
+        Application().SetExeName({});
+        EXPECT_EQ(RouterInstance, nullptr);
+    }
+
+    QString ModulePath() const { return exeDir.filePath(QString::fromLatin1(HtmlHelpModuleName)); }
+
+    // Puts the engine beside the executable; a fresh copy, so each test loads its own.
+    void Install(Engine engine) {
+        QFile::remove(ModulePath());
+        const char* source = nullptr;
+        switch (engine) {
+        case Engine::Present:
+            source = FAKE_HHCTRL;
+            break;
+        case Engine::ShowsNothing:
+            source = FAKE_HHCTRL_BLANK;
+            break;
+        case Engine::NoEntry:
+            source = FAKE_HHCTRL_NOENTRY;
+            break;
+        case Engine::Missing:
+            break;
+        }
+        if (source) {
+            ASSERT_TRUE(QFile::copy(QString::fromUtf8(source), ModulePath()));
+        }
+    }
+
+    // What the loaded fake engine recorded; nothing when no recording engine is loaded.
+    std::vector<Call> HtmlHelpCalls(std::vector<WindowHandle>* callers = nullptr) const {
+        const auto count = reinterpret_cast<FakeHtmlHelpCallCountProc>(
+            GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
+        const auto at = reinterpret_cast<FakeHtmlHelpCallAtProc>(
+            GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
+        std::vector<Call> calls;
+        if (!count || !at)
+            return calls;
+        for (std::size_t i = 0; i < count(); ++i) {
+            const FakeHtmlHelpCall* call = at(i);
+            calls.push_back({call->hasFile ? std::optional<std::string>(call->file) : std::nullopt,
+                             call->command, call->data});
+            if (callers)
+                callers->push_back(call->caller);
+        }
+        return calls;
+    }
+
+    THTMLhelpRouter& MakeRouter(QObject* owner = nullptr) {
+        router = std::make_unique<THTMLhelpRouter>(owner);
+        return *router;
+    }
+
+    // Sends a request the way the application does and checks that the router finished it.
+    bool Request(unsigned command, std::intptr_t data) {
+        bool callHelp = true;
+        const THelpEvent handler = Application().OnHelp();
+        EXPECT_TRUE(handler);
+        const bool result = handler ? handler(command, data, callHelp) : false;
+        EXPECT_FALSE(callHelp);
+        return result;
+    }
+
+    QTemporaryDir exeDir;
+    QWidget mainForm;
+    std::unique_ptr<THTMLhelpRouter> router;
+    std::vector<Call> winHelpCalls;
+    std::vector<WindowHandle> winHelpCallers;
+    int winHelpAnswer = 1;
+    WinHelpHook previousWinHelp;
+};
+
+// --- Routing of one request ---------------------------------------------------------------
+
+struct RouteCase {
+    const char* name;
+    THelpType type;
+    TShowType show;
+    Engine engine;
+    const char* helpfile;
+    const char* appHelpFile;
+    unsigned command;
+    std::intptr_t data;
+    int winHelpAnswer;
+    std::vector<Call> htmlHelp;
+    std::vector<Call> winHelp;
+    bool result;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RouteHelpTest : public HelpRouterTest, public testing::WithParamInterface<RouteCase> {};
+
+TEST_P(RouteHelpTest, CallsTheEnginesAsMapped) {
+    const RouteCase& c = GetParam();
+    Install(c.engine);
+    THTMLhelpRouter& r = MakeRouter();
+    r.SetHelpType(c.type);
+    r.SetShowType(c.show);
+    r.SetHelpfile(QString::fromUtf8(c.helpfile));
+    Application().HelpFile = QString::fromUtf8(c.appHelpFile);
+    winHelpAnswer = c.winHelpAnswer;
+
+    EXPECT_EQ(Request(c.command, c.data), c.result);
+
+    std::vector<WindowHandle> callers;
+    EXPECT_EQ(HtmlHelpCalls(&callers), c.htmlHelp);
+    EXPECT_EQ(winHelpCalls, c.winHelp);
+    callers.insert(callers.end(), winHelpCallers.begin(), winHelpCallers.end());
+    const WindowHandle application = Application().Handle();
+    ASSERT_NE(application, 0u);
+    for (const WindowHandle caller : callers)
+        EXPECT_EQ(caller, application);
+    if (c.type == htWinhelp) {
+        EXPECT_EQ(HtmlHelpModule, nullptr) << "WinHelp only never loads the engine";
+    }
+}
+
+const RouteCase kRouteCases[] = {
+    // The main window's commands.
+    {"Contents",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_CONTENTS,
+     0,
+     1,
+     {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     {},
+     true},
+    {"Search",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_FINDER,
+     0,
+     1,
+     {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     {},
+     true},
+    {"HowToUseHelp",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "WinHelp32.chm",
+     "",
+     HELP_HELPONHELP,
+     0,
+     1,
+     {},
+     {{"WinHelp32.hlp", HELP_HELPONHELP, 0}},
+     true},
+    {"ContentsEngineMissing",
+     htAuto,
+     stDefault,
+     Engine::Missing,
+     "Varnaby.chm",
+     "",
+     HELP_CONTENTS,
+     0,
+     0,
+     {},
+     {{"Varnaby.hlp", HELP_CONTENTS, 0}},
+     false},
+    {"ContentsEngineWithoutEntry",
+     htAuto,
+     stDefault,
+     Engine::NoEntry,
+     "Varnaby.chm",
+     "",
+     HELP_CONTENTS,
+     0,
+     1,
+     {},
+     {{"Varnaby.hlp", HELP_CONTENTS, 0}},
+     true},
+    {"EngineShowsNothingFallsToWinHelp",
+     htAuto,
+     stDefault,
+     Engine::ShowsNothing,
+     "Varnaby.chm",
+     "",
+     HELP_CONTEXT,
+     42,
+     1,
+     {{"Varnaby.chm", HH_HELP_CONTEXT, 42}},
+     {{"Varnaby.hlp", HELP_CONTEXT, 42}},
+     true},
+    // File names.
+    {"HlpNameStillGoesToHtmlHelp",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "Varnaby.hlp",
+     "",
+     HELP_CONTENTS,
+     0,
+     1,
+     {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     {},
+     true},
+    {"ApplicationHelpFileWhenEmpty",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "",
+     "Fees.hlp",
+     HELP_CONTENTS,
+     0,
+     1,
+     {{"Fees.chm", HH_DISPLAY_TOC, 0}},
+     {},
+     true},
+    {"BothNamesEmpty",
+     htAuto,
+     stDefault,
+     Engine::ShowsNothing,
+     "",
+     "",
+     HELP_CONTENTS,
+     0,
+     0,
+     {{".chm", HH_DISPLAY_TOC, 0}},
+     {{".hlp", HELP_CONTENTS, 0}},
+     false},
+    // The rest of the mapping.
+    {"QuitClosesAll",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_QUIT,
+     0,
+     1,
+     {{std::nullopt, HH_CLOSE_ALL, 0}},
+     {},
+     true},
+    {"QuitGoesOnToWinHelp",
+     htAuto,
+     stDefault,
+     Engine::ShowsNothing,
+     "Varnaby.chm",
+     "",
+     HELP_QUIT,
+     0,
+     0,
+     {{std::nullopt, HH_CLOSE_ALL, 0}},
+     {{"Varnaby.hlp", HELP_QUIT, 0}},
+     false},
+    {"Context",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_CONTEXT,
+     42,
+     1,
+     {{"Varnaby.chm", HH_HELP_CONTEXT, 42}},
+     {},
+     true},
+    {"ContextPopupIgnoresShowType",
+     htAuto,
+     stMain,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_CONTEXTPOPUP,
+     42,
+     1,
+     {{"Varnaby.chm", HH_HELP_CONTEXT, 42}},
+     {},
+     true},
+    {"KeywordPointerKeptWhole",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_KEY,
+     kKey,
+     1,
+     {{"Varnaby.chm", HH_DISPLAY_INDEX, kKeyArg}},
+     {},
+     true},
+    {"PartialKeyword",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_PARTIALKEY,
+     kKey,
+     1,
+     {{"Varnaby.chm", HH_DISPLAY_INDEX, kKeyArg}},
+     {},
+     true},
+    {"SetPopupPosHasNoHtmlHelpMatch",
+     htAuto,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_SETPOPUP_POS,
+     kPopupPos,
+     1,
+     {},
+     {{"Varnaby.hlp", HELP_SETPOPUP_POS, kPopupPos}},
+     true},
+    {"AutoWithoutEngineAppliesStMain",
+     htAuto,
+     stMain,
+     Engine::Missing,
+     "Varnaby.chm",
+     "",
+     HELP_CONTEXTPOPUP,
+     42,
+     1,
+     {},
+     {{"Varnaby.hlp", HELP_CONTEXT, 42}},
+     true},
+    // WinHelp only.
+    {"StMainPopupAsTopic",
+     htWinhelp,
+     stMain,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_CONTEXTPOPUP,
+     42,
+     1,
+     {},
+     {{"Varnaby.hlp", HELP_CONTEXT, 42}},
+     true},
+    {"StMainDropsPopupPosition",
+     htWinhelp,
+     stMain,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_SETPOPUP_POS,
+     kPopupPos,
+     0,
+     {},
+     {},
+     true},
+    {"StPopupKeepsPopup",
+     htWinhelp,
+     stPopup,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_CONTEXTPOPUP,
+     42,
+     1,
+     {},
+     {{"Varnaby.hlp", HELP_CONTEXTPOPUP, 42}},
+     true},
+    {"StDefaultKeepsPopupPosition",
+     htWinhelp,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_SETPOPUP_POS,
+     kPopupPos,
+     1,
+     {},
+     {{"Varnaby.hlp", HELP_SETPOPUP_POS, kPopupPos}},
+     true},
+    {"WinHelpRefuses",
+     htWinhelp,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_CONTENTS,
+     0,
+     0,
+     {},
+     {{"Varnaby.hlp", HELP_CONTENTS, 0}},
+     false},
+    // HTML Help only: never WinHelp.
+    {"HtmlOnlyShown",
+     htHTMLhelp,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_CONTENTS,
+     0,
+     1,
+     {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     {},
+     true},
+    {"HtmlOnlyEngineMissing",
+     htHTMLhelp,
+     stDefault,
+     Engine::Missing,
+     "Varnaby.chm",
+     "",
+     HELP_CONTENTS,
+     0,
+     1,
+     {},
+     {},
+     false},
+    {"HtmlOnlyEngineWithoutEntry",
+     htHTMLhelp,
+     stDefault,
+     Engine::NoEntry,
+     "Varnaby.chm",
+     "",
+     HELP_CONTENTS,
+     0,
+     1,
+     {},
+     {},
+     false},
+    {"HtmlOnlyShowsNothing",
+     htHTMLhelp,
+     stDefault,
+     Engine::ShowsNothing,
+     "Varnaby.chm",
+     "",
+     HELP_CONTENTS,
+     0,
+     1,
+     {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     {},
+     false},
+    {"HtmlOnlyNoMatch",
+     htHTMLhelp,
+     stDefault,
+     Engine::Present,
+     "Varnaby.chm",
+     "",
+     HELP_HELPONHELP,
+     0,
+     1,
+     {},
+     {},
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Requests, RouteHelpTest, testing::ValuesIn(kRouteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The extension is whatever follows the last dot after the last backslash, colon or slash.
+struct NameCase {
+    const char* given;
+    const char* chm;
+    const char* hlp;
+};
+
+class HelpFileNameTest : public HelpRouterTest, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(HelpFileNameTest, EachEngineGetsItsOwnExtension) {
+    const NameCase& c = GetParam();
+    Install(Engine::ShowsNothing);
+    MakeRouter().SetHelpfile(QString::fromUtf8(c.given));
+    winHelpAnswer = 0;
+    Request(HELP_CONTENTS, 0);
+    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{c.chm, HH_DISPLAY_TOC, 0}}));
+    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{c.hlp, HELP_CONTENTS, 0}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HelpFileNameTest,
+    testing::Values(NameCase{"Varnaby", "Varnaby.chm", "Varnaby.hlp"},
+                    NameCase{"Varnaby.", "Varnaby.chm", "Varnaby.hlp"},
+                    NameCase{"Fees.v2.hlp", "Fees.v2.chm", "Fees.v2.hlp"},
+                    NameCase{"help.d\\Varnaby", "help.d\\Varnaby.chm", "help.d\\Varnaby.hlp"},
+                    NameCase{"help.d/Varnaby", "help.d/Varnaby.chm", "help.d/Varnaby.hlp"},
+                    NameCase{"C.x:Varnaby", "C.x:Varnaby.chm", "C.x:Varnaby.hlp"},
+                    NameCase{"docs/Varnaby.txt", "docs/Varnaby.chm", "docs/Varnaby.hlp"}));
+
+// The main window sets the file and asks the application; the application's own help file must
+// not be tried after the router, which always finishes the request.
+TEST_F(HelpRouterTest, MainWindowCommandsThroughTheApplication) {
+    Install(Engine::Present);
+    THTMLhelpRouter& r = MakeRouter();
+    Application().HelpFile = QStringLiteral("Application.hlp");
+    winHelpAnswer = 0;
+
+    r.SetHelpfile(QStringLiteral("Varnaby.chm"));
+    EXPECT_TRUE(Application().HelpCommand(HELP_CONTENTS, 0));
+    EXPECT_TRUE(Application().HelpCommand(HELP_FINDER, 0));
+    r.SetHelpfile(QStringLiteral("WinHelp32.chm"));
+    EXPECT_FALSE(Application().HelpCommand(HELP_HELPONHELP, 0));
+
+    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{"Varnaby.chm", HH_DISPLAY_TOC, 0},
+                                                  {"Varnaby.chm", HH_DISPLAY_TOC, 0}}));
+    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{"WinHelp32.hlp", HELP_HELPONHELP, 0}}));
+}
+
+// --- The router's own handler and the one it found -----------------------------------------
+
+struct HandlerCase {
+    const char* name;
+    THelpType type;
+    Engine engine;
+    // Each handler: absent, or what it returns and whether it clears CallHelp.
+    std::optional<bool> onHelpResult;
+    bool onHelpClears;
+    std::optional<bool> previousResult;
+    bool previousClears;
+    std::vector<std::string> handlersCalled;
+    std::size_t htmlHelpCalls;
+    std::size_t winHelpCalls;
+    bool result;
+};
+
+void PrintTo(const HandlerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HelpHandlerTest : public HelpRouterTest, public testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(HelpHandlerTest, HandlersComeFirst) {
+    const HandlerCase& c = GetParam();
+    Install(c.engine);
+    winHelpAnswer = 0;
+    std::vector<std::string> called;
+    const auto handler = [&called](std::string name, bool result, bool clears) {
+        return [&called, name, result, clears](std::uint16_t command, std::intptr_t data,
+                                               bool& callHelp) {
+            EXPECT_EQ(command, HELP_CONTEXT);
+            EXPECT_EQ(data, 42);
+            EXPECT_TRUE(callHelp);
+            called.push_back(name);
+            if (clears)
+                callHelp = false;
+            return result;
+        };
+    };
+    if (c.previousResult)
+        Application().SetOnHelp(handler("previous", *c.previousResult, c.previousClears));
+    THTMLhelpRouter& r = MakeRouter();
+    r.SetHelpType(c.type);
+    r.SetHelpfile(QStringLiteral("Varnaby.chm"));
+    if (c.onHelpResult)
+        r.SetOnHelp(handler("router", *c.onHelpResult, c.onHelpClears));
+
+    EXPECT_EQ(Request(HELP_CONTEXT, 42), c.result);
+    EXPECT_EQ(called, c.handlersCalled);
+    EXPECT_EQ(HtmlHelpCalls().size(), c.htmlHelpCalls);
+    EXPECT_EQ(winHelpCalls.size(), c.winHelpCalls);
+}
+
+const HandlerCase kHandlerCases[] = {
+    {"RouterHandlerClearsAndShows",
+     htAuto,
+     Engine::Present,
+     true,
+     true,
+     false,
+     false,
+     {"router"},
+     0,
+     0,
+     true},
+    {"RouterHandlerClearsAndShowsNothing",
+     htAuto,
+     Engine::Present,
+     false,
+     true,
+     true,
+     false,
+     {"router"},
+     0,
+     0,
+     false},
+    {"PreviousHandlerClears",
+     htAuto,
+     Engine::Present,
+     std::nullopt,
+     false,
+     true,
+     true,
+     {"previous"},
+     0,
+     0,
+     true},
+    {"BothKeepCallHelp",
+     htWinhelp,
+     Engine::Present,
+     true,
+     false,
+     false,
+     false,
+     {"router", "previous"},
+     0,
+     1,
+     false},
+    {"ShownButKeptUnderWinHelp",
+     htWinhelp,
+     Engine::Present,
+     true,
+     false,
+     std::nullopt,
+     false,
+     {"router"},
+     0,
+     0,
+     true},
+    {"ShownButKeptWithoutEngine",
+     htAuto,
+     Engine::Missing,
+     true,
+     false,
+     std::nullopt,
+     false,
+     {"router"},
+     0,
+     0,
+     true},
+    {"ShownButKeptEngineShows",
+     htAuto,
+     Engine::Present,
+     std::nullopt,
+     false,
+     true,
+     false,
+     {"previous"},
+     1,
+     0,
+     true},
+    {"ShownButKeptEngineShowsNothing",
+     htAuto,
+     Engine::ShowsNothing,
+     true,
+     false,
+     std::nullopt,
+     false,
+     {"router"},
+     1,
+     1,
+     false},
+    {"ShownButKeptHtmlOnlyShowsNothing",
+     htHTMLhelp,
+     Engine::ShowsNothing,
+     true,
+     false,
+     std::nullopt,
+     false,
+     {"router"},
+     1,
+     0,
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Handlers, HelpHandlerTest, testing::ValuesIn(kHandlerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Life of a router -----------------------------------------------------------------------
+
+TEST_F(HelpRouterTest, StartsWithDefaultsAndLoadsTheEngineOnlyWhenNeeded) {
+    Install(Engine::Present);
+    THTMLhelpRouter& r = MakeRouter();
+    EXPECT_EQ(r.HelpType(), htAuto);
+    EXPECT_EQ(r.ShowType(), stDefault);
+    EXPECT_TRUE(r.Helpfile().isEmpty());
+    EXPECT_FALSE(r.ValidateID());
+    EXPECT_FALSE(r.OnHelp());
+    EXPECT_EQ(RouterInstance, &r);
+
+    r.SetVersion(QStringLiteral("9.99"));
+    EXPECT_EQ(r.Version(), QStringLiteral("2.03"));
+
+    r.SetHelpType(htAuto); // no change: nothing loads
+    EXPECT_EQ(HtmlHelpModule, nullptr);
+    r.SetHelpType(htWinhelp);
+    EXPECT_EQ(HtmlHelpModule, nullptr);
+    r.SetHelpType(htAuto);
+    EXPECT_NE(HtmlHelpModule, nullptr);
+    EXPECT_NE(HtmlHelpEntry, nullptr);
+}
+
+TEST_F(HelpRouterTest, HtmlHelpOnlyLoadsTheEngineWhenChosen) {
+    Install(Engine::Present);
+    MakeRouter().SetHelpType(htHTMLhelp);
+    EXPECT_NE(HtmlHelpEntry, nullptr);
+}
+
+TEST_F(HelpRouterTest, GivesBackTheHandlerItFound) {
+    for (const bool hadHandler : {false, true}) {
+        SCOPED_TRACE(hadHandler ? "had a handler" : "had none");
+        int previousCalls = 0;
+        if (hadHandler)
+            Application().SetOnHelp([&previousCalls](std::uint16_t, std::intptr_t, bool&) {
+                ++previousCalls;
+                return true;
+            });
+        THTMLhelpRouter& r = MakeRouter();
+        EXPECT_EQ(static_cast<bool>(r.PreviousOnHelp()), hadHandler);
+        router.reset();
+
+        EXPECT_EQ(RouterInstance, nullptr);
+        const THelpEvent restored = Application().OnHelp();
+        ASSERT_EQ(static_cast<bool>(restored), hadHandler);
+        if (restored) {
+            bool callHelp = true;
+            EXPECT_TRUE(restored(HELP_CONTENTS, 0, callHelp));
+            EXPECT_EQ(previousCalls, 1);
+        }
+        Application().SetOnHelp({});
+    }
+}
+
+TEST_F(HelpRouterTest, OwnerDestroysAndUninstallsIt) {
+    auto owner = std::make_unique<QObject>();
+    new THTMLhelpRouter(owner.get());
+    EXPECT_NE(RouterInstance, nullptr);
+    owner.reset();
+    EXPECT_EQ(RouterInstance, nullptr);
+    EXPECT_FALSE(Application().OnHelp());
+}
+
+TEST_F(HelpRouterTest, SecondRouterIsRefusedAndTheFirstStaysInstalled) {
+    Install(Engine::Missing);
+    THTMLhelpRouter& first = MakeRouter();
+    int firstCalls = 0;
+    first.SetOnHelp([&firstCalls](std::uint16_t, std::intptr_t, bool& callHelp) {
+        ++firstCalls;
+        callHelp = false;
+        return true;
+    });
+    QObject owner;
+    for (const bool designMode : {false, true}) {
+        try {
+            THTMLhelpRouter second(&owner, designMode);
+            ADD_FAILURE() << "a second router was made";
+        } catch (const Exception& error) {
+            EXPECT_STREQ(error.what(), "Multiple instances of THTMLhelpRouter are not allowed");
+        }
+    }
+    EXPECT_TRUE(owner.children().isEmpty());
+    EXPECT_EQ(RouterInstance, &first);
+    EXPECT_TRUE(Request(HELP_CONTENTS, 0));
+    EXPECT_EQ(firstCalls, 1);
+
+    router.reset();
+    EXPECT_NO_THROW(MakeRouter());
+}
+
+TEST_F(HelpRouterTest, DesignModeRouterLeavesTheApplicationAlone) {
+    int appCalls = 0;
+    Application().SetOnHelp([&appCalls](std::uint16_t, std::intptr_t, bool&) {
+        ++appCalls;
+        return false;
+    });
+    {
+        THTMLhelpRouter designed(nullptr, true);
+        EXPECT_EQ(RouterInstance, nullptr);
+        EXPECT_FALSE(designed.PreviousOnHelp());
+        bool callHelp = true;
+        Application().OnHelp()(HELP_CONTENTS, 0, callHelp);
+        EXPECT_EQ(appCalls, 1);
+    }
+    bool callHelp = true;
+    Application().OnHelp()(HELP_CONTENTS, 0, callHelp);
+    EXPECT_EQ(appCalls, 2);
+}
+
+// --- Loading the engine -------------------------------------------------------------------
+
+TEST_F(HelpRouterTest, ModuleWithoutTheEntryIsNotLookedAtAgain) {
+    Install(Engine::NoEntry);
+    EXPECT_FALSE(HtmlHelpAvailable());
+    const ModuleHandle loaded = HtmlHelpModule;
+    EXPECT_NE(loaded, nullptr);
+
+    Install(Engine::Present);
+    EXPECT_FALSE(HtmlHelpAvailable());
+    EXPECT_EQ(HtmlHelpModule, loaded);
+    MakeRouter().SetHelpfile(QStringLiteral("Varnaby.chm"));
+    Request(HELP_CONTENTS, 0);
+    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{"Varnaby.hlp", HELP_CONTENTS, 0}}));
+}
+
+TEST_F(HelpRouterTest, ModuleThatFailedToLoadIsTriedAgain) {
+    Install(Engine::Missing);
+    MakeRouter().SetHelpfile(QStringLiteral("Varnaby.chm"));
+    Request(HELP_CONTENTS, 0);
+    EXPECT_EQ(HtmlHelpModule, nullptr);
+    EXPECT_EQ(winHelpCalls.size(), 1u);
+
+    Install(Engine::Present);
+    EXPECT_TRUE(Request(HELP_CONTENTS, 0));
+    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{"Varnaby.chm", HH_DISPLAY_TOC, 0}}));
+    EXPECT_EQ(winHelpCalls.size(), 1u);
+}
+
+// A module planted in the working directory must never run inside the program.
+TEST_F(HelpRouterTest, LoadsOnlyFromTheExecutablesDirectory) {
+    EXPECT_EQ(HtmlHelpModulePath(), ModulePath());
+
+    QTemporaryDir planted;
+    ASSERT_TRUE(planted.isValid());
+    const QString plantedModule = planted.filePath(QString::fromLatin1(HtmlHelpModuleName));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_HHCTRL), plantedModule));
+    const QString previousDirectory = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(planted.path()));
+
+    EXPECT_FALSE(HtmlHelpAvailable()) << "nothing beside the executable";
+    EXPECT_EQ(LoadLibrary(HtmlHelpModuleName), nullptr);
+    EXPECT_EQ(LoadLibrary(std::string("./") + HtmlHelpModuleName), nullptr);
+
+    Application().SetExeName(QStringLiteral("varnaby"));
+    EXPECT_TRUE(HtmlHelpModulePath().isEmpty());
+    EXPECT_FALSE(HtmlHelpAvailable()) << "a relative executable name resolves nowhere";
+
+    Application().SetExeName(planted.filePath(QStringLiteral("varnaby")));
+    EXPECT_TRUE(HtmlHelpAvailable()) << "the same module beside the executable loads";
+
+    EXPECT_TRUE(QDir::setCurrent(previousDirectory));
+}
+
+TEST_F(HelpRouterTest, ResetFreesTheEngine) {
+    Install(Engine::Present);
+    ASSERT_TRUE(HtmlHelpAvailable());
+    const QByteArray path = QFile::encodeName(ModulePath());
+    void* probe = dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(probe, nullptr);
+    dlclose(probe);
+
+    ResetHelpRouterUnit();
+    EXPECT_EQ(HtmlHelpModule, nullptr);
+    EXPECT_EQ(HtmlHelpEntry, nullptr);
+    EXPECT_EQ(dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+}
+
+// The stand-in WinHelp: says the file can't be shown, and refuses.
+TEST(WinHelpStandIn, NamesTheFileAndRefuses) {
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(WinHelpA(0, "Varnaby.hlp", HELP_CONTENTS, 0), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Varnaby.hlp")));
+
+    EXPECT_EQ(WinHelpA(0, "Varnaby.hlp", HELP_QUIT, 0), 0);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+} // namespace
