@@ -1,0 +1,63 @@
+#include "Report.h"
+
+#include <array>
+#include <utility>
+
+#include "LocaleServices.h"
+#include "SysUtils.h"
+
+namespace {
+
+const char* const kBothRegisteredNote =
+    "VAT has been ignored as Agent and Artiste are both VAT registered.";
+
+} // namespace
+
+std::vector<std::string> GetReportLines(const CalculationInputs& inputs,
+                                        const CalculationResults& results) {
+    const std::array<std::pair<const char*, MoneyAmount>, 7> body{{
+        {"Gross Fee: ", results.GrossFee},
+        {"Gross Fee VAT: ", results.GrossFeeVat},
+        {"Total Fee: ", results.TotalFee},
+        {"Commission: ", results.Commission},
+        {"Commission VAT: ", results.CommissionVat},
+        {"Total Commission: ", results.TotalCommission},
+        {"Nett Fee: ", results.NettFee},
+    }};
+    std::vector<std::string> lines;
+    lines.reserve(9);
+    if (inputs.ArtisteVatRegistered && inputs.AgentVatRegistered) {
+        lines.emplace_back(kBothRegisteredNote);
+        lines.emplace_back(" ");
+    }
+    for (const auto& [label, amount] : body)
+        lines.push_back(label + FormatAmount(amount));
+    return lines;
+}
+
+std::string FormatAmount(MoneyAmount amount) {
+    const RateValue units = static_cast<RateValue>(amount) / 10000;
+    // Always a full stop: the locale's formatter reads only that, whatever the user's own
+    // decimal separator, and puts the locale's separator into the money text itself.
+    return GetCurrency(FloatToStrGeneral(units, 15, "."));
+}
+
+std::string GetCurrency(std::string_view numberText) {
+    if (auto money = UserLocale().CurrencyFormat(numberText))
+        return std::move(*money);
+    return std::string(numberText);
+}
+
+std::string GetCurrencySymbol() {
+    return UserLocale().CurrencySymbol();
+}
+
+std::string JoinReportLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}

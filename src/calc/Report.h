@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Calculation.h"
+
+// The report of one calculation as the main window lists it: seven lines, headed by a note
+// and a line of one blank when both parties are VAT registered. UTF-8.
+std::vector<std::string> GetReportLines(const CalculationInputs& inputs,
+                                        const CalculationResults& results);
+
+// The amount as money of the user's locale ("£1,213.96"; "1213.96" under C/POSIX).
+std::string FormatAmount(MoneyAmount amount);
+
+// The money text of a plain number text (digits, at most one full stop, optional leading
+// minus) by the user's locale. A text the locale refuses comes back unchanged.
+std::string GetCurrency(std::string_view numberText);
+
+// The user's currency symbol, possibly empty.
+std::string GetCurrencySymbol();
+
+// The report as one text: lines joined by CR LF, no break after the last.
+std::string JoinReportLines(const std::vector<std::string>& lines);

@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "Calculation.h"
+#include "Exception.h"
+
+namespace {
+
+// The main window's first-run choices: commission 15 %, agent VAT registered at 17.5 %,
+// artiste not registered, no rounding step.
+CalculationInputs Defaults(RateValue fee, std::int32_t type = ctGross) {
+    CalculationInputs inputs;
+    inputs.Fee = fee;
+    inputs.CalculationType = type;
+    inputs.CommissionRate = 15;
+    inputs.ArtisteVatRegistered = false;
+    inputs.ArtisteVatRate = 17.5L;
+    inputs.AgentVatRegistered = true;
+    inputs.AgentVatRate = 17.5L;
+    inputs.RoundUp = false;
+    inputs.RoundUpStep = 5;
+    return inputs;
+}
+
+CalculationInputs WithStep(CalculationInputs inputs, std::int32_t step) {
+    inputs.RoundUp = true;
+    inputs.RoundUpStep = step;
+    return inputs;
+}
+
+CalculationResults Negated(CalculationResults r) {
+    return {-r.GrossFee,      -r.GrossFeeVat,     -r.TotalFee, -r.Commission,
+            -r.CommissionVat, -r.TotalCommission, -r.NettFee};
+}
+
+std::string Show(const CalculationResults& r) {
+    return std::to_string(r.GrossFee) + " " + std::to_string(r.GrossFeeVat) + " " +
+           std::to_string(r.TotalFee) + " " + std::to_string(r.Commission) + " " +
+           std::to_string(r.CommissionVat) + " " + std::to_string(r.TotalCommission) + " " +
+           std::to_string(r.NettFee);
+}
+
+struct FeeCase {
+    const char* name;
+    CalculationInputs inputs;
+    CalculationResults expected;
+};
+
+void PrintTo(const FeeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+CalculationInputs GrossFee100ArtisteOnly() {
+    auto inputs = Defaults(100);
+    inputs.CommissionRate = 10;
+    inputs.ArtisteVatRegistered = true;
+    inputs.AgentVatRegistered = false;
+    return inputs;
+}
+
+CalculationInputs Nett1000ArtisteOnly() {
+    auto inputs = Defaults(1000, ctNett);
+    inputs.ArtisteVatRegistered = true;
+    inputs.AgentVatRegistered = false;
+    return inputs;
+}
+
+CalculationInputs BothRegistered(RateValue fee) {
+    auto inputs = Defaults(fee);
+    inputs.ArtisteVatRegistered = true;
+    return inputs;
+}
+
+CalculationInputs Nett12345() {
+    auto inputs = Defaults(123.45L, ctNett);
+    inputs.CommissionRate = 12.5L;
+    return inputs;
+}
+
+CalculationInputs Gross1833At17Point6() {
+    auto inputs = Defaults(1833);
+    inputs.AgentVatRate = 17.6L;
+    return inputs;
+}
+
+// A commission so large that nothing remains: the gross comes out negative for a positive fee.
+CalculationInputs Commission90(RateValue fee) {
+    auto inputs = Defaults(fee);
+    inputs.CommissionRate = 90;
+    return inputs;
+}
+
+class CalculateFeesTest : public ::testing::TestWithParam<FeeCase> {};
+
+TEST_P(CalculateFeesTest, GivesTheExactAmounts) {
+    const auto results = CalculateFees(GetParam().inputs);
+    EXPECT_EQ(results, GetParam().expected) << Show(results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, CalculateFeesTest,
+    ::testing::Values(
+        // The unrounded gross is 12139605 counts; the commission VAT is RoundItUp of 31.86575.
+        FeeCase{"Gross1000",
+                Defaults(1000),
+                {12139600, 0, 12139600, 1820900, 318700, 2139600, 10000000}},
+        FeeCase{"Gross1000Step5",
+                WithStep(Defaults(1000), 5),
+                {12150000, 0, 12150000, 1822500, 318900, 2141400, 10008600}},
+        FeeCase{"Gross1000Step25",
+                WithStep(Defaults(1000), 25),
+                {12250000, 0, 12250000, 1837500, 321600, 2159100, 10090900}},
+        FeeCase{"Gross1000Step100",
+                WithStep(Defaults(1000), 100),
+                {13000000, 0, 13000000, 1950000, 341300, 2291300, 10708700}},
+        FeeCase{"Gross823_75",
+                Defaults(823.75L),
+                {10000000, 0, 10000000, 1500000, 262500, 1762500, 8237500}},
+        // An exact multiple still moves up a whole step.
+        FeeCase{"Gross823_75Step5",
+                WithStep(Defaults(823.75L), 5),
+                {10050000, 0, 10050000, 1507500, 263800, 1771300, 8278700}},
+        FeeCase{"GrossBothRegistered",
+                BothRegistered(1000),
+                {11764700, 0, 11764700, 1764700, 0, 1764700, 10000000}},
+        // 1111100 x 17.5 / 100 is the tie 194442.5, which goes to the even count.
+        FeeCase{"GrossArtisteVatTie",
+                GrossFee100ArtisteOnly(),
+                {1111100, 194442, 1305500, 111100, 0, 111100, 1000000}},
+        FeeCase{"Nett1000ArtisteVat",
+                Nett1000ArtisteOnly(),
+                {10000000, 1750000, 11750000, 1500000, 0, 1500000, 8500000}},
+        // Commission 154312.5 counts goes to the even 154312; no rounding to hundredths.
+        FeeCase{"Nett123_45", Nett12345(), {1234500, 0, 1234500, 154312, 27005, 181317, 1053183}},
+        // 17.6 enters as a float; at full precision the gross would be 2225.59.
+        FeeCase{"Gross1833SinglePrecisionRate",
+                Gross1833At17Point6(),
+                {22256000, 0, 22256000, 3338400, 587600, 3926000, 18330000}},
+        FeeCase{"NeitherType", Defaults(1000, -1), {0, 0, 0, 0, 0, 0, 0}},
+        FeeCase{"UnknownType", Defaults(1000, 7), {0, 0, 0, 0, 0, 0, 0}},
+        // Credit notes mirror invoices: a fee of -1000 is not -1213.95 but -1213.96, and the
+        // step takes a negative gross away from zero (-1000.00 with step 5 is -1005.00).
+        FeeCase{"CreditGross1000", Defaults(-1000),
+                Negated({12139600, 0, 12139600, 1820900, 318700, 2139600, 10000000})},
+        FeeCase{"CreditGross1000Step5", WithStep(Defaults(-1000), 5),
+                Negated({12150000, 0, 12150000, 1822500, 318900, 2141400, 10008600})},
+        FeeCase{"CreditGross823_75Step5", WithStep(Defaults(-823.75L), 5),
+                Negated({10050000, 0, 10050000, 1507500, 263800, 1771300, 8278700})},
+        FeeCase{"CreditNett123_45",
+                [] {
+                    auto inputs = Nett12345();
+                    inputs.Fee = -inputs.Fee;
+                    return inputs;
+                }(),
+                Negated({1234500, 0, 1234500, 154312, 27005, 181317, 1053183})},
+        // d = 100 - (15.75 + 90) = -5.75: gross -17391.30, raised away from zero to -17395.
+        FeeCase{"NegativeRemainder",
+                Commission90(1000),
+                {-173913000, 0, -173913000, -156521700, -27391300, -183913000, 10000000}},
+        FeeCase{"NegativeRemainderStep5",
+                WithStep(Commission90(1000), 5),
+                {-173950000, 0, -173950000, -156555000, -27397100, -183952100, 10002100}},
+        // The largest gross the step may reach, and the first one it refuses (below).
+        FeeCase{"StepAtTheTopOfTheRange",
+                [] {
+                    auto inputs = WithStep(Defaults(2147483640), 5);
+                    inputs.CommissionRate = 0;
+                    return inputs;
+                }(),
+                {21474836450000, 0, 21474836450000, 0, 0, 0, 21474836450000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+    const char* name;
+    CalculationInputs inputs;
+    std::function<void(const CalculationInputs&)> expectThrow;
+    const char* message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+template <class E> std::function<void(const CalculationInputs&)> Raises() {
+    return [](const CalculationInputs& inputs) { EXPECT_THROW(CalculateFees(inputs), E); };
+}
+
+std::string Failure(const CalculationInputs& inputs) {
+    try {
+        CalculateFees(inputs);
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    return "no error";
+}
+
+class CalculateFeesErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CalculateFeesErrorTest, FailsWithTheErrorAndNoResults) {
+    GetParam().expectThrow(GetParam().inputs);
+    EXPECT_EQ(Failure(GetParam().inputs), GetParam().message);
+    // A credit note fails exactly as its invoice does.
+    auto credit = GetParam().inputs;
+    credit.Fee = -credit.Fee;
+    GetParam().expectThrow(credit);
+}
+
+CalculationInputs Gross(RateValue fee, RateValue commission, bool agent, RateValue agentRate,
+                        bool artiste = false) {
+    auto inputs = Defaults(fee);
+    inputs.CommissionRate = commission;
+    inputs.AgentVatRegistered = agent;
+    inputs.AgentVatRate = agentRate;
+    inputs.ArtisteVatRegistered = artiste;
+    return inputs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculateFeesErrorTest,
+    ::testing::Values(
+        ErrorCase{"NothingRemainsCommission80AgentVat25", Gross(1000, 80, true, 25),
+                  Raises<EZeroDivide>(), "Floating point division by zero"},
+        ErrorCase{"NothingRemainsCommission100", Gross(1000, 100, false, 0), Raises<EZeroDivide>(),
+                  "Floating point division by zero"},
+        ErrorCase{"NothingRemainsBothRegistered", Gross(1000, 100, true, 17.5L, true),
+                  Raises<EZeroDivide>(), "Floating point division by zero"},
+        ErrorCase{"NettFeeBeyondTheCountRange", Defaults(1e15L, ctNett), Raises<EInvalidOp>(),
+                  "Invalid floating point operation"},
+        ErrorCase{"GrossFeeBeyondTheCountRange", Defaults(1e15L), Raises<EInvalidOp>(),
+                  "Invalid floating point operation"},
+        ErrorCase{"RemainderSoSmallTheGrossLeavesTheRange", Gross(1000, 100 - 1e-15L, false, 0),
+                  Raises<EInvalidOp>(), "Invalid floating point operation"},
+        ErrorCase{"StepOfZero", WithStep(Defaults(1000), 0), Raises<EDivByZero>(),
+                  "Division by zero"},
+        ErrorCase{"RaisedGrossBeyond32BitUnits",
+                  [] {
+                      auto inputs = WithStep(Defaults(2147483645), 5);
+                      inputs.CommissionRate = 0;
+                      return inputs;
+                  }(),
+                  Raises<EOverflow>(), "Floating point overflow"},
+        ErrorCase{"ArithmeticOverflow", Defaults(std::numeric_limits<RateValue>::max() / 4),
+                  Raises<EOverflow>(), "Floating point overflow"},
+        ErrorCase{"RateBeyondSinglePrecision", Gross(1000, 15, true, 1e39L), Raises<EOverflow>(),
+                  "Floating point overflow"},
+        ErrorCase{"FeeNotANumber", Defaults(std::numeric_limits<RateValue>::quiet_NaN()),
+                  Raises<EInvalidOp>(), "Invalid floating point operation"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculateFeesTest, TheOtherTypesReadNothingAndNeverFail) {
+    auto inputs = Gross(std::numeric_limits<RateValue>::quiet_NaN(), 100, false, 0);
+    inputs.CalculationType = -1;
+    inputs.RoundUp = true;
+    inputs.RoundUpStep = 0;
+    EXPECT_EQ(CalculateFees(inputs), CalculationResults{});
+}
+
+TEST(CalculateFeesTest, TheNettTypeIgnoresTheStep) {
+    EXPECT_EQ(CalculateFees(WithStep(Defaults(1000, ctNett), 0)),
+              CalculateFees(Defaults(1000, ctNett)));
+}
+
+struct RoundCase {
+    long double value;
+    std::int32_t places;
+    long double expected;
+};
+
+class RoundItUpTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundItUpTest, RoundsHalfAwayFromZeroOnTheBinaryValue) {
+    const auto [value, places, expected] = GetParam();
+    EXPECT_EQ(RoundItUp(value, places), expected) << static_cast<double>(value);
+    // Mirror, bit for bit (a small negative value rounds to -0).
+    const long double mirrored = RoundItUp(-value, places);
+    EXPECT_EQ(mirrored, -expected);
+    EXPECT_EQ(std::signbit(mirrored), !std::signbit(expected));
+}
+
+// Values reached as the calculation reaches them: a count divided by 10000.
+INSTANTIATE_TEST_SUITE_P(Table, RoundItUpTest,
+                         ::testing::Values(RoundCase{0, 2, 0},
+                                           RoundCase{12139605 / 10000.0L, 2, 121396 / 100.0L},
+                                           RoundCase{318657.5L / 10000, 2, 3187 / 100.0L},
+                                           RoundCase{2650 / 10000.0L, 2, 26 / 100.0L},
+                                           RoundCase{2950 / 10000.0L, 2, 29 / 100.0L},
+                                           RoundCase{2750 / 10000.0L, 2, 28 / 100.0L},
+                                           RoundCase{10050 / 10000.0L, 2, 101 / 100.0L},
+                                           RoundCase{12200 / 10000.0L, 2, 122 / 100.0L},
+                                           RoundCase{12360 / 10000.0L, 2, 124 / 100.0L},
+                                           RoundCase{40 / 10000.0L, 2, 0}, RoundCase{2.5L, 0, 3},
+                                           RoundCase{1.23456L, 4, 12346 / 10000.0L}));
+
+TEST(RoundItUpTest, FailsOutsideTheIntegerRange) {
+    EXPECT_THROW(RoundItUp(1e17L, 2), EInvalidOp);
+    EXPECT_THROW(RoundItUp(-1e17L, 2), EInvalidOp);
+    EXPECT_EQ(RoundItUp(9e16L, 2), 9e16L);
+}
+
+// For every engagement, a fee of -F gives exactly the negated amounts of F (or the same
+// failure), in both types, with and without the step.
+TEST(CreditNoteTest, MirrorsTheInvoiceForRandomEngagements) {
+    std::mt19937_64 random(20240611);
+    const std::int32_t steps[] = {5, 10, 25, 50, 75, 100};
+    std::uniform_int_distribution<std::int64_t> cents(1, 100'000'000);
+    std::uniform_int_distribution<int> tenths(0, 300);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_real_distribution<long double> anyRate(0, 120);
+    int failures = 0;
+    int negativeGross = 0;
+    for (int i = 0; i < 40000; ++i) {
+        CalculationInputs inputs;
+        inputs.Fee = i % 3 == 0 ? static_cast<RateValue>(cents(random)) / 100
+                                : anyRate(random) * static_cast<RateValue>(cents(random));
+        inputs.CalculationType = coin(random);
+        inputs.CommissionRate = i % 2 ? tenths(random) / 10.0L : anyRate(random);
+        inputs.ArtisteVatRegistered = coin(random);
+        inputs.ArtisteVatRate = tenths(random) / 10.0L;
+        inputs.AgentVatRegistered = coin(random);
+        inputs.AgentVatRate = i % 2 ? tenths(random) / 10.0L : anyRate(random) / 4;
+        inputs.RoundUp = coin(random);
+        inputs.RoundUpStep = steps[random() % 6];
+        auto credit = inputs;
+        credit.Fee = -inputs.Fee;
+
+        std::optional<CalculationResults> invoice, mirror;
+        std::string invoiceError, mirrorError;
+        try {
+            invoice = CalculateFees(inputs);
+        } catch (const Exception& error) {
+            invoiceError = error.Message();
+        }
+        try {
+            mirror = CalculateFees(credit);
+        } catch (const Exception& error) {
+            mirrorError = error.Message();
+        }
+        ASSERT_EQ(invoiceError, mirrorError) << i;
+        if (!invoice) {
+            ++failures;
+            continue;
+        }
+        ASSERT_EQ(*mirror, Negated(*invoice)) << i << ": " << Show(*invoice);
+        const auto& r = *invoice;
+        ASSERT_EQ(r.TotalCommission, r.Commission + r.CommissionVat);
+        ASSERT_EQ(r.NettFee, r.GrossFee - r.TotalCommission);
+        if (inputs.CalculationType == ctNett) {
+            ASSERT_EQ(r.TotalFee, r.GrossFee + r.GrossFeeVat);
+        } else {
+            for (MoneyAmount amount :
+                 {r.GrossFee, r.TotalFee, r.Commission, r.CommissionVat, r.NettFee}) {
+                ASSERT_EQ(amount % 100, 0) << i;
+            }
+            if (inputs.RoundUp) {
+                ASSERT_EQ(r.GrossFee % (10000LL * inputs.RoundUpStep), 0) << i;
+            }
+        }
+        negativeGross += r.GrossFee < 0;
+    }
+    // The draw must reach the failures and the negative remainder, not only the easy cases.
+    EXPECT_GT(failures, 0);
+    EXPECT_GT(negativeGross, 100);
+}
+
+TEST(RoundItUpTest, MirrorsBitForBitForRandomValues) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::int64_t> counts(-1'000'000'000'000, 1'000'000'000'000);
+    for (int i = 0; i < 100000; ++i) {
+        const long double value = static_cast<long double>(counts(random)) / 10000;
+        const long double up = RoundItUp(value, 2);
+        const long double down = RoundItUp(-value, 2);
+        ASSERT_EQ(down, -up) << static_cast<double>(value);
+        ASSERT_NE(std::signbit(down), std::signbit(up)) << static_cast<double>(value);
+        // Never more than half a hundredth away.
+        ASSERT_LE(std::fabs(up - value), 0.005L + 1e-9L);
+    }
+}
+
+} // namespace
