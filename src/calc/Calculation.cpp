@@ -45,13 +45,28 @@ inline long double FromCount(MoneyAmount count) {
     return static_cast<long double>(count);
 }
 
-// Nearest count, ties to even. The range is kept symmetric (INT64_MIN is refused) so that every
-// amount can be negated.
+// The nearest integer, ties to even (under the default rounding mode, as nearbyintl). Adding and
+// taking away 2^63 leaves a unit in the last place of 1, so the addition itself does the
+// rounding; libm's nearbyintl and truncl save and restore the x87 environment on every call,
+// which costs more than the whole calculation.
+inline long double RoundToInteger(long double value) {
+    if (value >= 0) {
+        if (value < kTwoTo63)
+            return (value + kTwoTo63) - kTwoTo63;
+    } else if (value > -kTwoTo63) {
+        return (value - kTwoTo63) + kTwoTo63;
+    }
+    return value; // already whole, or NaN
+}
+
+// The range is kept symmetric (INT64_MIN is refused) so that every amount can be negated.
 inline MoneyAmount ToCount(long double value) {
-    const long double rounded = std::nearbyintl(value);
+    const long double rounded = RoundToInteger(value);
     if (!(rounded > -kTwoTo63 && rounded < kTwoTo63))
         throw EInvalidOp();
-    return static_cast<MoneyAmount>(rounded);
+    // Already whole, so any rounding mode converts it exactly; llrintl does so without the
+    // switch of the x87 control word that a cast needs.
+    return std::llrintl(rounded);
 }
 
 inline MoneyAmount Sum(MoneyAmount a, MoneyAmount b) {
@@ -190,7 +205,10 @@ RateValue RoundItUp(RateValue value, std::int32_t places) {
     if (std::signbit(value))
         return -RoundItUp(-value, places);
     const long double p = PowerOfTen(places);
-    const long double whole = std::truncl(Add(Mul(value, p), 0.5L));
+    const long double sum = Add(Mul(value, p), 0.5L);
+    long double whole = RoundToInteger(sum); // the sum is positive: truncating is flooring
+    if (whole > sum)
+        whole -= 1;
     if (!(whole < kTwoTo63))
         throw EInvalidOp();
     return Div(whole, p);

@@ -1,0 +1,50 @@
+// One calculation and its report: what the Calculate command costs.
+#include <benchmark/benchmark.h>
+
+#include "Calculation.h"
+#include "LocaleServices.h"
+#include "Report.h"
+
+namespace {
+
+CalculationInputs Engagement(std::int32_t type, bool roundUp) {
+    CalculationInputs inputs;
+    inputs.Fee = 1000;
+    inputs.CalculationType = type;
+    inputs.CommissionRate = 15;
+    inputs.ArtisteVatRate = 17.5L;
+    inputs.AgentVatRegistered = true;
+    inputs.AgentVatRate = 17.6L;
+    inputs.RoundUp = roundUp;
+    inputs.RoundUpStep = 25;
+    return inputs;
+}
+
+void BM_CalculateFeesGrossRounded(benchmark::State& state) {
+    CalculationInputs inputs = Engagement(ctGross, true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(inputs);
+        benchmark::DoNotOptimize(CalculateFees(inputs));
+    }
+}
+BENCHMARK(BM_CalculateFeesGrossRounded);
+
+void BM_CalculateFeesNett(benchmark::State& state) {
+    CalculationInputs inputs = Engagement(ctNett, false);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(inputs);
+        benchmark::DoNotOptimize(CalculateFees(inputs));
+    }
+}
+BENCHMARK(BM_CalculateFeesNett);
+
+void BM_GetReportLines(benchmark::State& state) {
+    SetUserLocale(MakeLocale("en_GB"));
+    const CalculationInputs inputs = Engagement(ctGross, true);
+    const CalculationResults results = CalculateFees(inputs);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetReportLines(inputs, results));
+}
+BENCHMARK(BM_GetReportLines);
+
+} // namespace
