@@ -1,0 +1,348 @@
+#include "ChmArchive.h"
+
+#include <QFile>
+#include <chm_lib.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t MaxDirectorySize = 64 * 1024 * 1024;
+constexpr std::uint32_t MinBlockLength = 64;
+constexpr std::uint32_t MaxBlockLength = 1024 * 1024;
+constexpr std::uint64_t MaxNameLength = CHM_MAX_PATHLEN;
+
+std::uint64_t Le(const char* p, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(p[i]);
+    return value;
+}
+
+// Reads `length` bytes at `offset`, all or nothing.
+std::optional<QByteArray> ReadAt(QFile& file, std::uint64_t offset, std::uint64_t length) {
+    if (offset > static_cast<std::uint64_t>(file.size()) ||
+        length > static_cast<std::uint64_t>(file.size()) - offset)
+        return std::nullopt;
+    if (!file.seek(static_cast<qint64>(offset)))
+        return std::nullopt;
+    QByteArray data = file.read(static_cast<qint64>(length));
+    if (static_cast<std::uint64_t>(data.size()) != length)
+        return std::nullopt;
+    return data;
+}
+
+// A directory block's entries, read the way chmlib reads them but never past `end`.
+class EntryReader {
+public:
+    EntryReader(const char* begin, const char* end) : cur_(begin), end_(end) {}
+    bool AtEnd() const { return cur_ >= end_; }
+
+    // chmlib's variable-length number: seven bits a byte, high bit set on all but the last.
+    bool Number(std::uint64_t* value) {
+        std::uint64_t accum = 0;
+        for (int i = 0; i < 10; ++i) {
+            if (cur_ >= end_)
+                return false;
+            const auto byte = static_cast<unsigned char>(*cur_++);
+            accum = (accum << 7) | (byte & 0x7f);
+            if (byte < 0x80) {
+                *value = accum;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Name(QString* name) {
+        std::uint64_t length = 0;
+        if (!Number(&length) || length > MaxNameLength ||
+            length > static_cast<std::uint64_t>(end_ - cur_))
+            return false;
+        *name = QString::fromUtf8(cur_, static_cast<qsizetype>(length));
+        cur_ += length;
+        return true;
+    }
+
+private:
+    const char* cur_;
+    const char* end_;
+};
+
+enum class BlockKind { Listing, Index, Other };
+
+struct Block {
+    BlockKind kind = BlockKind::Other;
+    std::vector<std::uint64_t> children; // index blocks only
+};
+
+// Index blocks lead from the root down to listing blocks; chmlib follows them without a
+// bound, so any block that can be reached again on the way down is a loop.
+bool HasIndexCycle(const std::vector<Block>& blocks, std::size_t root) {
+    enum Mark : unsigned char { Unseen, OnPath, Done };
+    std::vector<Mark> mark(blocks.size(), Unseen);
+    struct Frame {
+        std::size_t block;
+        std::size_t next;
+    };
+    std::vector<Frame> stack{{root, 0}};
+    mark[root] = OnPath;
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        const Block& block = blocks[top.block];
+        if (top.next == block.children.size()) {
+            mark[top.block] = Done;
+            stack.pop_back();
+            continue;
+        }
+        const auto child = static_cast<std::size_t>(block.children[top.next++]);
+        if (mark[child] == OnPath)
+            return true;
+        if (mark[child] == Unseen && blocks[child].kind == BlockKind::Index) {
+            mark[child] = OnPath;
+            stack.push_back({child, 0});
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool ValidateChmDirectory(const QString& path, QStringList* names) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const auto fileSize = static_cast<std::uint64_t>(file.size());
+
+    // The file header: signature, version, and where the directory and the content lie.
+    const auto header = ReadAt(file, 0, 0x58);
+    if (!header || std::memcmp(header->constData(), "ITSF", 4) != 0)
+        return false;
+    const char* h = header->constData();
+    const std::uint64_t version = Le(h + 4, 4);
+    const std::uint64_t headerLength = Le(h + 8, 4);
+    if ((version != 2 && version != 3) || headerLength < 0x58 || headerLength > fileSize)
+        return false;
+    const std::uint64_t dirOffset = Le(h + 0x48, 8);
+    const std::uint64_t dirLength = Le(h + 0x50, 8);
+    if (dirOffset > fileSize || dirLength > fileSize - dirOffset || dirLength > MaxDirectorySize)
+        return false;
+    std::uint64_t contentOffset = dirOffset + dirLength;
+    if (version == 3) {
+        const auto stored = ReadAt(file, 0x58, 8);
+        if (!stored)
+            return false;
+        contentOffset = Le(stored->constData(), 8);
+    }
+    if (contentOffset > fileSize)
+        return false;
+
+    // The directory header.
+    const auto dir = ReadAt(file, dirOffset, dirLength);
+    if (!dir || dir->size() < 0x54 || std::memcmp(dir->constData(), "ITSP", 4) != 0)
+        return false;
+    const char* d = dir->constData();
+    const std::uint64_t dirHeaderLength = Le(d + 8, 4);
+    const std::uint64_t blockLength = Le(d + 0x10, 4);
+    const auto indexRoot = static_cast<std::int32_t>(Le(d + 0x1c, 4));
+    const auto indexHead = static_cast<std::int32_t>(Le(d + 0x20, 4));
+    if (dirHeaderLength < 0x54 || dirHeaderLength > dirLength || blockLength < MinBlockLength ||
+        blockLength > MaxBlockLength)
+        return false;
+    // Writers disagree on the header's block count; the directory's length is what counts.
+    const std::uint64_t blockCount = (dirLength - dirHeaderLength) / blockLength;
+    if (blockCount == 0)
+        return false;
+    const std::int64_t root = indexRoot <= -1 ? indexHead : indexRoot;
+    if (root < 0 || static_cast<std::uint64_t>(root) >= blockCount)
+        return false;
+
+    // Every block, listing or index, must parse within its own bounds.
+    std::vector<Block> blocks(blockCount);
+    QStringList found;
+    for (std::uint64_t i = 0; i < blockCount; ++i) {
+        const char* b = d + dirHeaderLength + i * blockLength;
+        const bool listing = std::memcmp(b, "PMGL", 4) == 0;
+        const bool index = std::memcmp(b, "PMGI", 4) == 0;
+        if (!listing && !index)
+            continue;
+        const std::uint64_t blockHeader = listing ? 20 : 8;
+        const std::uint64_t freeSpace = Le(b + 4, 4);
+        if (freeSpace > blockLength - blockHeader)
+            return false;
+        EntryReader entries(b + blockHeader, b + blockLength - freeSpace);
+        Block& block = blocks[i];
+        block.kind = listing ? BlockKind::Listing : BlockKind::Index;
+        while (!entries.AtEnd()) {
+            QString name;
+            std::uint64_t space = 0, start = 0, length = 0, child = 0;
+            if (!entries.Name(&name))
+                return false;
+            if (listing) {
+                if (!entries.Number(&space) || !entries.Number(&start) ||
+                    !entries.Number(&length) || space > 1)
+                    return false;
+                // Stored objects, the compressed section among them, lie wholly in the
+                // file: a cut-off file is refused here rather than shown in part.
+                if (space == 0 &&
+                    (start > fileSize - contentOffset || length > fileSize - contentOffset - start))
+                    return false;
+                found.append(name);
+            } else {
+                if (!entries.Number(&child) || child >= blockCount)
+                    return false;
+                block.children.push_back(child);
+            }
+        }
+    }
+    if (blocks[static_cast<std::size_t>(root)].kind == BlockKind::Index &&
+        HasIndexCycle(blocks, static_cast<std::size_t>(root)))
+        return false;
+    if (names)
+        *names = found;
+    return true;
+}
+
+std::unique_ptr<ChmArchive> ChmArchive::Open(const QString& path) {
+    QStringList names;
+    if (!ValidateChmDirectory(path, &names))
+        return nullptr;
+    chmFile* file = chm_open(QFile::encodeName(path).constData());
+    if (!file)
+        return nullptr;
+    std::unique_ptr<ChmArchive> archive(new ChmArchive(file, std::move(names)));
+    archive->ReadSystem();
+    return archive;
+}
+
+ChmArchive::ChmArchive(chmFile* file, QStringList names) : file_(file), names_(std::move(names)) {}
+
+ChmArchive::~ChmArchive() {
+    chm_close(file_);
+}
+
+namespace {
+
+QByteArray ObjectPath(const QString& path) {
+    QByteArray bytes = path.toUtf8();
+    if (!bytes.startsWith('/') && !bytes.startsWith(':'))
+        bytes.prepend('/');
+    return bytes;
+}
+
+} // namespace
+
+bool ChmArchive::Contains(const QString& path) const {
+    const QByteArray name = ObjectPath(path);
+    if (name.size() > CHM_MAX_PATHLEN)
+        return false;
+    chmUnitInfo info{};
+    return chm_resolve_object(file_, name.constData(), &info) == CHM_RESOLVE_SUCCESS;
+}
+
+std::optional<QByteArray> ChmArchive::Read(const QString& path) const {
+    const QByteArray name = ObjectPath(path);
+    if (name.size() > CHM_MAX_PATHLEN)
+        return std::nullopt;
+    chmUnitInfo info{};
+    if (chm_resolve_object(file_, name.constData(), &info) != CHM_RESOLVE_SUCCESS ||
+        info.length > static_cast<LONGUINT64>(MaxObjectSize))
+        return std::nullopt;
+    QByteArray data(static_cast<qsizetype>(info.length), Qt::Uninitialized);
+    if (info.length == 0)
+        return data;
+    const LONGINT64 got = chm_retrieve_object(
+        file_, &info, reinterpret_cast<unsigned char*>(data.data()), 0, data.size());
+    if (got != static_cast<LONGINT64>(info.length))
+        return std::nullopt;
+    return data;
+}
+
+namespace {
+
+// A zero-terminated string at `offset` of `data`, cut at the end of the data.
+QString StringAt(const QByteArray& data, std::uint64_t offset) {
+    if (offset >= static_cast<std::uint64_t>(data.size()))
+        return {};
+    const char* begin = data.constData() + offset;
+    const auto available = static_cast<std::size_t>(data.size() - static_cast<qsizetype>(offset));
+    const void* zero = std::memchr(begin, 0, available);
+    const std::size_t length = zero ? static_cast<const char*>(zero) - begin : available;
+    return QString::fromUtf8(begin, static_cast<qsizetype>(length)).trimmed();
+}
+
+} // namespace
+
+QString ChmArchive::FindStoredPath(const QString& stored) const {
+    QString path = stored;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int anchor = path.indexOf(QLatin1Char('#'));
+    const QString fragment = anchor >= 0 ? path.mid(anchor) : QString();
+    if (anchor >= 0)
+        path.truncate(anchor);
+    while (!path.isEmpty()) {
+        while (path.startsWith(QLatin1Char('/')))
+            path.remove(0, 1);
+        if (!path.isEmpty() && Contains(path))
+            return path + fragment;
+        const int slash = path.indexOf(QLatin1Char('/'));
+        if (slash < 0)
+            break;
+        path.remove(0, slash + 1);
+    }
+    return {};
+}
+
+// #SYSTEM: a version number, then records of a 16-bit code, a 16-bit length and the data.
+void ChmArchive::ReadSystem() {
+    const auto system = Read(QStringLiteral("#SYSTEM"));
+    if (!system)
+        return;
+    std::uint64_t offset = 4;
+    const auto size = static_cast<std::uint64_t>(system->size());
+    while (offset + 4 <= size) {
+        const std::uint64_t code = Le(system->constData() + offset, 2);
+        const std::uint64_t length = Le(system->constData() + offset + 2, 2);
+        offset += 4;
+        if (length > size - offset)
+            break;
+        const QByteArray record =
+            system->mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(length));
+        offset += length;
+        switch (code) {
+        case 0:
+            contentsFile_ = FindStoredPath(StringAt(record, 0));
+            break;
+        case 1:
+            indexFile_ = FindStoredPath(StringAt(record, 0));
+            break;
+        case 2:
+            defaultTopic_ = FindStoredPath(StringAt(record, 0));
+            break;
+        case 3:
+            title_ = StringAt(record, 0);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// #IVB holds the compiled [MAP]: its byte length, then pairs of a context number and the
+// offset in #STRINGS of the topic's name that [ALIAS] gave it.
+std::optional<QString> ChmArchive::TopicForContext(std::uint32_t context) const {
+    const auto ivb = Read(QStringLiteral("#IVB"));
+    const auto strings = Read(QStringLiteral("#STRINGS"));
+    if (!ivb || !strings || ivb->size() < 4)
+        return std::nullopt;
+    const std::uint64_t length = std::min<std::uint64_t>(
+        Le(ivb->constData(), 4), static_cast<std::uint64_t>(ivb->size() - 4));
+    for (std::uint64_t at = 4; at + 8 <= 4 + length; at += 8) {
+        if (Le(ivb->constData() + at, 4) != context)
+            continue;
+        const QString topic = FindStoredPath(StringAt(*strings, Le(ivb->constData() + at + 4, 4)));
+        if (!topic.isEmpty())
+            return topic;
+    }
+    return std::nullopt;
+}

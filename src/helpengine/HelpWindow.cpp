@@ -1,0 +1,279 @@
+#include "HelpWindow.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ChmArchive.h"
+
+namespace {
+
+const QString Scheme = QStringLiteral("chm");
+
+QUrl TopicUrl(const QString& topic) {
+    const int anchor = topic.indexOf(QLatin1Char('#'));
+    QUrl url;
+    url.setScheme(Scheme);
+    url.setPath(QLatin1Char('/') + (anchor >= 0 ? topic.left(anchor) : topic));
+    if (anchor >= 0)
+        url.setFragment(topic.mid(anchor + 1));
+    return url;
+}
+
+bool IsPage(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+}
+
+bool IsOutside(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
+} // namespace
+
+ChmBrowser::ChmBrowser(std::shared_ptr<const ChmArchive> archive, QWidget* parent)
+    : QTextBrowser(parent), archive_(std::move(archive)) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+}
+
+QVariant ChmBrowser::loadResource(int /*type*/, const QUrl& name) {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (url.scheme() != Scheme)
+        return {};
+    const auto data = archive_->Read(url.path());
+    if (!data)
+        return {};
+    return *data;
+}
+
+QString HelpWindow::TopicPath(const QString& link) {
+    QString path = link.trimmed();
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int separator = path.indexOf(QLatin1String("::"));
+    if (separator >= 0)
+        path = path.mid(separator + 2);
+    else if (path.contains(QLatin1Char(':')))
+        return {}; // some other scheme or drive
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return path;
+}
+
+HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString& filePath)
+    : archive_(std::move(archive)) {
+    setObjectName(QStringLiteral("HtmlHelpWindow"));
+    setProperty("helpFile", filePath);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends when its own window closes, whatever help is still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(archive_->Title().isEmpty() ? QFileInfo(filePath).completeBaseName()
+                                               : archive_->Title());
+
+    back_ = new QToolButton(this);
+    back_->setObjectName(QStringLiteral("backButton"));
+    back_->setText(tr("Back"));
+    back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    back_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    back_->setEnabled(false);
+    forward_ = new QToolButton(this);
+    forward_->setObjectName(QStringLiteral("forwardButton"));
+    forward_->setText(tr("Forward"));
+    forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    forward_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    forward_->setEnabled(false);
+    auto* toolbar = new QHBoxLayout;
+    toolbar->addWidget(back_);
+    toolbar->addWidget(forward_);
+    toolbar->addStretch();
+
+    tree_ = new QTreeWidget;
+    tree_->setObjectName(QStringLiteral("contentsTree"));
+    tree_->setHeaderHidden(true);
+    keyword_ = new QLineEdit;
+    keyword_->setObjectName(QStringLiteral("indexKeyword"));
+    keyword_->setPlaceholderText(tr("Type in the keyword to find"));
+    keywords_ = new QListWidget;
+    keywords_->setObjectName(QStringLiteral("indexList"));
+    auto* display = new QPushButton(tr("&Display"));
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(keyword_);
+    indexLayout->addWidget(keywords_);
+    indexLayout->addWidget(display, 0, Qt::AlignRight);
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("navigationTabs"));
+    tabs_->addTab(tree_, tr("Contents"));
+    tabs_->addTab(indexPage, tr("Index"));
+
+    browser_ = new ChmBrowser(archive_, this);
+    browser_->setObjectName(QStringLiteral("topicView"));
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({250, 550});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(toolbar);
+    layout->addWidget(splitter, 1);
+    resize(820, 580);
+
+    if (!archive_->ContentsFile().isEmpty())
+        if (const auto hhc = archive_->Read(archive_->ContentsFile()))
+            contents_ = ParseSitemap(*hhc);
+    if (!archive_->IndexFile().isEmpty())
+        if (const auto hhk = archive_->Read(archive_->IndexFile()))
+            index_ = ParseSitemap(*hhk);
+
+    std::vector<QTreeWidgetItem*> parents;
+    for (const SitemapEntry& entry : contents_) {
+        const auto depth = static_cast<std::size_t>(std::min<int>(entry.depth, parents.size()));
+        parents.resize(depth);
+        auto* item =
+            parents.empty() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents.back());
+        item->setText(0, entry.name);
+        item->setData(0, Qt::UserRole, TopicPath(entry.local));
+        parents.push_back(item);
+    }
+    tree_->expandAll();
+    for (const SitemapEntry& entry : index_) {
+        auto* item =
+            new QListWidgetItem(QString(entry.depth * 4, QLatin1Char(' ')) + entry.name, keywords_);
+        item->setData(Qt::UserRole, TopicPath(entry.local));
+    }
+
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::LinkClicked);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::SyncContents);
+    connect(tree_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, Qt::UserRole).toString()); });
+    connect(tree_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, Qt::UserRole).toString()); });
+    connect(keyword_, &QLineEdit::textEdited, this, &HelpWindow::MatchKeyword);
+    connect(keyword_, &QLineEdit::returnPressed, this, &HelpWindow::ShowSelectedKeyword);
+    connect(keywords_, &QListWidget::itemActivated, this, &HelpWindow::ShowSelectedKeyword);
+    connect(display, &QPushButton::clicked, this, &HelpWindow::ShowSelectedKeyword);
+}
+
+bool HelpWindow::ShowTopic(const QString& topic) {
+    const QString path = TopicPath(topic);
+    const QString page = path.section(QLatin1Char('#'), 0, 0);
+    if (page.isEmpty() || !IsPage(page) || !archive_->Contains(page))
+        return false;
+    const QUrl url = TopicUrl(path);
+    if (browser_->source().matches(url, QUrl::RemoveFragment) && url.hasFragment())
+        browser_->scrollToAnchor(url.fragment());
+    else
+        browser_->setSource(url, QTextDocument::HtmlResource);
+    return true;
+}
+
+bool HelpWindow::HasTopic() const {
+    return !browser_->source().isEmpty();
+}
+
+QString HelpWindow::FirstPage() const {
+    for (const SitemapEntry& entry : contents_) {
+        const QString path = TopicPath(entry.local);
+        if (!path.isEmpty() && IsPage(path.section(QLatin1Char('#'), 0, 0)))
+            return path;
+    }
+    for (const QString& name : archive_->Names())
+        if (IsPage(name) && !name.startsWith(QLatin1Char(':')))
+            return TopicPath(name);
+    return {};
+}
+
+bool HelpWindow::ShowDefaultTopic() {
+    if (!archive_->DefaultTopic().isEmpty() && ShowTopic(archive_->DefaultTopic()))
+        return true;
+    const QString first = FirstPage();
+    return !first.isEmpty() && ShowTopic(first);
+}
+
+void HelpWindow::ShowContentsTab() {
+    tabs_->setCurrentIndex(0);
+}
+
+bool HelpWindow::ShowIndex(const QString& keyword) {
+    tabs_->setCurrentIndex(1);
+    keyword_->setText(keyword);
+    MatchKeyword(keyword);
+    if (keyword.isEmpty())
+        return true;
+    if (!keywords_->currentItem())
+        return false;
+    ShowSelectedKeyword();
+    return true;
+}
+
+void HelpWindow::MatchKeyword(const QString& keyword) {
+    const QString wanted = keyword.trimmed();
+    keywords_->setCurrentItem(nullptr);
+    if (wanted.isEmpty())
+        return;
+    for (int row = 0; row < keywords_->count(); ++row) {
+        QListWidgetItem* item = keywords_->item(row);
+        if (item->text().trimmed().startsWith(wanted, Qt::CaseInsensitive)) {
+            keywords_->setCurrentItem(item);
+            keywords_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+void HelpWindow::ShowSelectedKeyword() {
+    if (QListWidgetItem* item = keywords_->currentItem())
+        ShowTopic(item->data(Qt::UserRole).toString());
+}
+
+void HelpWindow::LinkClicked(const QUrl& link) {
+    if (IsOutside(link)) {
+        QDesktopServices::openUrl(link);
+        return;
+    }
+    const QUrl url = link.isRelative() ? browser_->source().resolved(link) : link;
+    if (url.scheme() == Scheme) {
+        ShowTopic(url.path() + (url.hasFragment() ? QLatin1Char('#') + url.fragment() : QString()));
+        return;
+    }
+    // "ms-its:file.chm::/page.htm" and the like name a page of this file.
+    const QString path = TopicPath(link.toString());
+    if (!path.isEmpty())
+        ShowTopic(path);
+}
+
+void HelpWindow::SyncContents(const QUrl& source) {
+    const QString page = source.path().mid(1);
+    const auto pageOf = [](const QTreeWidgetItem* item) {
+        return item->data(0, Qt::UserRole).toString().section(QLatin1Char('#'), 0, 0);
+    };
+    if (tree_->currentItem() &&
+        pageOf(tree_->currentItem()).compare(page, Qt::CaseInsensitive) == 0)
+        return;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        if (pageOf(*it).compare(page, Qt::CaseInsensitive) == 0) {
+            const QSignalBlocker block(tree_);
+            tree_->setCurrentItem(*it);
+            return;
+        }
+    }
+}

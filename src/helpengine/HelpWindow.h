@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+#include <memory>
+
+#include "Sitemap.h"
+
+class ChmArchive;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Shows the pages of one help file, reading them, their pictures and style sheets from the
+// file itself. Nothing outside the file is loaded, and no script runs.
+class ChmBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    ChmBrowser(std::shared_ptr<const ChmArchive> archive, QWidget* parent);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    std::shared_ptr<const ChmArchive> archive_;
+};
+
+// The help window of one file: its contents and index beside the topic, with back and forward.
+// Links to web pages and mail addresses go to the desktop, never into the window.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString& filePath);
+
+    // A topic path inside the file ("gross.htm", "/sub/page.htm#part"); false when the file
+    // has no such page.
+    bool ShowTopic(const QString& topic);
+    // The default topic: the file's own, else the first page of its contents, else its first
+    // page of any kind. False when there is none.
+    bool ShowDefaultTopic();
+    bool HasTopic() const;
+    void ShowContentsTab();
+    // The index tab, moved to the first keyword that begins with `keyword`; that keyword's
+    // topic is shown. False when `keyword` is not empty and no keyword matches.
+    bool ShowIndex(const QString& keyword);
+
+    const ChmArchive& Archive() const { return *archive_; }
+
+    // The form of a topic path that names an object in the file: no leading "/", no
+    // "file.chm::" prefix; the "#part" kept. Empty when `link` is not a page of this file.
+    static QString TopicPath(const QString& link);
+
+private:
+    void LinkClicked(const QUrl& link);
+    void SyncContents(const QUrl& source);
+    void ShowSelectedKeyword();
+    void MatchKeyword(const QString& keyword);
+    QString FirstPage() const;
+
+    std::shared_ptr<const ChmArchive> archive_;
+    std::vector<SitemapEntry> contents_;
+    std::vector<SitemapEntry> index_;
+    QTabWidget* tabs_;
+    QTreeWidget* tree_;
+    QLineEdit* keyword_;
+    QListWidget* keywords_;
+    ChmBrowser* browser_;
+    QToolButton* back_;
+    QToolButton* forward_;
+};

@@ -1,0 +1,166 @@
+// The HTML Help engine's entry point: shows compiled help files in help windows, one window
+// per file, reused and raised on every request.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThread>
+#include <cstring>
+#include <dlfcn.h>
+#include <map>
+
+#include "ChmArchive.h"
+#include "HelpTypes.h"
+#include "HelpWindow.h"
+
+extern "C" __attribute__((visibility("default"))) WindowHandle
+HtmlHelpA(WindowHandle caller, const char* file, unsigned command, std::uintptr_t data);
+
+namespace {
+
+// Open help windows by the canonical path of their file.
+std::map<QString, QPointer<HelpWindow>>& Windows() {
+    static std::map<QString, QPointer<HelpWindow>> windows;
+    return windows;
+}
+
+void CloseAll() {
+    for (auto& [path, window] : Windows())
+        if (window)
+            window->close();
+    Windows().clear();
+}
+
+// A file name without a directory is looked for beside this module, which is the program's own
+// folder; the working directory plays no part.
+QString ModuleDirectory() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&HtmlHelpA), &info) || !info.dli_fname)
+        return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+}
+
+struct HelpFileName {
+    QString path;  // canonical, empty when there is no such file
+    QString topic; // from "file.chm::/topic.htm", else empty
+};
+
+// "file.chm", "file.chm::/topic.htm" and "file.chm>window" (the window name is ignored).
+HelpFileName ResolveHelpFile(const char* file) {
+    QString name = QFile::decodeName(file);
+    const int window = name.lastIndexOf(QLatin1Char('>'));
+    if (window >= 0)
+        name.truncate(window);
+    HelpFileName result;
+    const int topic = name.indexOf(QLatin1String("::"));
+    if (topic >= 0) {
+        result.topic = name.mid(topic + 2);
+        name.truncate(topic);
+    }
+    name = name.trimmed();
+    if (name.isEmpty())
+        return result;
+    QFileInfo info(name);
+    if (info.isRelative())
+        info = QFileInfo(QDir(ModuleDirectory()), name);
+    if (info.isFile())
+        result.path = info.canonicalFilePath();
+    return result;
+}
+
+// The open window of the file, or a new one not yet shown; nullptr when the file can't be read.
+HelpWindow* WindowFor(const QString& path, bool* created) {
+    *created = false;
+    auto found = Windows().find(path);
+    if (found != Windows().end() && found->second)
+        return found->second;
+    std::shared_ptr<const ChmArchive> archive = ChmArchive::Open(path);
+    if (!archive)
+        return nullptr;
+    static const bool quitHooked = [] {
+        // Windows still open when the program's loop ends go with it.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+            for (auto& [path, window] : Windows())
+                delete window.data();
+            Windows().clear();
+        });
+        return true;
+    }();
+    (void)quitHooked;
+    *created = true;
+    return new HelpWindow(std::move(archive), path);
+}
+
+WindowHandle Present(HelpWindow* window, const QString& path) {
+    Windows()[path] = window;
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+    const WindowHandle handle = window->winId();
+    return handle ? handle : reinterpret_cast<WindowHandle>(window);
+}
+
+WindowHandle ShowHelp(const char* file, unsigned command, std::uintptr_t data) {
+    if (!file)
+        return 0;
+    const HelpFileName name = ResolveHelpFile(file);
+    if (name.path.isEmpty())
+        return 0;
+    bool created = false;
+    HelpWindow* window = WindowFor(name.path, &created);
+    if (!window)
+        return 0;
+    bool shown = false;
+    switch (command) {
+    case HH_DISPLAY_TOC:
+        window->ShowContentsTab();
+        shown = (!name.topic.isEmpty() && window->ShowTopic(name.topic)) || !created ||
+                window->ShowDefaultTopic();
+        break;
+    case HH_DISPLAY_INDEX: {
+        const char* keyword = reinterpret_cast<const char*>(data);
+        window->ShowIndex(keyword ? QString::fromLocal8Bit(keyword, strnlen(keyword, 1024))
+                                  : QString());
+        shown = window->HasTopic() || window->ShowDefaultTopic();
+        break;
+    }
+    case HH_HELP_CONTEXT: {
+        const auto topic = window->Archive().TopicForContext(static_cast<std::uint32_t>(data));
+        shown = topic && window->ShowTopic(*topic);
+        if (shown)
+            window->ShowContentsTab();
+        break;
+    }
+    default:
+        break;
+    }
+    if (!shown) {
+        if (created)
+            delete window;
+        return 0;
+    }
+    return Present(window, name.path);
+}
+
+} // namespace
+
+// Returns the help window's handle, 0 when nothing was shown. HH_CLOSE_ALL closes every help
+// window and returns 0, as it shows none.
+WindowHandle HtmlHelpA(WindowHandle /*caller*/, const char* file, unsigned command,
+                       std::uintptr_t data) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QThread::currentThread() != qApp->thread())
+        return 0;
+    try {
+        if (command == HH_CLOSE_ALL) {
+            CloseAll();
+            return 0;
+        }
+        return ShowHelp(file, command, data);
+    } catch (...) {
+        return 0; // nothing may cross into the caller
+    }
+}

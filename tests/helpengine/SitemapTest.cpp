@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "Sitemap.h"
+
+namespace {
+
+struct Expected {
+    const char* name;
+    const char* local;
+    int depth;
+};
+
+struct SitemapCase {
+    const char* label;
+    const char* html;
+    std::vector<Expected> entries;
+};
+
+class SitemapParsing : public ::testing::TestWithParam<SitemapCase> {};
+
+TEST_P(SitemapParsing, ReadsEntriesInOrderWithTheirDepth) {
+    const auto entries = ParseSitemap(QByteArray(GetParam().html));
+    ASSERT_EQ(entries.size(), GetParam().entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name.toStdString(), GetParam().entries[i].name) << i;
+        EXPECT_EQ(entries[i].local.toStdString(), GetParam().entries[i].local) << i;
+        EXPECT_EQ(entries[i].depth, GetParam().entries[i].depth) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SitemapParsing,
+    ::testing::Values(
+        SitemapCase{
+            "Nested",
+            R"(<OBJECT type="text/site properties"><param name="Window Styles" value="0x800025"></OBJECT>
+<UL><LI> <OBJECT type="text/sitemap"><param name="Name" value="Top"><param name="Local" value="top.htm"></OBJECT>
+<UL><LI> <OBJECT type="text/sitemap"><param name="Name" value="Child"><param name="Local" value="sub/child.htm#part"></OBJECT>
+<UL><LI><OBJECT type="text/sitemap"><param name="Name" value="Grandchild"></OBJECT></UL></UL>
+<LI> <OBJECT type="text/sitemap"><param name="Name" value="Next"><param name="Local" value="next.htm"></OBJECT></UL>)",
+            {{"Top", "top.htm", 0},
+             {"Child", "sub/child.htm#part", 1},
+             {"Grandchild", "", 2},
+             {"Next", "next.htm", 0}}},
+        SitemapCase{"LooseHtml",
+                    "<ul><li><object TYPE='Text/Sitemap'><PARAM NAME=name VALUE='A &amp; B'>"
+                    "<param name=local value=a.htm><param name=\"Local\" value=\"second.htm\">"
+                    "</object><li><object type=\"text/sitemap\"><param name=\"Name\" "
+                    "value=\"Caf&#233; &lt;x&gt; &bogus;\"><param name=\"Local\" value=\"c.htm\">"
+                    "</object></ul>",
+                    {{"A & B", "a.htm", 0}, {"Caf\u00e9 <x> &bogus;", "c.htm", 0}}},
+        SitemapCase{"UnbalancedAndEmpty",
+                    "</UL></UL><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"X\">"
+                    "</OBJECT><OBJECT type=\"text/sitemap\"></OBJECT><OBJECT type=\"text/sitemap\">"
+                    "<param name=\"Name\" value=\"Unclosed\">",
+                    {{"X", "", 0}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
