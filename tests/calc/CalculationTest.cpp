@@ -105,7 +105,7 @@ TEST_P(CalculateFeesTest, GivesTheExactAmounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, CalculateFeesTest,
+    Engagements, CalculateFeesTest,
     ::testing::Values(
         // The unrounded gross is 12139605 counts; the commission VAT is RoundItUp of 31.86575.
         FeeCase{"Gross1000",
