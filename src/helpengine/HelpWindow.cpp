@@ -261,19 +261,25 @@ void HelpWindow::LinkClicked(const QUrl& link) {
         ShowTopic(path);
 }
 
+// Marks the page's entry in the contents; where several entries lead to the page, the most
+// specific one (a topic rather than the heading above it).
 void HelpWindow::SyncContents(const QUrl& source) {
     const QString page = source.path().mid(1);
-    const auto pageOf = [](const QTreeWidgetItem* item) {
-        return item->data(0, Qt::UserRole).toString().section(QLatin1Char('#'), 0, 0);
+    const auto leadsHere = [&page](const QTreeWidgetItem* item) {
+        return item->data(0, Qt::UserRole)
+                   .toString()
+                   .section(QLatin1Char('#'), 0, 0)
+                   .compare(page, Qt::CaseInsensitive) == 0;
     };
-    if (tree_->currentItem() &&
-        pageOf(tree_->currentItem()).compare(page, Qt::CaseInsensitive) == 0)
+    QTreeWidgetItem* current = tree_->currentItem();
+    if (current && leadsHere(current) && current->childCount() == 0)
         return;
-    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-        if (pageOf(*it).compare(page, Qt::CaseInsensitive) == 0) {
-            const QSignalBlocker block(tree_);
-            tree_->setCurrentItem(*it);
-            return;
-        }
+    QTreeWidgetItem* best = nullptr;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        if (leadsHere(*it) && (!best || best->childCount() > 0))
+            best = *it;
+    if (best && best != current) {
+        const QSignalBlocker block(tree_);
+        tree_->setCurrentItem(best);
     }
 }

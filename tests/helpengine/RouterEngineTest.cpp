@@ -1,0 +1,104 @@
+// The main window's help requests, through the help router, reach the real engine module and
+// the real help file in the program's folder, or the WinHelp stand-in.
+#include <QApplication>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "Application.h"
+#include "HelpRouter.h"
+#include "TestSupport.h"
+
+namespace {
+
+QList<QWidget*> HelpWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HtmlHelpWindow") && widget->isVisible())
+            windows.append(widget);
+    return windows;
+}
+
+QString OnlyTopic() {
+    const auto windows = HelpWindows();
+    if (windows.size() != 1)
+        return QStringLiteral("<%1 windows>").arg(windows.size());
+    return windows.front()->findChild<QTextBrowser*>(QStringLiteral("topicView"))->source().path();
+}
+
+class RoutedHelp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousExe_ = Application().ExeName();
+        Application().SetExeName(QCoreApplication::applicationDirPath() +
+                                 QStringLiteral("/varnaby"));
+        router_ = std::make_unique<THTMLhelpRouter>(nullptr);
+    }
+    void TearDown() override {
+        bool callHelp = true;
+        router_->RouteHelp(HELP_QUIT, 0, callHelp);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        router_.reset();
+        ResetHelpRouterUnit();
+        Application().SetExeName(previousExe_);
+    }
+
+    bool Help(const char* file, unsigned command, std::intptr_t data = 0) {
+        router_->SetHelpfile(QString::fromLatin1(file));
+        return Application().HelpCommand(command, data);
+    }
+
+    std::unique_ptr<THTMLhelpRouter> router_;
+    QString previousExe_;
+};
+
+TEST_F(RoutedHelp, ContentsAndSearchOpenTheHelpWindowOnTheDefaultTopic) {
+    EXPECT_TRUE(Help("Varnaby.chm", HELP_CONTENTS));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/overview.htm"));
+    EXPECT_TRUE(Help("Varnaby.chm", HELP_FINDER));
+    EXPECT_EQ(HelpWindows().size(), 1);
+}
+
+TEST_F(RoutedHelp, ContextAndKeywordOpenTheirTopics) {
+    router_->SetHelpfile(QStringLiteral("Varnaby.chm"));
+    EXPECT_TRUE(Application().HelpContext(40));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/rounding.htm"));
+    const char* keyword = "Clipboard";
+    EXPECT_TRUE(Help("Varnaby.chm", HELP_KEY, reinterpret_cast<std::intptr_t>(keyword)));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/copying.htm"));
+}
+
+TEST_F(RoutedHelp, QuitClosesTheHelpWindowsAndShowsNothing) {
+    ASSERT_TRUE(Help("Varnaby.chm", HELP_CONTENTS));
+    ASSERT_EQ(HelpWindows().size(), 1);
+    // The engine answers 0 for closing; the stand-in WinHelp then gets HELP_QUIT, silently.
+    EXPECT_FALSE(Help("Varnaby.chm", HELP_QUIT));
+    EXPECT_TRUE(HelpWindows().isEmpty());
+}
+
+struct FallbackCase {
+    const char* file;
+    unsigned command;
+    const char* shownFile;
+};
+
+class WinHelpFallback : public RoutedHelp, public ::testing::WithParamInterface<FallbackCase> {};
+
+// How to Use Help has no HTML Help form; a missing or damaged .chm shows nothing. Either way
+// the WinHelp stand-in says the .hlp file can't be shown.
+TEST_P(WinHelpFallback, EndsInTheStandInsMessageNamingTheHlpFile) {
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(Help(GetParam().file, GetParam().command));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.front().text.contains(QString::fromLatin1(GetParam().shownFile)))
+        << boxes.shown.front().text.toStdString();
+    EXPECT_TRUE(HelpWindows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, WinHelpFallback,
+    ::testing::Values(FallbackCase{"WinHelp32.chm", HELP_HELPONHELP, "WinHelp32.hlp"},
+                      FallbackCase{"Missing.chm", HELP_CONTENTS, "Missing.hlp"},
+                      FallbackCase{"Varnaby.chm", HELP_CONTEXT, "Varnaby.hlp"}));
+
+} // namespace
