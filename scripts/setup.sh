@@ -9,7 +9,7 @@ PACKAGES=(
   libicu-dev
   libchm-dev libchm-bin fp-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xclip x11-utils imagemagick xdg-utils fonts-dejavu-core
+  xvfb xdotool xclip x11-utils imagemagick xdg-utils fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

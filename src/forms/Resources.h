@@ -1,0 +1,24 @@
+#pragma once
+
+// The pictures compiled into the program (resources/varnaby.qrc).
+namespace ResourceNames {
+
+// The splash window's picture, 184 x 266.
+inline constexpr char SplashPicture[] = ":/images/splash.jpg";
+// 16 x 16 button glyphs.
+inline constexpr char CalculateGlyph[] = ":/images/calculate.png";
+inline constexpr char CopyGlyph[] = ":/images/copy.png";
+inline constexpr char AboutGlyph[] = ":/images/about.png";
+// Two 18 x 18 glyphs side by side: normal, then disabled.
+inline constexpr char HelpGlyphs[] = ":/images/help.png";
+// The program's icon, 256 x 256.
+inline constexpr char ProgramIcon[] = ":/images/varnaby.png";
+
+} // namespace ResourceNames
+
+// Registers the pictures, and the fonts that stand in for the classic "MS Sans Serif" of the
+// form descriptions where it is missing: the Arial-sized ones first, as that is the closest
+// in width, so that texts fit the places laid out for it. The pictures live in a static
+// library, whose resources the linker would otherwise drop; every window calls this before
+// building its form. Safe to call again.
+void InitResources();

@@ -1,0 +1,104 @@
+#include "Splash.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "ProgramConfig.h"
+#include "Resources.h"
+#include "Shell.h"
+#include "ui_Splash.h"
+
+namespace {
+// Runs before the form is built: its picture comes from the resources.
+QWidget* WithResources(QWidget* parent) {
+    InitResources();
+    return parent;
+}
+} // namespace
+
+TSplashScreen::TSplashScreen(QWidget* parent)
+    : QDialog(WithResources(parent), Qt::Dialog | Qt::FramelessWindowHint),
+      ui_(std::make_unique<Ui::SplashScreen>()) {
+    ui_->setupUi(this);
+    Panel1 = ui_->Panel1;
+    Image1 = ui_->Image1;
+    Comments = ui_->Comments;
+    Label2 = ui_->Label2;
+    VersionLabel = ui_->VersionLabel;
+    Label1 = ui_->Label1;
+    Label3 = ui_->Label3;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Label6 = ui_->Label6;
+    Label7 = ui_->Label7;
+
+    // The configured texts; the web address is shown with a space after it.
+    Label5->setText(QString::fromUtf8(ProgramConfig::PromotionalLine));
+    Label7->setText(QString::fromUtf8(ProgramConfig::SupportEmail));
+    Comments->setText(QString::fromUtf8(ProgramConfig::WebSite) + QLatin1Char(' '));
+    // The labels grow within the panel, so the panel must have its size first.
+    layout()->activate();
+    for (TLabel* label :
+         {Label2, VersionLabel, Label1, Label3, Label4, Label5, Label6, Label7, Comments})
+        label->AdjustBounds();
+
+    setFixedSize(size());
+    connect(Panel1, &TPanel::clicked, this, [this] { Guarded([this] { Panel1Click(); }); });
+    connect(Label7, &TLabel::clicked, this, [this] { Guarded([this] { Label7Click(); }); });
+    connect(Comments, &TLabel::clicked, this, [this] { Guarded([this] { CommentsClick(); }); });
+    FormCreate();
+}
+
+TSplashScreen::~TSplashScreen() = default;
+
+int TSplashScreen::ShowModal() {
+    return exec();
+}
+
+void TSplashScreen::FormCreate() {
+    IsAboutBox = false;
+}
+
+void TSplashScreen::Panel1Click() {
+    // The start-up splash stays until the main window removes it.
+    if (IsAboutBox)
+        done(mrCancel);
+}
+
+// The shell's answer is ignored: without a mail program or browser there is nothing to do.
+void TSplashScreen::Label7Click() {
+    ShellOpen(QStringLiteral("mailto:") + QString::fromUtf8(ProgramConfig::SupportEmail));
+}
+
+void TSplashScreen::CommentsClick() {
+    ShellOpen(QString::fromUtf8(ProgramConfig::WebSite));
+}
+
+void TSplashScreen::reject() {
+    done(mrCancel);
+}
+
+void TSplashScreen::showEvent(QShowEvent* event) {
+    // Centred on the desktop each time it is shown.
+    if (!event->spontaneous()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect desktop = screen->geometry();
+            move(desktop.left() + (desktop.width() - width()) / 2,
+                 desktop.top() + (desktop.height() - height()) / 2);
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void TSplashScreen::keyPressEvent(QKeyEvent* event) {
+    // A borderless picture window has no keyboard commands; Esc must not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
