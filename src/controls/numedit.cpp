@@ -1,0 +1,381 @@
+#include "numedit.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QValidator>
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <utility>
+
+#include "Application.h"
+#include "Beep.h"
+#include "FormatFloat.h"
+#include "LocaleServices.h"
+#include "SysUtils.h"
+
+namespace {
+
+constexpr char16_t Backspace = 8;
+constexpr char16_t Del = 127;
+
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Only "2147483647" (or "2147483648" after a minus) and below fit a 32-bit integer; compared as
+// text, so that no conversion is needed.
+bool FitsLongInt(const QString& wouldBe) {
+    QStringView rest(wouldBe);
+    const bool negative = rest.startsWith(u'-');
+    if (negative)
+        rest = rest.mid(1);
+    if (rest.size() > 10)
+        return false;
+    if (rest.size() < 10)
+        return true;
+    return rest.compare(negative ? u"2147483648" : u"2147483647") <= 0;
+}
+
+// A one-line field: line breaks that come with dropped or otherwise inserted text are dropped.
+// Changing the text here costs the undo history, so the paste commands strip them first.
+class SingleLine final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        for (qsizetype i = input.size(); i-- > 0;) {
+            if (input[i] == u'\r' || input[i] == u'\n') {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+NumberSymbols NumberSymbols::Of(const LocaleServices& locale, const QString& currencySymbol) {
+    NumberSymbols symbols;
+    symbols.decimalSeparator = QString::fromStdString(locale.DecimalSeparator());
+    symbols.thousandSeparator = QString::fromStdString(locale.ThousandSeparator());
+    symbols.currencySymbol = currencySymbol;
+    return symbols;
+}
+
+bool NumberSymbols::IsDecimalPoint(QChar c) const {
+    if (decimalSeparator.size() == 1 && c == decimalSeparator.front())
+        return true;
+    return c == u'.' && thousandSeparator != QStringLiteral(".");
+}
+
+bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, int selEnd,
+                       QChar typed, const NumberSymbols& symbols) {
+    const bool floating = kind == floatingpointvalue || kind == currencyvalue;
+    const bool point = floating && symbols.IsDecimalPoint(typed);
+    const bool minus = typed == u'-' && kind != wordvalue;
+    const bool digit = IsDigit(typed);
+    if (!(digit || point || minus || typed == Backspace || typed == Del))
+        return false;
+
+    if (selStart > selEnd)
+        std::swap(selStart, selEnd);
+    selStart = std::clamp(selStart, 0, static_cast<int>(text.size()));
+    selEnd = std::clamp(selEnd, selStart, static_cast<int>(text.size()));
+    const QStringView selected = QStringView(text).mid(selStart, selEnd - selStart);
+
+    if (minus)
+        return selStart == 0;
+    if (point) {
+        auto holdsPoint = [&](QStringView piece) {
+            return std::any_of(piece.begin(), piece.end(),
+                               [&](QChar c) { return symbols.IsDecimalPoint(c); });
+        };
+        return !holdsPoint(text) || (selStart != selEnd && holdsPoint(selected));
+    }
+    if (!digit)
+        return true;
+
+    // No digit goes in front of a leading minus sign unless that sign is being replaced.
+    if (!text.isEmpty() && text.front() == u'-' && selStart == 0 && !selected.contains(u'-'))
+        return false;
+    QString wouldBe = text;
+    wouldBe.replace(selStart, selEnd - selStart, typed);
+    switch (kind) {
+    case integervalue: {
+        const std::int32_t value = StrToInt(wouldBe.toStdString());
+        return value >= -32768 && value <= 32767;
+    }
+    case wordvalue:
+        return StrToInt(wouldBe.toStdString()) <= 65535;
+    case longintvalue:
+        return FitsLongInt(wouldBe);
+    default:
+        return true;
+    }
+}
+
+std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols& symbols) {
+    QString rest = text;
+    // The display holds the symbol once; only that one goes, not digits that happen to match.
+    if (const auto at =
+            symbols.currencySymbol.isEmpty() ? -1 : rest.indexOf(symbols.currencySymbol);
+        at >= 0)
+        rest.remove(at, symbols.currencySymbol.size());
+    if (!symbols.thousandSeparator.isEmpty() &&
+        !(symbols.thousandSeparator.size() == 1 &&
+          symbols.IsDecimalPoint(symbols.thousandSeparator.front())))
+        rest.remove(symbols.thousandSeparator);
+
+    const bool negative = rest.contains(u'-') || rest.contains(u'(');
+    std::string digits;
+    int points = 0;
+    bool anyDigit = false;
+    for (const QChar c : rest) {
+        if (IsDigit(c)) {
+            digits += static_cast<char>(c.unicode());
+            anyDigit = true;
+        } else if (symbols.IsDecimalPoint(c)) {
+            digits += '.';
+            ++points;
+        }
+    }
+    if (points > 1)
+        return std::nullopt;
+    RateValue value = 0;
+    if (anyDigit) {
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error == std::errc::result_out_of_range) {
+            // Too small for the type reads as zero; too large is no number.
+            const std::string whole = digits.substr(0, digits.find('.'));
+            if (whole.find_first_not_of('0') != std::string::npos)
+                return std::nullopt;
+            value = 0;
+        } else if (error != std::errc() || end != digits.data() + digits.size()) {
+            return std::nullopt;
+        }
+    }
+    return negative ? -value : value;
+}
+
+QString DefaultDisplayFormat(TNumberEditType kind, const QString& currencySymbol) {
+    switch (kind) {
+    case floatingpointvalue:
+        return QStringLiteral(",0.00;(,0.00)");
+    case currencyvalue: {
+        const QString symbol =
+            QString::fromStdString(QuoteFormatLiteral(currencySymbol.toStdString()));
+        return symbol + QStringLiteral(",0.00;(") + symbol + QStringLiteral(",0.00)");
+    }
+    default:
+        return QStringLiteral("0;-0");
+    }
+}
+
+TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
+    kind_ = floatingpointvalue;
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resize(121, 25);
+    setValidator(new SingleLine(this));
+    UpdateDisplayFormat();
+    value_ = 0;
+    FormatText();
+}
+
+void TNumberEdit::SetEntryRequired(TNumberEditType kind) {
+    kind_ = kind;
+    UpdateDisplayFormat();
+}
+
+void TNumberEdit::SetDisplayFormat(const QString& format) {
+    if (format == displayFormat_)
+        return;
+    displayFormat_ = format;
+    FormatText();
+}
+
+void TNumberEdit::SetValue(RateValue value) {
+    if (value == value_)
+        return;
+    value_ = value;
+    FormatText();
+}
+
+void TNumberEdit::UpdateDisplayFormat() {
+    currencySymbol_.clear();
+    if (kind_ == currencyvalue)
+        currencySymbol_ = QString::fromStdString(UserLocale().CurrencySymbol());
+    displayFormat_ = DefaultDisplayFormat(kind_, currencySymbol_);
+    FormatText();
+}
+
+void TNumberEdit::FormatText() {
+    const LocaleServices& locale = UserLocale();
+    setText(
+        QString::fromStdString(FormatFloat(displayFormat_.toStdString(), value_,
+                                           locale.DecimalSeparator(), locale.ThousandSeparator())));
+}
+
+void TNumberEdit::ParseText() {
+    if (const auto value = ReadNumberText(text(), Symbols()))
+        value_ = *value;
+    else
+        MessageBeep(MB_ICONINFORMATION);
+}
+
+NumberSymbols TNumberEdit::Symbols() const {
+    return NumberSymbols::Of(UserLocale(), currencySymbol_);
+}
+
+void TNumberEdit::TypeCharacter(QChar typed) {
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+    if (!NumberEditAccepts(kind_, text(), start, end, typed, Symbols()))
+        return;
+    if (typed == Backspace)
+        backspace();
+    else if (typed == Del)
+        del();
+    else
+        insert(QString(typed));
+}
+
+void TNumberEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Coming back from a context menu isn't a new entry: keep the user's selection.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    focusByMouse_ = event->reason() == Qt::MouseFocusReason;
+    selectAll();
+    emit entered();
+}
+
+void TNumberEdit::focusOutEvent(QFocusEvent* event) {
+    focusByMouse_ = false;
+    focusPressHeld_ = false;
+    // A context menu of the field's own isn't leaving it.
+    if (event->reason() == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    ParseText();
+    FormatText();
+    QLineEdit::focusOutEvent(event);
+    emit exited();
+}
+
+void TNumberEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    // The press that brought the focus would place the caret; entry selects the whole text.
+    if (focusByMouse_) {
+        focusByMouse_ = false;
+        focusPressHeld_ = event->button() == Qt::LeftButton;
+        selectAll();
+    }
+}
+
+void TNumberEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (focusPressHeld_)
+        return;
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
+    focusPressHeld_ = false;
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TNumberEdit::keyPressEvent(QKeyEvent* event) {
+    // Enter and Esc belong to the window's default and cancel buttons.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    // The standard editing commands aren't typed characters.
+    if (event->matches(QKeySequence::Paste)) {
+        PasteOneLine();
+        event->accept();
+        return;
+    }
+    for (const auto command :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord}) {
+        if (event->matches(command)) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty()) {
+        // Caret movement and the like.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Guarded([&] {
+        if (typed.size() == 1) {
+            const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+            const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+            if (NumberEditAccepts(kind_, text(), start, end, typed.front(), Symbols()))
+                QLineEdit::keyPressEvent(event);
+            return;
+        }
+        for (const QChar c : typed)
+            TypeCharacter(c);
+    });
+}
+
+void TNumberEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Composed text is typed text: each character passes the filter.
+    Guarded([&] {
+        for (const QChar c : committed)
+            TypeCharacter(c);
+    });
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+    event->accept();
+}
+
+void TNumberEdit::PasteOneLine() {
+    if (isReadOnly())
+        return;
+    QString pasted = QGuiApplication::clipboard()->text();
+    pasted.remove(u'\r');
+    pasted.remove(u'\n');
+    if (!pasted.isEmpty() || hasSelectedText())
+        insert(pasted);
+}
+
+void TNumberEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // The standard menu's paste action, known by its (translated) text.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == pasteText) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, &TNumberEdit::PasteOneLine);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}

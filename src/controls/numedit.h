@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "Types.h"
+
+class LocaleServices;
+
+namespace NumberEditKinds {
+Q_NAMESPACE
+// The kinds of number a TNumberEdit takes; they differ in the typing rules and the default
+// display format only, every kind holds its Value as a RateValue.
+enum TNumberEditType : std::uint8_t {
+    integervalue = 0,
+    longintvalue = 1,
+    floatingpointvalue = 2,
+    wordvalue = 3,
+    currencyvalue = 4,
+};
+Q_ENUM_NS(TNumberEditType)
+} // namespace NumberEditKinds
+
+using NumberEditKinds::TNumberEditType;
+using enum NumberEditKinds::TNumberEditType;
+
+// The texts of the user's locale that typing and reading a number depend on. The decimal
+// point is the locale's decimal separator, and also "." where "." doesn't group thousands.
+struct NumberSymbols {
+    QString decimalSeparator = QStringLiteral(".");
+    QString thousandSeparator = QStringLiteral(",");
+    // Dropped whole before reading, so that a symbol such as "kr." can't change the number.
+    QString currencySymbol;
+
+    static NumberSymbols Of(const LocaleServices& locale, const QString& currencySymbol = {});
+    bool IsDecimalPoint(QChar c) const;
+};
+
+// The key filter: whether the typed character `typed` may go into `text` whose selection runs
+// from `selStart` to `selEnd`. Where the kind's integer conversion can't read the would-be text
+// it raises EConvertError ("'%s' is not a valid integer value").
+bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, int selEnd,
+                       QChar typed, const NumberSymbols& symbols);
+
+// Reads a field's text as a number: negative when it holds "-" or "(", only the digits and the
+// decimal point count. nullopt when that isn't a number (more than one point, or too large).
+std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols& symbols);
+
+// The display format a kind starts with; the currency kind's is built around the symbol.
+QString DefaultDisplayFormat(TNumberEditType kind, const QString& currencySymbol);
+
+// A one-line field for numbers. Lets through only the typed characters that can make up a
+// number of its kind, holds the number as Value and shows it through DisplayFormat. Text and
+// number meet at fixed moments only: an assignment redraws the text from Value, and leaving
+// the field reads the text into Value and redraws it.
+class TNumberEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(
+        NumberEditKinds::TNumberEditType EntryRequired READ EntryRequired WRITE SetEntryRequired)
+    Q_PROPERTY(QString DisplayFormat READ DisplayFormat WRITE SetDisplayFormat)
+
+public:
+    explicit TNumberEdit(QWidget* parent = nullptr);
+
+    TNumberEditType EntryRequired() const { return kind_; }
+    // Stores the kind, also when unchanged, and restores its default display format.
+    void SetEntryRequired(TNumberEditType kind);
+
+    QString DisplayFormat() const { return displayFormat_; }
+    // Redraws only when the format changes.
+    void SetDisplayFormat(const QString& format);
+
+    // The last number read from the text or assigned.
+    RateValue Value() const { return value_; }
+    // Redraws only when the number changes, so an equal value keeps what the user typed.
+    void SetValue(RateValue value);
+
+    Qt::Alignment Alignment() const { return alignment(); }
+    void SetAlignment(Qt::Alignment alignment) { setAlignment(alignment); }
+
+    // The kind's default format (for currency, around the locale's symbol asked now), redrawn.
+    void UpdateDisplayFormat();
+    // The text becomes Value by the display format, with the locale's separators.
+    void FormatText();
+    // The text is read into Value; a text that is no number beeps and leaves Value as it was.
+    void ParseText();
+
+    // Pastes the clipboard's text unfiltered, without its line breaks.
+    void PasteOneLine();
+
+signals:
+    // Focus entry, after the whole text was selected.
+    void entered();
+    // Focus exit, after the text was read into Value and redrawn.
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    NumberSymbols Symbols() const;
+    // Runs one typed character through the filter and, when it passes, into the text.
+    void TypeCharacter(QChar typed);
+
+    TNumberEditType kind_ = floatingpointvalue;
+    QString displayFormat_;
+    RateValue value_ = 0;
+    // The currency symbol the display format was built around; empty for other kinds.
+    QString currencySymbol_;
+    // Focus came by a mouse click whose press hasn't arrived yet / is still held.
+    bool focusByMouse_ = false;
+    bool focusPressHeld_ = false;
+};

@@ -1,0 +1,542 @@
+// The numeric edit in a real, active window, driven by real key, mouse and input method events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "TestSupport.h"
+#include "numedit.h"
+
+namespace {
+
+QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+// A window with two numeric edits and a button, active, the first edit focused.
+class NumberEditWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        edit = new TNumberEdit(&window);
+        other = new TNumberEdit(&window);
+        button = new QPushButton("Go", &window);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        layout->addWidget(button);
+        ASSERT_TRUE(ShowActive(window));
+        edit->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(Focused(), edit);
+    }
+
+    // Puts text in the field as a paste would: unfiltered, replacing the selection.
+    void PutText(const QString& text) {
+        edit->selectAll();
+        edit->insert(text);
+    }
+
+    void Select(int start, int end) {
+        if (start == end)
+            edit->setCursorPosition(start);
+        else
+            edit->setSelection(start, end - start);
+    }
+
+    // Moves the focus on with the Tab key, which runs the exit processing.
+    void Leave() {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        ASSERT_EQ(Focused(), other);
+    }
+
+    QWidget window;
+    TNumberEdit* edit = nullptr;
+    TNumberEdit* other = nullptr;
+    QPushButton* button = nullptr;
+};
+
+TEST(NumberEditTest, ANewFieldShowsZeroRightAligned) {
+    TNumberEdit edit;
+    EXPECT_EQ(edit.text(), "0.00");
+    EXPECT_EQ(edit.Value(), 0);
+    EXPECT_EQ(edit.EntryRequired(), floatingpointvalue);
+    EXPECT_EQ(edit.DisplayFormat(), ",0.00;(,0.00)");
+    EXPECT_TRUE(edit.Alignment() & Qt::AlignRight);
+    EXPECT_EQ(edit.size(), QSize(121, 25));
+    static_assert(sizeof(TNumberEditType) == 1);
+    static_assert(integervalue == 0 && longintvalue == 1 && floatingpointvalue == 2 &&
+                  wordvalue == 3 && currencyvalue == 4);
+}
+
+struct TypingCase {
+    TNumberEditType kind;
+    const char* text;
+    int selStart;
+    int selEnd;
+    const char* keys;
+    const char* expected;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << "kind " << int(c.kind) << " '" << c.text << "' [" << c.selStart << "," << c.selEnd
+        << "] keys '" << c.keys << "'";
+}
+
+class TypingTest : public NumberEditWindow, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingTest, TheKeyFilterLetsThroughOnlyANumberOfTheKind) {
+    const auto& c = GetParam();
+    edit->SetEntryRequired(c.kind);
+    PutText(c.text);
+    Select(c.selStart, c.selEnd);
+    QTest::keyClicks(Focused(), c.keys);
+    EXPECT_EQ(edit->text(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Integer, TypingTest,
+                         ::testing::Values(TypingCase{integervalue, "3276", 4, 4, "8", "3276"},
+                                           TypingCase{integervalue, "3276", 4, 4, "7", "32767"},
+                                           TypingCase{integervalue, "-3276", 5, 5, "8", "-32768"},
+                                           TypingCase{integervalue, "-3276", 5, 5, "9", "-3276"},
+                                           TypingCase{integervalue, "", 0, 0, "12a.3 +e4", "1234"},
+                                           TypingCase{integervalue, "", 0, 0, "99999", "9999"},
+                                           TypingCase{integervalue, "5", 0, 0, "-", "-5"}));
+
+INSTANTIATE_TEST_SUITE_P(Word, TypingTest,
+                         ::testing::Values(TypingCase{wordvalue, "6553", 4, 4, "5", "65535"},
+                                           TypingCase{wordvalue, "6553", 4, 4, "6", "6553"},
+                                           TypingCase{wordvalue, "12", 0, 0, "-", "12"},
+                                           TypingCase{wordvalue, "12", 2, 2, ".", "12"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    LongInt, TypingTest,
+    ::testing::Values(TypingCase{longintvalue, "214748364", 9, 9, "7", "2147483647"},
+                      TypingCase{longintvalue, "214748364", 9, 9, "8", "214748364"},
+                      TypingCase{longintvalue, "-214748364", 10, 10, "8", "-2147483648"},
+                      TypingCase{longintvalue, "-214748364", 10, 10, "9", "-214748364"},
+                      TypingCase{longintvalue, "", 0, 0, "000000000000", "0000000000"},
+                      TypingCase{longintvalue, "", 0, 0, "-00000000000", "-0000000000"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Floating, TypingTest,
+    ::testing::Values(TypingCase{floatingpointvalue, "1.5", 3, 3, ".", "1.5"},
+                      TypingCase{floatingpointvalue, "1.5", 0, 3, ".", "."},
+                      TypingCase{floatingpointvalue, "", 0, 0, "1.2.3", "1.23"},
+                      TypingCase{floatingpointvalue, "5", 0, 0, "-", "-5"},
+                      TypingCase{floatingpointvalue, "-5", 0, 0, "1", "-5"},
+                      TypingCase{floatingpointvalue, "-5", 0, 1, "1", "15"},
+                      TypingCase{floatingpointvalue, "5", 1, 1, "-", "5"},
+                      TypingCase{floatingpointvalue, "15", 1, 2, "-", "15"},
+                      TypingCase{floatingpointvalue, "-5", 0, 0, "-", "--5"},
+                      TypingCase{floatingpointvalue, "-5", 0, 0, ".", ".-5"},
+                      TypingCase{floatingpointvalue, "12", 2, 2, ",e£ ", "12"},
+                      TypingCase{currencyvalue, "", 0, 0, "-1234.56.7", "-1234.567"},
+                      TypingCase{currencyvalue, "-5", 0, 0, "1", "-5"}));
+
+TEST_F(NumberEditWindow, TheFocusedFieldStartsWithEverythingSelectedSoTypingReplacesIt) {
+    EXPECT_EQ(edit->selectedText(), "0.00");
+    QTest::keyClicks(Focused(), "42");
+    EXPECT_EQ(edit->text(), "42");
+}
+
+TEST_F(NumberEditWindow, BackspaceAndDeleteEdit) {
+    PutText("123");
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "12");
+    edit->setCursorPosition(0);
+    QTest::keyClick(Focused(), Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "2");
+}
+
+TEST_F(NumberEditWindow, ControlLettersAreRefusedButTheEditingCommandsWork) {
+    PutText("12.5");
+    QTest::keyClick(Focused(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(Focused(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12.5");
+
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), "12.5");
+    QTest::keyClick(Focused(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "12.5");
+    QTest::keyClick(Focused(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "");
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12.5");
+    QApplication::clipboard()->setText("7");
+    edit->setCursorPosition(4);
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12.57");
+}
+
+TEST_F(NumberEditWindow, PastedTextIsNotFilteredAndReadsOnExit) {
+    edit->SetEntryRequired(wordvalue);
+    QApplication::clipboard()->setText("99999");
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "99999");
+    Leave();
+    EXPECT_EQ(edit->Value(), 99999);
+    EXPECT_EQ(edit->text(), "99999");
+
+    other->SetEntryRequired(floatingpointvalue);
+    QApplication::clipboard()->setText("1 234 kg");
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(other->text(), "1 234 kg");
+}
+
+TEST_F(NumberEditWindow, InputMethodTextIsFilteredToo) {
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString("5a.,5-");
+    QApplication::sendEvent(Focused(), &composed);
+    EXPECT_EQ(edit->text(), "5.5");
+
+    edit->SetEntryRequired(integervalue);
+    edit->selectAll();
+    QInputMethodEvent digits(QString(), {});
+    digits.setCommitString("327679");
+    QApplication::sendEvent(Focused(), &digits);
+    EXPECT_EQ(edit->text(), "32767");
+}
+
+TEST_F(NumberEditWindow, EnterAndEscapeGoToTheWindowAndNeverIntoTheText) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* field = new TNumberEdit(&dialog);
+    auto* ok = new QPushButton("OK", &dialog);
+    layout->addWidget(field);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    ASSERT_TRUE(ShowActive(dialog));
+    field->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(Focused(), field);
+    QTest::keyClicks(Focused(), "12");
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(field->text(), "12.00");
+
+    dialog.setResult(-1);
+    ASSERT_TRUE(ShowActive(dialog));
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Focused(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    // With nothing to take them, they still don't enter the text.
+    ASSERT_TRUE(ShowActive(window));
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Focused(), Qt::Key_Enter);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "0.00");
+}
+
+struct ExitCase {
+    TNumberEditType kind;
+    const char* text;
+    long double value;
+    const char* shown;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << "kind " << int(c.kind) << " '" << c.text << "'";
+}
+
+class ExitTest : public NumberEditWindow, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitTest, LeavingReadsTheTextThenRedrawsItThenRaisesExit) {
+    const auto& c = GetParam();
+    edit->SetEntryRequired(c.kind);
+    PutText(QString::fromUtf8(c.text));
+    long double valueAtExit = -1;
+    QString textAtExit;
+    QObject::connect(edit, &TNumberEdit::exited, [&] {
+        valueAtExit = edit->Value();
+        textAtExit = edit->text();
+    });
+    Leave();
+    EXPECT_EQ(edit->Value(), c.value);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(valueAtExit, c.value);
+    EXPECT_EQ(textAtExit, QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExitTest,
+    ::testing::Values(ExitCase{floatingpointvalue, "--5", -5, "(5.00)"},
+                      ExitCase{floatingpointvalue, ".-5", -0.5L, "(0.50)"},
+                      ExitCase{floatingpointvalue, "(1,234.50)", -1234.5L, "(1,234.50)"},
+                      ExitCase{floatingpointvalue, "£1,234.50", 1234.5L, "1,234.50"},
+                      ExitCase{floatingpointvalue, "", 0, "0.00"},
+                      ExitCase{floatingpointvalue, "-", 0, "0.00"},
+                      ExitCase{floatingpointvalue, "1 234 kg", 1234, "1,234.00"},
+                      ExitCase{floatingpointvalue, "17.555", 17.555L, "17.56"},
+                      ExitCase{currencyvalue, "(£1,234.50)", -1234.5L, "(£1,234.50)"},
+                      ExitCase{wordvalue, "99999", 99999, "99999"},
+                      ExitCase{integervalue, "1.5", 1.5L, "2"},
+                      ExitCase{integervalue, "-2.5", -2.5L, "-3"}));
+
+TEST_F(NumberEditWindow, ATextThatIsNoNumberBeepsAndGoesBackToTheValue) {
+    edit->SetValue(7);
+    PutText("1.2.3");
+    BeepRecorder beeps;
+    QSignalSpy exits(edit, &TNumberEdit::exited);
+    Leave();
+    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{MB_ICONINFORMATION});
+    EXPECT_EQ(edit->Value(), 7);
+    EXPECT_EQ(edit->text(), "7.00");
+    EXPECT_EQ(exits.size(), 1);
+}
+
+TEST_F(NumberEditWindow, ARefusedCharacterMakesNoSound) {
+    BeepRecorder beeps;
+    QTest::keyClicks(Focused(), "a.b.");
+    EXPECT_TRUE(beeps.beeps.empty());
+    EXPECT_EQ(edit->text(), ".");
+}
+
+TEST_F(NumberEditWindow, TheDisplayedRoundingSticksOnceTheFocusPassesThrough) {
+    edit->SetValue(17.555L);
+    EXPECT_EQ(edit->text(), "17.56");
+    EXPECT_EQ(edit->Value(), 17.555L);
+    Leave();
+    EXPECT_EQ(edit->Value(), 17.56L);
+
+    other->SetDisplayFormat("0;-0");
+    other->SetValue(2.5L);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(other->Value(), 3);
+}
+
+TEST(NumberEditRedrawTest, AssignmentsRedrawByTheFormat) {
+    TNumberEdit edit;
+    edit.SetValue(-0.5L);
+    EXPECT_EQ(edit.text(), "(0.50)");
+    edit.SetValue(-0.004L);
+    EXPECT_EQ(edit.text(), "0.00");
+    edit.SetDisplayFormat("0;-0");
+    EXPECT_EQ(edit.text(), "0");
+    edit.SetValue(-2.5L);
+    EXPECT_EQ(edit.text(), "-3");
+    EXPECT_EQ(edit.Value(), -2.5L);
+    edit.SetEntryRequired(integervalue);
+    EXPECT_EQ(edit.text(), "-3");
+    edit.SetEntryRequired(longintvalue);
+    edit.SetValue(2147483647);
+    EXPECT_EQ(edit.text(), "2147483647");
+}
+
+TEST_F(NumberEditWindow, AssigningTheValueItHoldsKeepsTheTypedText) {
+    QTest::keyClicks(Focused(), "42");
+    edit->SetValue(0);
+    EXPECT_EQ(edit->text(), "42");
+    edit->SetDisplayFormat(",0.00;(,0.00)");
+    EXPECT_EQ(edit->text(), "42");
+    edit->SetValue(5);
+    EXPECT_EQ(edit->text(), "5.00");
+}
+
+TEST_F(NumberEditWindow, AssigningTheKindAlwaysRestoresItsDefaultFormat) {
+    edit->SetDisplayFormat("0.000");
+    EXPECT_EQ(edit->text(), "0.000");
+    QTest::keyClicks(Focused(), "42");
+    edit->SetEntryRequired(floatingpointvalue);
+    EXPECT_EQ(edit->DisplayFormat(), ",0.00;(,0.00)");
+    EXPECT_EQ(edit->text(), "0.00");
+    edit->SetDisplayFormat("0.0");
+    edit->SetEntryRequired(integervalue);
+    EXPECT_EQ(edit->DisplayFormat(), "0;-0");
+}
+
+TEST_F(NumberEditWindow, TabAndBacktabSelectTheWholeText) {
+    other->SetValue(1234.5L);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    ASSERT_EQ(Focused(), other);
+    EXPECT_EQ(other->selectedText(), "1,234.50");
+    QTest::keyClicks(Focused(), "7");
+    EXPECT_EQ(other->text(), "7");
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    ASSERT_EQ(Focused(), edit);
+    EXPECT_EQ(edit->selectedText(), "0.00");
+}
+
+TEST_F(NumberEditWindow, AMouseClickThatBringsTheFocusSelectsTheWholeText) {
+    other->SetValue(1234.5L);
+    QSignalSpy entries(other, &TNumberEdit::entered);
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    ASSERT_EQ(Focused(), other);
+    EXPECT_EQ(other->selectedText(), "1,234.50");
+    EXPECT_EQ(entries.size(), 1);
+    // Once inside, a click places the caret as usual.
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    EXPECT_EQ(other->selectedText(), "");
+}
+
+TEST_F(NumberEditWindow, ClickingAButtonCommitsTheTypedNumber) {
+    QTest::keyClicks(Focused(), "12.5");
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(Focused(), button);
+    EXPECT_EQ(edit->Value(), 12.5L);
+    EXPECT_EQ(edit->text(), "12.50");
+}
+
+TEST_F(NumberEditWindow, ADigitTheIntegerConversionCantReadIsReportedAndNotInserted) {
+    edit->SetEntryRequired(integervalue);
+    MessageBoxRecorder boxes;
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Focused(), "-");
+    QTest::keyClick(Focused(), Qt::Key_Home);
+    QTest::keyClicks(Focused(), "-");
+    QTest::keyClick(Focused(), Qt::Key_End);
+    EXPECT_EQ(edit->text(), "--");
+    QTest::keyClicks(Focused(), "5");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "'--5' is not a valid integer value");
+    EXPECT_TRUE(boxes.shown[0].errorReport);
+    EXPECT_EQ(boxes.shown[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(edit->text(), "--");
+
+    PutText("--5");
+    QTest::keyClicks(Focused(), "1");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "'--51' is not a valid integer value");
+    EXPECT_EQ(edit->text(), "--5");
+}
+
+TEST_F(NumberEditWindow, TheCurrencyFormatTakesTheSymbolWhenTheKindIsAssigned) {
+    edit->SetEntryRequired(currencyvalue);
+    EXPECT_EQ(edit->DisplayFormat(), "£,0.00;(£,0.00)");
+    edit->SetValue(1234.5L);
+    EXPECT_EQ(edit->text(), "£1,234.50");
+    edit->SetValue(-1234.5L);
+    EXPECT_EQ(edit->text(), "(£1,234.50)");
+    {
+        LocaleScope german("de_DE");
+        edit->SetValue(1234.5L);
+        EXPECT_EQ(edit->text(), "£1.234,50");
+        edit->SetEntryRequired(currencyvalue);
+        EXPECT_EQ(edit->text(), "€1.234,50");
+    }
+}
+
+// Typing and reading follow the locale, so that what the field shows reads back as itself.
+class LocaleRoundTripTest : public NumberEditWindow,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LocaleRoundTripTest, TheDisplayReadsBackUnchanged) {
+    LocaleScope locale(GetParam());
+    edit->SetEntryRequired(currencyvalue);
+    other->SetEntryRequired(floatingpointvalue);
+    edit->SetValue(-1234.5L);
+    other->SetValue(17.5L);
+    const QString editShown = edit->text();
+    const QString otherShown = other->text();
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(edit->Value(), -1234.5L);
+    EXPECT_EQ(other->Value(), 17.5L);
+    EXPECT_EQ(edit->text(), editShown);
+    EXPECT_EQ(other->text(), otherShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleRoundTripTest,
+                         ::testing::Values("en_GB", "de_DE", "fr_FR", "C"));
+
+TEST_F(NumberEditWindow, UnderAGermanLocaleTheCommaIsThePoint) {
+    LocaleScope german("de_DE");
+    edit->SetEntryRequired(currencyvalue);
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Focused(), "1234.,5,6");
+    EXPECT_EQ(edit->text(), "1234,56");
+    Leave();
+    EXPECT_EQ(edit->Value(), 1234.56L);
+    EXPECT_EQ(edit->text(), "€1.234,56");
+}
+
+TEST_F(NumberEditWindow, UnderABritishLocaleTheCommaIsRefused) {
+    QTest::keyClicks(Focused(), "1,234.5");
+    EXPECT_EQ(edit->text(), "1234.5");
+}
+
+// A locale whose currency symbol holds a full stop.
+class KronaLocale final : public LocaleServices {
+public:
+    std::optional<std::string> CurrencyFormat(std::string_view) const override { return {}; }
+    std::string CurrencySymbol() const override { return "kr."; }
+    std::string DecimalSeparator() const override { return ","; }
+    std::string ThousandSeparator() const override { return "."; }
+};
+
+TEST_F(NumberEditWindow, ACurrencySymbolWithAFullStopCantChangeTheNumber) {
+    LocaleScope krona(std::make_shared<KronaLocale>());
+    edit->SetEntryRequired(currencyvalue);
+    EXPECT_EQ(edit->DisplayFormat(), "\"kr.\",0.00;(\"kr.\",0.00)");
+    edit->SetValue(-1234.5L);
+    EXPECT_EQ(edit->text(), "(kr.1.234,50)");
+    Leave();
+    EXPECT_EQ(edit->Value(), -1234.5L);
+    EXPECT_EQ(edit->text(), "(kr.1.234,50)");
+}
+
+TEST(NumberEditPropertyTest, AFormDescriptionSetsTheKindAndFormatByName) {
+    TNumberEdit edit;
+    ASSERT_TRUE(edit.setProperty("EntryRequired", QVariant::fromValue(currencyvalue)));
+    EXPECT_EQ(edit.EntryRequired(), currencyvalue);
+    ASSERT_TRUE(edit.setProperty("DisplayFormat", QStringLiteral("0.000")));
+    EXPECT_EQ(edit.text(), "0.000");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NumberEditWindow, LineBreaksOfPastedTextDoNotEnterTheField) {
+    QApplication::clipboard()->setText("12\r\n34\r\n");
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "1234");
+    EXPECT_EQ(edit->cursorPosition(), 4);
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "0.00");
+
+    // Text put in by other means loses its line breaks too.
+    edit->selectAll();
+    edit->insert("5\n6");
+    EXPECT_EQ(edit->text(), "56");
+}
+
+TEST_F(NumberEditWindow, TheContextMenuPastesAndIsNoExitFromTheField) {
+    QTest::keyClicks(Focused(), "12");
+    QSignalSpy exits(edit, &TNumberEdit::exited);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, edit->rect().center(),
+                              edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &request);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith("&Paste"))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    QApplication::clipboard()->setText("3\r\n");
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(edit->text(), "123");
+    EXPECT_EQ(exits.size(), 0);
+    EXPECT_EQ(Focused(), edit);
+    // The paste kept the undo history.
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(edit->text(), "123");
+    QTest::keyClick(Focused(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "123");
+    Leave();
+    EXPECT_EQ(edit->Value(), 123);
+}
+
+} // namespace
