@@ -10,6 +10,7 @@ PACKAGES=(
   libchm-dev libchm-bin fp-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils imagemagick xdg-utils fonts-dejavu-core fonts-liberation2
+  libxcb1-dev
 )
 
 missing=()

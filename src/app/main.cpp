@@ -1,26 +1,19 @@
-// Until the main window exists the program prints the report of one calculation with the
-// first-run choices: a Gross fee of 1000, commission 15 %, agent VAT registered at 17.5 %.
-#include <exception>
-#include <iostream>
+// The program entry: the start-up splash first, then the main window, which removes the
+// splash once it is ready; the program ends when the main window closes.
+#include <QApplication>
 
-#include "Calculation.h"
-#include "Report.h"
+#include "Application.h"
+#include "Main.h"
+#include "Splshctl.h"
 
-int main() {
-    CalculationInputs inputs;
-    inputs.Fee = 1000;
-    inputs.CalculationType = ctGross;
-    inputs.CommissionRate = 15;
-    inputs.ArtisteVatRegistered = false;
-    inputs.ArtisteVatRate = 17.5L;
-    inputs.AgentVatRegistered = true;
-    inputs.AgentVatRate = 17.5L;
-    try {
-        for (const auto& line : GetReportLines(inputs, CalculateFees(inputs)))
-            std::cout << line << '\n';
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
-    return 0;
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ShowSplash();
+
+    TMainForm form; // created hidden
+    Application().MainForm = &form;
+    form.show(); // FormShow holds the splash for the start-up wait, then the window maps
+    const int result = app.exec();
+    Application().MainForm = nullptr;
+    return result;
 }

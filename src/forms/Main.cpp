@@ -1,0 +1,361 @@
+#include "Main.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTimer>
+#include <array>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "HelpRouter.h"
+#include "HelpTypes.h"
+#include "Report.h"
+#include "Resources.h"
+#include "Splash.h"
+#include "Splshctl.h"
+#include "SysUtils.h"
+#include "Ticks.h"
+#include "ui_Main.h"
+
+namespace {
+// The client area the controls were placed in (the window's 418 x 400 less its frame,
+// caption and menu bar).
+constexpr int ClientWidth = 410;
+constexpr int ClientHeight = 354;
+
+// An 8-point sans serif at 96 dots per inch: 11 pixels. Liberation Sans has the widths of
+// the classic Windows sans serif faces, so the captions fit the controls they were sized for.
+QFont WindowFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QIcon HelpGlyph() {
+    // Two 18 x 18 pictures side by side: normal, then disabled.
+    const QPixmap both(ResourceNames::HelpGlyphs);
+    QIcon icon;
+    icon.addPixmap(both.copy(0, 0, 18, 18), QIcon::Normal);
+    icon.addPixmap(both.copy(18, 0, 18, 18), QIcon::Disabled);
+    return icon;
+}
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm) {
+    InitResources();
+    ui->setupUi(this);
+    for (QMenu* menu : {ui->File1, ui->Help1})
+        menu->setAttribute(Qt::WA_WindowPropagation);
+    setFont(WindowFont());
+    resize(ClientWidth, ClientHeight + ui->MainMenu1->sizeHint().height());
+
+    ui->CalculateBitBtn->setIcon(QIcon(ResourceNames::CalculateGlyph));
+    ui->CopyBitBtn->setIcon(QIcon(ResourceNames::CopyGlyph));
+    ui->AboutBitBtn->setIcon(QIcon(ResourceNames::AboutGlyph));
+    ui->HelpBitBtn->setIcon(HelpGlyph());
+    ui->HelpBitBtn->setIconSize(QSize(18, 18));
+    ui->CloseBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    // The stored state the form description can't hold: the rates' values, and the combo's
+    // text "5" with no item selected.
+    ui->CommissionRateNumberEdit->SetValue(15);
+    ui->ArtisteVatRateNumberEdit->SetValue(17.5L);
+    ui->AgentVatRateNumberEdit->SetValue(17.5L);
+    ui->RoundUpSearchCombo->SetItemIndex(-1);
+    ui->RoundUpSearchCombo->SetText(QStringLiteral("5"));
+    setWindowIcon(QIcon(ResourceNames::ProgramIcon));
+
+    for (QLabel* label : {ui->FeeLabel, ui->CurrencySymbolLabel, ui->AgencyCommissionRateLabel,
+                          ui->Label1, ui->ArtisteVATPercentageLabel, ui->AgentVatPercentageLabel})
+        FitLabel(label);
+
+    HTMLhelpRouter1 = new THTMLhelpRouter(this);
+    HTMLhelpRouter1->SetHelpType(htAuto);
+    HTMLhelpRouter1->SetValidateID(false);
+
+    SetTabOrder();
+    BindHandlers();
+    ui->FeeNumberEdit->setFocus();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BindHandlers() {
+    connect(ui->CalculationTypeRadioGroup, &TRadioGroup::clicked, this,
+            &TMainForm::CalculationTypeRadioGroupClick);
+    // toggled, not clicked: a state set from code runs the handler too, as a click does.
+    connect(ui->ArtisteVatCheckBox, &QCheckBox::toggled, this, &TMainForm::ArtisteVatCheckBoxClick);
+    connect(ui->AgentVatCheckBox, &QCheckBox::toggled, this, &TMainForm::AgentVatCheckBoxClick);
+    connect(ui->RoundUpCheckBox, &QCheckBox::toggled, this, &TMainForm::RoundUpCheckBoxClick);
+    connect(ui->CalculateBitBtn, &QPushButton::clicked, this, &TMainForm::CalculateBitBtnClick);
+    connect(ui->CopyBitBtn, &QPushButton::clicked, this, &TMainForm::CopyBitBtnClick);
+    connect(ui->AboutBitBtn, &QPushButton::clicked, this, &TMainForm::About1Click);
+    connect(ui->HelpBitBtn, &QPushButton::clicked, this, &TMainForm::SearchforHelpOn1Click);
+    connect(ui->CloseBitBtn, &QPushButton::clicked, this, &TMainForm::CloseBitBtnClick);
+    connect(ui->Exit1, &QAction::triggered, this, &TMainForm::CloseBitBtnClick);
+    connect(ui->Contents1, &QAction::triggered, this, &TMainForm::Contents1Click);
+    connect(ui->SearchforHelpOn1, &QAction::triggered, this, &TMainForm::SearchforHelpOn1Click);
+    connect(ui->HowtoUseHelp1, &QAction::triggered, this, &TMainForm::HowtoUseHelp1Click);
+    connect(ui->About1, &QAction::triggered, this, &TMainForm::About1Click);
+
+    // Two captions share Alt+A (Calculate, About) and two Alt+H (the Help button and menu);
+    // the filter gives such a key to the first button, as the classic dialog keys do.
+    for (QWidget* owner :
+         std::initializer_list<QWidget*>{ui->CalculateBitBtn, ui->CopyBitBtn, ui->CloseBitBtn,
+                                         ui->HelpBitBtn, ui->AboutBitBtn, ui->MainMenu1})
+        owner->installEventFilter(this);
+}
+
+void TMainForm::SetTabOrder() {
+    std::vector<QWidget*> order{ui->FeeNumberEdit};
+    for (int i = 0; QWidget* button = ui->CalculationTypeRadioGroup->Button(i); ++i)
+        order.push_back(button);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui->ArtisteVatCheckBox, ui->AgentVatCheckBox, ui->CalculateBitBtn, ui->CopyBitBtn,
+             ui->CloseBitBtn, ui->Memo1, ui->ArtisteVatRateNumberEdit, ui->AgentVatRateNumberEdit,
+             ui->CommissionRateNumberEdit, ui->RoundUpSearchCombo, ui->RoundUpCheckBox,
+             ui->HelpBitBtn, ui->AboutBitBtn})
+        order.push_back(widget);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// Labels size themselves to their text; a right-aligned one keeps its right edge.
+void TMainForm::FitLabel(QLabel* label) {
+    const QRect place = label->geometry();
+    const int width = label->sizeHint().width();
+    if (label->alignment() & Qt::AlignRight)
+        label->setGeometry(place.right() + 1 - width, place.top(), width, place.height());
+    else
+        label->setGeometry(place.left(), place.top(), width, place.height());
+}
+
+void TMainForm::setVisible(bool visible) {
+    if (visible && !shown_ && !isVisible()) {
+        shown_ = true;
+        FormShow();
+        const QRect desktop = screen()->availableGeometry();
+        move(desktop.center() - QPoint(width() / 2, height() / 2));
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    event->setAccepted(FormClose());
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // Keys the focused control passed on: Enter is the default button's, Esc the cancel
+    // button's.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            ui->CalculateBitBtn->click();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            ui->CloseBitBtn->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (shortcut->isAmbiguous()) {
+            for (QPushButton* button : {ui->CalculateBitBtn, ui->CopyBitBtn, ui->CloseBitBtn,
+                                        ui->HelpBitBtn, ui->AboutBitBtn}) {
+                if (button->shortcut() == shortcut->key() && button->isEnabled() &&
+                    button->isVisible()) {
+                    button->setFocus(Qt::ShortcutFocusReason);
+                    button->animateClick();
+                    return true;
+                }
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::UpdateControlStates() {
+    const bool artisteVat = ui->ArtisteVatCheckBox->isChecked();
+    ui->ArtisteVatRateNumberEdit->setEnabled(artisteVat);
+    ui->ArtisteVATPercentageLabel->setEnabled(artisteVat);
+    const bool agentVat = ui->AgentVatCheckBox->isChecked();
+    ui->AgentVatRateNumberEdit->setEnabled(agentVat);
+    ui->AgentVatPercentageLabel->setEnabled(agentVat);
+    ui->RoundUpCheckBox->setEnabled(ui->CalculationTypeRadioGroup->ItemIndex() == 0);
+    ui->RoundUpSearchCombo->setEnabled(ui->RoundUpCheckBox->isEnabledTo(this) &&
+                                       ui->RoundUpCheckBox->isChecked());
+    if (ui->RoundUpSearchCombo->ItemIndex() < 0)
+        ui->RoundUpSearchCombo->SetItemIndex(0);
+    ui->CopyBitBtn->setEnabled(!ui->Memo1->document()->isEmpty());
+}
+
+// Dispatches events as they come and sleeps in between; a monotonic clock, so no wrap-around.
+// Returns only when the whole time has passed, even if something wakes it early.
+void TMainForm::WaitTicks(std::uint32_t milliseconds) {
+    const std::uint64_t end = TickCountMs() + milliseconds;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (std::uint64_t now = TickCountMs(); now < end; now = TickCountMs()) {
+        wake.start(static_cast<int>(end - now));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// Until the settings file is wired in, the first run's defaults, each through the control's
+// own setter so that the handlers run as after a user's click.
+void TMainForm::LoadSettings() {
+    ui->CalculationTypeRadioGroup->SetItemIndex(0);
+    ui->RoundUpCheckBox->setChecked(false);
+    ui->RoundUpSearchCombo->SetItemIndex(0);
+    ui->CommissionRateNumberEdit->SetValue(15);
+    ui->ArtisteVatCheckBox->setChecked(false);
+    ui->ArtisteVatRateNumberEdit->SetValue(17.5L);
+    ui->AgentVatCheckBox->setChecked(true);
+    ui->AgentVatRateNumberEdit->SetValue(17.5L);
+}
+
+void TMainForm::SaveSettings() {}
+
+void TMainForm::FormShow() {
+    Guarded([this] {
+        LoadSettings();
+        ui->FeeNumberEdit->SetEntryRequired(currencyvalue);
+        ui->CurrencySymbolLabel->setText(QString::fromStdString(GetCurrencySymbol()));
+        FitLabel(ui->CurrencySymbolLabel);
+        WaitTicks(startupWait_);
+        HideSplash();
+        UpdateControlStates();
+    });
+}
+
+bool TMainForm::FormClose() {
+    bool saved = false;
+    Guarded([&] {
+        SaveSettings();
+        saved = true;
+    });
+    return saved;
+}
+
+void TMainForm::CalculationTypeRadioGroupClick() {
+    Guarded([this] {
+        ui->FeeLabel->setText(ui->CalculationTypeRadioGroup->ItemIndex() == 0
+                                  ? QStringLiteral("Nett Fee:")
+                                  : QStringLiteral("Gross Fee:"));
+        FitLabel(ui->FeeLabel);
+        UpdateControlStates();
+        ui->FeeNumberEdit->setFocus();
+    });
+}
+
+void TMainForm::ArtisteVatCheckBoxClick() {
+    Guarded([this] { UpdateControlStates(); });
+}
+
+void TMainForm::AgentVatCheckBoxClick() {
+    Guarded([this] { UpdateControlStates(); });
+}
+
+void TMainForm::RoundUpCheckBoxClick() {
+    Guarded([this] { UpdateControlStates(); });
+}
+
+void TMainForm::CalculateBitBtnClick() {
+    Guarded([this] {
+        // Leaving an edit commits its typed text; leaving the combo settles its item.
+        ui->CalculateBitBtn->setFocus();
+        if (ui->FeeNumberEdit->Value() == 0) {
+            MessageDlg(QStringLiteral("You must enter a Fee to calculate."), TMsgDlgType::mtError,
+                       mbOK, 0);
+            return;
+        }
+        CalculationInputs inputs;
+        inputs.Fee = ui->FeeNumberEdit->Value();
+        inputs.CalculationType = ui->CalculationTypeRadioGroup->ItemIndex();
+        inputs.CommissionRate = ui->CommissionRateNumberEdit->Value();
+        inputs.ArtisteVatRegistered = ui->ArtisteVatCheckBox->isChecked();
+        if (inputs.ArtisteVatRegistered)
+            inputs.ArtisteVatRate = ui->ArtisteVatRateNumberEdit->Value();
+        inputs.AgentVatRegistered = ui->AgentVatCheckBox->isChecked();
+        if (inputs.AgentVatRegistered)
+            inputs.AgentVatRate = ui->AgentVatRateNumberEdit->Value();
+        inputs.RoundUp = ui->RoundUpCheckBox->isChecked();
+        if (inputs.RoundUp && inputs.CalculationType == 0) {
+            const TSearchCombo& steps = *ui->RoundUpSearchCombo;
+            inputs.RoundUpStep = StrToInt(steps.itemText(steps.ItemIndex()).toStdString());
+        }
+        const CalculationResults results = CalculateFees(inputs);
+
+        ui->Memo1->clear();
+        for (const std::string& line : GetReportLines(inputs, results))
+            ui->Memo1->appendPlainText(QString::fromStdString(line));
+        ui->Memo1->setFocus();
+        QTextCursor caret = ui->Memo1->textCursor();
+        caret.setPosition(0);
+        ui->Memo1->setTextCursor(caret);
+        UpdateControlStates();
+    });
+}
+
+void TMainForm::CopyBitBtnClick() {
+    Guarded([this] {
+        QPlainTextEdit& memo = *ui->Memo1;
+        const bool selectedAll = !memo.textCursor().hasSelection();
+        if (selectedAll)
+            memo.selectAll();
+        // The editor separates lines with U+2029 (or U+2028); the clipboard gets CR LF.
+        QString text = memo.textCursor().selectedText();
+        text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+        QGuiApplication::clipboard()->setText(text);
+        if (selectedAll) {
+            QTextCursor caret = memo.textCursor();
+            caret.setPosition(0);
+            memo.setTextCursor(caret);
+            memo.ensureCursorVisible();
+        }
+    });
+}
+
+void TMainForm::About1Click() {
+    Guarded([] {
+        auto about = std::make_unique<TSplashScreen>();
+        about->IsAboutBox = true;
+        about->ShowModal();
+    });
+}
+
+void TMainForm::HelpCommand(const char* helpfile, unsigned command) {
+    HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(helpfile));
+    Application().HelpCommand(command, 0);
+}
+
+void TMainForm::Contents1Click() {
+    Guarded([this] { HelpCommand("Varnaby.chm", HELP_CONTENTS); });
+}
+
+void TMainForm::SearchforHelpOn1Click() {
+    Guarded([this] { HelpCommand("Varnaby.chm", HELP_FINDER); });
+}
+
+void TMainForm::HowtoUseHelp1Click() {
+    Guarded([this] { HelpCommand("WinHelp32.chm", HELP_HELPONHELP); });
+}
+
+void TMainForm::CloseBitBtnClick() {
+    Guarded([this] { close(); });
+}

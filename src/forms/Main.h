@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class THTMLhelpRouter;
+
+namespace Ui {
+class TMainForm;
+}
+
+// The one working window: the inputs of a fee calculation, the report of the last one, and
+// the commands Calculate, Copy, About, Help and Close. Its state lives in its controls; after
+// every choice and every calculation UpdateControlStates recomputes what is enabled.
+//
+// The first show runs FormShow (settings, start-up wait, splash removal) before the window
+// maps, and every close goes through FormClose.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The generated controls, by their form names (ui->FeeNumberEdit, ui->Memo1, ...).
+    Ui::TMainForm& Controls() const { return *ui; }
+
+    // Takes over the application's help requests; created with the window.
+    THTMLhelpRouter* HTMLhelpRouter1 = nullptr;
+
+    // How long the first show holds the start-up splash. Only tests shorten it.
+    void SetStartupWait(std::uint32_t milliseconds) { startupWait_ = milliseconds; }
+
+    void setVisible(bool visible) override;
+
+    // Event handlers, bound to their controls in the constructor.
+    void FormShow();
+    // Saves the settings; false when that failed (the error is reported) and the window is
+    // to stay open.
+    bool FormClose();
+    void CalculationTypeRadioGroupClick();
+    void ArtisteVatCheckBoxClick();
+    void AgentVatCheckBoxClick();
+    void RoundUpCheckBoxClick();
+    void CalculateBitBtnClick();
+    void CopyBitBtnClick();
+    void About1Click();
+    void Contents1Click();
+    void SearchforHelpOn1Click();
+    void HowtoUseHelp1Click();
+    void CloseBitBtnClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void UpdateControlStates();
+    // Returns once `milliseconds` have passed, dispatching events as they come.
+    void WaitTicks(std::uint32_t milliseconds);
+
+    void LoadSettings();
+    void SaveSettings();
+
+    void BindHandlers();
+    void SetTabOrder();
+    void FitLabel(QLabel* label);
+    void HelpCommand(const char* helpfile, unsigned command);
+
+    std::unique_ptr<Ui::TMainForm> ui;
+    std::uint32_t startupWait_ = 4000;
+    bool shown_ = false;
+};

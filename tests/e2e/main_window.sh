@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Starts the built program under Xvfb as a user would: waits for the splash and then the main
+# window, types a fee, presses Enter (Calculate) and Alt+P (Copy), compares the clipboard with
+# the whole report, and presses Esc, which must end the program.
+#
+#   main_window.sh VARNABY HHCTRL_SO VARNABY_CHM
+set -euo pipefail
+. "$(dirname "$0")/xsession.sh"
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "$WORK/program.log" ] && { echo "--- program output"; cat "$WORK/program.log"; }
+    exit 1
+}
+
+xsession_start_x
+xsession_install "$1" "$2" "$3"
+
+(cd "$WORK/app" && exec env LANG=en_GB.UTF-8 LC_ALL= LC_MONETARY= ./varnaby) \
+    >"$WORK/program.log" 2>&1 &
+PROGRAM_PID=$!
+
+timeout 20 xdotool search --sync --onlyvisible --name '^SplashScreen$' >/dev/null ||
+    fail "no splash window"
+main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnaby$' | head -n1) ||
+    fail "no main window"
+# Without a window manager the splash must be gone by the time the main window shows.
+if xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1; then
+    fail "the splash is still on the screen with the main window"
+fi
+
+xdotool windowfocus --sync "$main"
+sleep 0.3
+xdotool type --delay 50 1000
+xdotool key Return
+xdotool key alt+p
+
+printf 'Gross Fee: £1,213.96\r\nGross Fee VAT: £0.00\r\nTotal Fee: £1,213.96\r\nCommission: £182.09\r\nCommission VAT: £31.87\r\nTotal Commission: £213.96\r\nNett Fee: £1,000.00' \
+    >"$WORK/expected"
+for _ in $(seq 50); do
+    timeout 5 xclip -o -selection clipboard >"$WORK/clipboard" 2>/dev/null || true
+    cmp -s "$WORK/expected" "$WORK/clipboard" && break
+    sleep 0.1
+done
+if ! cmp -s "$WORK/expected" "$WORK/clipboard"; then
+    echo "--- expected"; od -c "$WORK/expected"
+    echo "--- clipboard"; od -c "$WORK/clipboard"
+    fail "the clipboard does not hold the report"
+fi
+
+xdotool key Escape
+for _ in $(seq 100); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    fail "Esc did not end the program"
+fi
+status=0
+wait "$PROGRAM_PID" || status=$?
+PROGRAM_PID=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"

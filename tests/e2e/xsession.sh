@@ -1,0 +1,43 @@
+# Shared by the end-to-end tests and the start-up benchmark: a private Xvfb display and a
+# program folder of its own. Source it; it sets DISPLAY and WORK and cleans up on exit.
+
+WORK=$(mktemp -d)
+XVFB_PID=
+PROGRAM_PID=
+
+xsession_cleanup() {
+    if [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        kill "$PROGRAM_PID" 2>/dev/null || true
+        wait "$PROGRAM_PID" 2>/dev/null || true
+    fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+trap xsession_cleanup EXIT
+
+# Starts Xvfb on a display nobody uses; the server picks it and writes its number to a file.
+xsession_start_x() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" \
+        >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$WORK/display" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; return 1; }
+    export DISPLAY=":$(head -n1 "$WORK/display")"
+    # Widgets must go to this display, whatever the caller's environment says.
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# Copies the program with its engine module and help file into a folder of its own, where it
+# also keeps its settings file.
+xsession_install() {
+    mkdir -p "$WORK/app"
+    cp "$1" "$WORK/app/varnaby"
+    cp "$2" "$WORK/app/hhctrl.so"
+    cp "$3" "$WORK/app/Varnaby.chm"
+}

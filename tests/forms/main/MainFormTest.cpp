@@ -1,0 +1,560 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "HelpRouter.h"
+#include "Main.h"
+#include "Splash.h"
+#include "Splshctl.h"
+#include "TestSupport.h"
+#include "WinHelp.h"
+#include "ui_Main.h"
+#ifdef FAKE_HHCTRL
+#include "DynLib.h"
+#include "FakeHtmlHelp.h"
+#endif
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// The report of a Gross calculation of 1000 with the first run's rates, as the memo holds it.
+const QStringList kReport1000{
+    "Gross Fee: £1,213.96", "Gross Fee VAT: £0.00",   "Total Fee: £1,213.96",
+    "Commission: £182.09",  "Commission VAT: £31.87", "Total Commission: £213.96",
+    "Nett Fee: £1,000.00",
+};
+
+bool WaitFor(const std::function<bool()>& condition, int ms = 2000) {
+    return QTest::qWaitFor(condition, ms);
+}
+
+class MainFormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Application().SetOnHelp({});
+        form = std::make_unique<TMainForm>();
+        form->SetStartupWait(0);
+        Application().MainForm = form.get();
+        ASSERT_TRUE(ShowActive(*form));
+    }
+
+    void TearDown() override {
+        form.reset();
+        Application().MainForm = nullptr;
+        Application().SetOnHelp({});
+        QGuiApplication::clipboard()->clear();
+    }
+
+    Ui::TMainForm& ui() { return form->Controls(); }
+
+    // Clicks into a field and types over its whole text.
+    void TypeInto(QWidget* field, const QString& text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(field->hasFocus());
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+        if (auto* combo = qobject_cast<QComboBox*>(field))
+            combo->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+
+    void Calculate(const QString& fee) {
+        TypeInto(ui().FeeNumberEdit, fee);
+        QTest::mouseClick(ui().CalculateBitBtn, Qt::LeftButton);
+    }
+
+    QStringList MemoLines() { return ui().Memo1->toPlainText().split(QLatin1Char('\n')); }
+
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(MainFormTest, StartsWithTheFirstRunState) {
+    EXPECT_EQ(form->windowTitle(), "Varnaby");
+    EXPECT_EQ(ui().CalculationTypeRadioGroup->ItemIndex(), 0);
+    EXPECT_EQ(ui().FeeLabel->text(), "Nett Fee:");
+    EXPECT_TRUE(ui().AgentVatCheckBox->isChecked());
+    EXPECT_TRUE(ui().AgentVatRateNumberEdit->isEnabled());
+    EXPECT_TRUE(ui().AgentVatPercentageLabel->isEnabled());
+    EXPECT_FALSE(ui().ArtisteVatCheckBox->isChecked());
+    EXPECT_FALSE(ui().ArtisteVatRateNumberEdit->isEnabled());
+    EXPECT_FALSE(ui().ArtisteVATPercentageLabel->isEnabled());
+    EXPECT_TRUE(ui().RoundUpCheckBox->isEnabled());
+    EXPECT_FALSE(ui().RoundUpCheckBox->isChecked());
+    EXPECT_FALSE(ui().RoundUpSearchCombo->isEnabled());
+    EXPECT_EQ(ui().RoundUpSearchCombo->ItemIndex(), 0);
+    EXPECT_EQ(ui().RoundUpSearchCombo->Text(), "5");
+    EXPECT_FALSE(ui().CopyBitBtn->isEnabled());
+    EXPECT_TRUE(ui().Label1->isEnabled());
+
+    EXPECT_EQ(ui().FeeNumberEdit->EntryRequired(), currencyvalue);
+    EXPECT_EQ(ui().FeeNumberEdit->Value(), 0);
+    EXPECT_EQ(ui().CommissionRateNumberEdit->Value(), 15);
+    EXPECT_EQ(ui().ArtisteVatRateNumberEdit->Value(), 17.5L);
+    EXPECT_EQ(ui().AgentVatRateNumberEdit->Value(), 17.5L);
+    EXPECT_EQ(ui().CurrencySymbolLabel->text(), "£");
+    EXPECT_TRUE(ui().FeeNumberEdit->hasFocus());
+    EXPECT_TRUE(ui().Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(MainFormTest, ControlsKeepTheirPlacesAndTheirTextsFit) {
+    struct Place {
+        QWidget* control;
+        QRect rect;
+    };
+    const std::vector<Place> places{
+        {ui().CalculationTypeRadioGroup, {20, 8, 173, 49}},
+        {ui().FeeNumberEdit, {276, 24, 121, 25}},
+        {ui().RoundUpCheckBox, {24, 66, 153, 17}},
+        {ui().RoundUpSearchCombo, {192, 64, 65, 21}},
+        {ui().CommissionRateNumberEdit, {192, 92, 65, 25}},
+        {ui().ArtisteVatCheckBox, {24, 128, 161, 17}},
+        {ui().ArtisteVatRateNumberEdit, {192, 124, 65, 25}},
+        {ui().AgentVatCheckBox, {24, 160, 161, 17}},
+        {ui().AgentVatRateNumberEdit, {192, 156, 65, 25}},
+        {ui().Memo1, {16, 192, 289, 153}},
+        {ui().CalculateBitBtn, {320, 192, 75, 25}},
+        {ui().CopyBitBtn, {320, 224, 75, 25}},
+        {ui().AboutBitBtn, {320, 256, 75, 25}},
+        {ui().HelpBitBtn, {320, 288, 75, 25}},
+        {ui().CloseBitBtn, {320, 320, 75, 25}},
+    };
+    form->resize(form->width() + 200, form->height() + 150);
+    for (const Place& place : places)
+        EXPECT_EQ(place.control->geometry(), place.rect)
+            << place.control->objectName().toStdString();
+    EXPECT_GE(ui().centralwidget->width(), 397);
+    EXPECT_GE(ui().centralwidget->height(), 345);
+
+    // Labels size themselves to their text; the fee label keeps its right edge by the edit.
+    EXPECT_EQ(ui().FeeLabel->geometry().right(), 271);
+    for (QLabel* label : form->findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+    for (QCheckBox* box : {ui().RoundUpCheckBox, ui().ArtisteVatCheckBox, ui().AgentVatCheckBox})
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
+    for (QRadioButton* button : ui().CalculationTypeRadioGroup->findChildren<QRadioButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+}
+
+TEST_F(MainFormTest, ChoosingNettRelabelsTheFeeAndDisablesRounding) {
+    QTest::mouseClick(ui().RoundUpCheckBox, Qt::LeftButton);
+    ASSERT_TRUE(ui().RoundUpSearchCombo->isEnabled());
+    ui().Memo1->setFocus();
+
+    QRadioButton* nett = ui().CalculationTypeRadioGroup->Button(1);
+    QTest::mouseClick(nett, Qt::LeftButton);
+    EXPECT_EQ(ui().CalculationTypeRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(ui().FeeLabel->text(), "Gross Fee:");
+    EXPECT_EQ(ui().FeeLabel->geometry().right(), 271);
+    EXPECT_FALSE(ui().RoundUpCheckBox->isEnabled());
+    EXPECT_TRUE(ui().RoundUpCheckBox->isChecked());
+    EXPECT_FALSE(ui().RoundUpSearchCombo->isEnabled());
+    EXPECT_TRUE(ui().FeeNumberEdit->hasFocus());
+
+    QTest::mouseClick(ui().CalculationTypeRadioGroup->Button(0), Qt::LeftButton);
+    EXPECT_EQ(ui().FeeLabel->text(), "Nett Fee:");
+    EXPECT_TRUE(ui().RoundUpCheckBox->isEnabled());
+    EXPECT_TRUE(ui().RoundUpSearchCombo->isEnabled());
+    EXPECT_TRUE(ui().FeeNumberEdit->hasFocus());
+}
+
+TEST_F(MainFormTest, VatBoxesEnableTheirRatesAndKeepThem) {
+    struct Box {
+        QCheckBox* box;
+        TNumberEdit* rate;
+        QLabel* percent;
+    };
+    for (const Box& vat :
+         {Box{ui().ArtisteVatCheckBox, ui().ArtisteVatRateNumberEdit,
+              ui().ArtisteVATPercentageLabel},
+          Box{ui().AgentVatCheckBox, ui().AgentVatRateNumberEdit, ui().AgentVatPercentageLabel}}) {
+        SCOPED_TRACE(vat.box->objectName().toStdString());
+        const bool before = vat.box->isChecked();
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(vat.box, Qt::LeftButton);
+            const bool checked = vat.box->isChecked();
+            EXPECT_EQ(checked, click == 0 ? !before : before);
+            EXPECT_EQ(vat.rate->isEnabled(), checked);
+            EXPECT_EQ(vat.percent->isEnabled(), checked);
+            EXPECT_EQ(vat.rate->Value(), 17.5L);
+        }
+    }
+}
+
+TEST_F(MainFormTest, EnterInTheFeeEditCalculatesWhatWasTyped) {
+    TypeInto(ui().FeeNumberEdit, "1000");
+    QTest::keyClick(ui().FeeNumberEdit, Qt::Key_Return);
+
+    EXPECT_EQ(ui().FeeNumberEdit->Value(), 1000);
+    EXPECT_EQ(MemoLines(), kReport1000);
+    EXPECT_TRUE(ui().Memo1->hasFocus());
+    EXPECT_EQ(ui().Memo1->textCursor().position(), 0);
+    EXPECT_FALSE(ui().Memo1->textCursor().hasSelection());
+    EXPECT_TRUE(ui().CopyBitBtn->isEnabled());
+}
+
+// Enter presses Calculate from every control but the other buttons, which Enter presses
+// itself, and the memo, which takes it as a line break.
+TEST_F(MainFormTest, EnterPressesCalculateUnlessOnAnotherButtonOrInTheMemo) {
+    Calculate("1000");
+    ASSERT_EQ(MemoLines(), kReport1000);
+    const std::vector<QWidget*> calculating{ui().FeeNumberEdit,
+                                            ui().CommissionRateNumberEdit,
+                                            ui().AgentVatRateNumberEdit,
+                                            ui().AgentVatCheckBox,
+                                            ui().CalculationTypeRadioGroup->Button(0),
+                                            ui().CalculateBitBtn};
+    for (QWidget* control : calculating) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        ui().Memo1->setPlainText("stale");
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_EQ(MemoLines(), kReport1000);
+    }
+
+    ui().Memo1->setPlainText("stale");
+    ui().CopyBitBtn->setFocus();
+    QTest::keyClick(ui().CopyBitBtn, Qt::Key_Return);
+    EXPECT_EQ(ui().Memo1->toPlainText(), "stale");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "stale");
+
+    ui().Memo1->setFocus();
+    QTest::keyClick(ui().Memo1, Qt::Key_End);
+    QTest::keyClick(ui().Memo1, Qt::Key_Return);
+    EXPECT_EQ(ui().Memo1->toPlainText(), "stale\n");
+}
+
+TEST_F(MainFormTest, ZeroFeeIsRefusedAndNothingElseChanges) {
+    Calculate("1000");
+    ASSERT_EQ(MemoLines(), kReport1000);
+    MessageBoxRecorder boxes;
+    Calculate("0");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "You must enter a Fee to calculate.");
+    EXPECT_EQ(boxes.shown[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(boxes.shown[0].buttons, mbOK);
+    EXPECT_EQ(boxes.shown[0].helpContext, 0);
+    EXPECT_FALSE(boxes.shown[0].errorReport);
+    EXPECT_EQ(MemoLines(), kReport1000);
+    EXPECT_TRUE(ui().CopyBitBtn->isEnabled());
+    EXPECT_TRUE(ui().CalculateBitBtn->hasFocus());
+}
+
+TEST_F(MainFormTest, NegativeFeeCalculates) {
+    MessageBoxRecorder boxes;
+    Calculate("-1000");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ui().FeeNumberEdit->Value(), -1000);
+    const QStringList lines = MemoLines();
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines[0].startsWith("Gross Fee: -£1,213.9")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[6].startsWith("Nett Fee: -£1,000.0")) << lines[6].toStdString();
+}
+
+TEST_F(MainFormTest, CalculationFailureLeavesTheMemo) {
+    Calculate("1000");
+    ASSERT_EQ(MemoLines(), kReport1000);
+    ui().CommissionRateNumberEdit->SetValue(80);
+    ui().AgentVatRateNumberEdit->SetValue(25);
+    MessageBoxRecorder boxes;
+    QTest::mouseClick(ui().CalculateBitBtn, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Floating point division by zero");
+    EXPECT_TRUE(boxes.shown[0].errorReport);
+    EXPECT_EQ(MemoLines(), kReport1000);
+}
+
+TEST_F(MainFormTest, RoundsTheGrossToTheChosenStep) {
+    QTest::mouseClick(ui().RoundUpCheckBox, Qt::LeftButton);
+    TypeInto(ui().RoundUpSearchCombo, "2");
+    EXPECT_EQ(ui().RoundUpSearchCombo->Text(), "25");
+    Calculate("1000");
+    EXPECT_EQ(MemoLines().value(0), "Gross Fee: £1,225.00");
+    EXPECT_EQ(MemoLines().value(6), "Nett Fee: £1,009.09");
+}
+
+TEST_F(MainFormTest, RoundedGrossWithUnlistedStepTextIsReported) {
+    Calculate("1000");
+    ASSERT_EQ(MemoLines(), kReport1000);
+    QTest::mouseClick(ui().RoundUpCheckBox, Qt::LeftButton);
+    // "2x" begins no item: the combo is left with no item selected.
+    TypeInto(ui().RoundUpSearchCombo, "2");
+    QTest::keyClick(ui().RoundUpSearchCombo, Qt::Key_End);
+    QTest::keyClick(ui().RoundUpSearchCombo, Qt::Key_Left);
+    QTest::keyClick(ui().RoundUpSearchCombo, Qt::Key_X);
+    ASSERT_EQ(ui().RoundUpSearchCombo->Text(), "2x");
+
+    BeepRecorder beeps;
+    MessageBoxRecorder boxes;
+    QTest::mouseClick(ui().CalculateBitBtn, Qt::LeftButton);
+    EXPECT_EQ(ui().RoundUpSearchCombo->ItemIndex(), -1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "'' is not a valid integer value");
+    EXPECT_TRUE(boxes.shown[0].errorReport);
+    EXPECT_EQ(MemoLines(), kReport1000);
+}
+
+TEST_F(MainFormTest, NoCalculationTypeGivesAReportOfZeros) {
+    ui().CalculationTypeRadioGroup->SetItemIndex(-1);
+    // A choice runs the rules, as FormShow does after loading a stored -1.
+    QTest::mouseClick(ui().ArtisteVatCheckBox, Qt::LeftButton);
+    QTest::mouseClick(ui().ArtisteVatCheckBox, Qt::LeftButton);
+    EXPECT_EQ(ui().FeeLabel->text(), "Nett Fee:");
+    EXPECT_FALSE(ui().RoundUpCheckBox->isEnabled());
+    EXPECT_FALSE(ui().CalculationTypeRadioGroup->Button(0)->isChecked());
+    EXPECT_FALSE(ui().CalculationTypeRadioGroup->Button(1)->isChecked());
+
+    Calculate("1000");
+    const QStringList lines = MemoLines();
+    ASSERT_EQ(lines.size(), 7);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.endsWith(": £0.00")) << line.toStdString();
+}
+
+TEST_F(MainFormTest, CopyTakesTheWholeReportWithCrLfWhenNothingIsSelected) {
+    Calculate("1000");
+    QTextCursor caret = ui().Memo1->textCursor();
+    caret.setPosition(25);
+    ui().Memo1->setTextCursor(caret);
+    QTest::mouseClick(ui().CopyBitBtn, Qt::LeftButton);
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), kReport1000.join("\r\n"));
+    EXPECT_EQ(ui().Memo1->textCursor().position(), 0);
+    EXPECT_FALSE(ui().Memo1->textCursor().hasSelection());
+}
+
+TEST_F(MainFormTest, CopyTakesOnlyTheSelectionAndKeepsIt) {
+    Calculate("1000");
+    // From "£0.00" on the second line to "Total" on the third.
+    const QString text = ui().Memo1->toPlainText();
+    const int start = text.indexOf("£0.00");
+    const int end = text.indexOf("Total") + 5;
+    QTextCursor selection = ui().Memo1->textCursor();
+    selection.setPosition(start);
+    selection.setPosition(end, QTextCursor::KeepAnchor);
+    ui().Memo1->setTextCursor(selection);
+
+    QTest::mouseClick(ui().CopyBitBtn, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "£0.00\r\nTotal");
+    EXPECT_EQ(ui().Memo1->textCursor().selectionStart(), start);
+    EXPECT_EQ(ui().Memo1->textCursor().selectionEnd(), end);
+}
+
+TEST_F(MainFormTest, EditingTheMemoByHandLeavesCopyUntilTheRulesRun) {
+    ui().Memo1->setFocus();
+    QTest::keyClicks(ui().Memo1, "notes");
+    EXPECT_FALSE(ui().CopyBitBtn->isEnabled());
+    QTest::mouseClick(ui().ArtisteVatCheckBox, Qt::LeftButton);
+    EXPECT_TRUE(ui().CopyBitBtn->isEnabled());
+
+    ui().Memo1->setFocus();
+    ui().Memo1->selectAll();
+    QTest::keyClick(ui().Memo1, Qt::Key_Delete);
+    EXPECT_TRUE(ui().Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(ui().CopyBitBtn->isEnabled());
+    QTest::mouseClick(ui().ArtisteVatCheckBox, Qt::LeftButton);
+    EXPECT_FALSE(ui().CopyBitBtn->isEnabled());
+}
+
+// Every way of closing goes through the same close request.
+TEST_F(MainFormTest, ClosesFromEveryCommand) {
+    const std::vector<std::pair<const char*, std::function<void(Ui::TMainForm&, TMainForm&)>>> ways{
+        {"Esc in the fee edit",
+         [](Ui::TMainForm& ui, TMainForm&) {
+             ui.FeeNumberEdit->setFocus();
+             QTest::keyClick(ui.FeeNumberEdit, Qt::Key_Escape);
+         }},
+        {"Esc on a check box",
+         [](Ui::TMainForm& ui, TMainForm&) {
+             ui.AgentVatCheckBox->setFocus();
+             QTest::keyClick(ui.AgentVatCheckBox, Qt::Key_Escape);
+         }},
+        {"Esc in the memo",
+         [](Ui::TMainForm& ui, TMainForm&) {
+             ui.Memo1->setFocus();
+             QTest::keyClick(ui.Memo1, Qt::Key_Escape);
+         }},
+        {"Close button",
+         [](Ui::TMainForm& ui, TMainForm&) { QTest::mouseClick(ui.CloseBitBtn, Qt::LeftButton); }},
+        {"File > Exit", [](Ui::TMainForm& ui, TMainForm&) { ui.Exit1->trigger(); }},
+        {"close box", [](Ui::TMainForm&, TMainForm& form) { form.close(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        if (!form->isVisible()) {
+            ASSERT_TRUE(ShowActive(*form));
+        }
+        close(ui(), *form);
+        EXPECT_FALSE(form->isVisible());
+    }
+}
+
+TEST_F(MainFormTest, AltLettersPressTheirButtons) {
+    TypeInto(ui().FeeNumberEdit, "1000");
+    // Alt+A belongs to Calculate and About alike; Calculate comes first.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([&] { return ui().Memo1->toPlainText().size() > 0; }));
+    EXPECT_EQ(MemoLines(), kReport1000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(
+        WaitFor([&] { return QGuiApplication::clipboard()->text() == kReport1000.join("\r\n"); }));
+
+    // Alt+H belongs to the Help button and the Help menu; the button comes first.
+    std::vector<unsigned> commands;
+    form->HTMLhelpRouter1->SetOnHelp([&](std::uint16_t command, std::intptr_t, bool& callHelp) {
+        commands.push_back(command);
+        callHelp = false;
+        return true;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return !commands.empty(); }));
+    EXPECT_EQ(commands, std::vector<unsigned>{HELP_FINDER});
+}
+
+TEST_F(MainFormTest, HelpCommandsReachTheRouterWithTheirFiles) {
+    struct Request {
+        unsigned command;
+        std::intptr_t data;
+        QString helpfile;
+        bool operator==(const Request&) const = default;
+    };
+    std::vector<Request> requests;
+    form->HTMLhelpRouter1->SetOnHelp(
+        [&](std::uint16_t command, std::intptr_t data, bool& callHelp) {
+            requests.push_back({command, data, form->HTMLhelpRouter1->Helpfile()});
+            callHelp = false;
+            return true;
+        });
+    const std::vector<std::pair<std::function<void()>, Request>> cases{
+        {[&] { ui().Contents1->trigger(); }, {HELP_CONTENTS, 0, "Varnaby.chm"}},
+        {[&] { ui().SearchforHelpOn1->trigger(); }, {HELP_FINDER, 0, "Varnaby.chm"}},
+        {[&] { ui().HowtoUseHelp1->trigger(); }, {HELP_HELPONHELP, 0, "WinHelp32.chm"}},
+        {[&] { QTest::mouseClick(ui().HelpBitBtn, Qt::LeftButton); },
+         {HELP_FINDER, 0, "Varnaby.chm"}},
+    };
+    for (const auto& [command, expected] : cases) {
+        requests.clear();
+        command();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0], expected) << expected.command;
+    }
+}
+
+#ifdef FAKE_HHCTRL
+// The whole road: the router in the window sends Contents to the engine beside the program and
+// How to Use Help, which HTML Help has no command for, to WinHelp.
+TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
+    QTemporaryDir exeDir;
+    ASSERT_TRUE(exeDir.isValid());
+    ASSERT_TRUE(QFile::copy(FAKE_HHCTRL, exeDir.filePath(HtmlHelpModuleName)));
+    Application().SetExeName(exeDir.filePath("varnaby"));
+    std::vector<std::pair<std::string, unsigned>> winHelp;
+    WinHelpHook previous =
+        SetWinHelpHook([&](WindowHandle, const char* file, unsigned command, std::uintptr_t) {
+            winHelp.emplace_back(file, command);
+            return 1;
+        });
+
+    ui().Contents1->trigger();
+    ui().HowtoUseHelp1->trigger();
+
+    const auto count = reinterpret_cast<FakeHtmlHelpCallCountProc>(
+        GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
+    const auto at = reinterpret_cast<FakeHtmlHelpCallAtProc>(
+        GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
+    ASSERT_TRUE(count && at);
+    ASSERT_EQ(count(), 1u);
+    EXPECT_STREQ(at(0)->file, "Varnaby.chm");
+    EXPECT_EQ(at(0)->command, HH_DISPLAY_TOC);
+    EXPECT_EQ(at(0)->data, 0u);
+    EXPECT_EQ(winHelp,
+              (std::vector<std::pair<std::string, unsigned>>{{"WinHelp32.hlp", HELP_HELPONHELP}}));
+
+    SetWinHelpHook(std::move(previous));
+    form.reset();
+    ResetHelpRouterUnit();
+    Application().SetExeName({});
+}
+#endif
+
+TEST_F(MainFormTest, AboutShowsAFreshModalSplashAndFreesIt) {
+    for (int round = 0; round < 2; ++round) {
+        QPointer<TSplashScreen> shown;
+        bool aboutBox = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* about = qobject_cast<TSplashScreen*>(QApplication::activeModalWidget());
+            if (!about)
+                return;
+            poll.stop();
+            shown = about;
+            aboutBox = about->IsAboutBox && about != StartupSplash();
+            QTest::mouseClick(about->Panel1, Qt::LeftButton, {}, QPoint(200, 5));
+        });
+        poll.start(10);
+        QTest::mouseClick(ui().AboutBitBtn, Qt::LeftButton);
+        EXPECT_TRUE(aboutBox);
+        EXPECT_TRUE(shown.isNull()); // freed once closed
+    }
+}
+
+// The first show runs FormShow before the window maps: the splash stays up for the whole
+// wait, events are dispatched meanwhile, and the splash is gone when the window appears.
+TEST(MainFormShowTest, FirstShowHoldsTheSplashForTheWholeWait) {
+    ShowSplash();
+    ASSERT_NE(StartupSplash(), nullptr);
+    TMainForm form;
+    form.SetStartupWait(300);
+    bool dispatched = false;
+    bool hiddenDuringWait = false;
+    bool splashDuringWait = false;
+    QTimer::singleShot(50, [&] {
+        dispatched = true;
+        hiddenDuringWait = !form.isVisible();
+        splashDuringWait = StartupSplash() && StartupSplash()->isVisible();
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    form.show();
+    EXPECT_GE(elapsed.elapsed(), 300);
+    EXPECT_TRUE(dispatched);
+    EXPECT_TRUE(hiddenDuringWait);
+    EXPECT_TRUE(splashDuringWait);
+    EXPECT_EQ(StartupSplash(), nullptr);
+    EXPECT_TRUE(form.isVisible());
+
+    // Later shows don't wait again.
+    form.hide();
+    elapsed.restart();
+    form.show();
+    EXPECT_LT(elapsed.elapsed(), 300);
+}
+
+} // namespace
