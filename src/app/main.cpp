@@ -3,17 +3,26 @@
 #include <QApplication>
 
 #include "Application.h"
+#include "HelpRouter.h"
 #include "Main.h"
 #include "Splshctl.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Only the main window's close ends the program (it quits the loop itself); closing the
+    // splash during the wait, or the last help window, does not.
+    app.setQuitOnLastWindowClosed(false);
     ShowSplash();
 
-    TMainForm form; // created hidden
-    Application().MainForm = &form;
-    form.show(); // FormShow holds the splash for the start-up wait, then the window maps
-    const int result = app.exec();
-    Application().MainForm = nullptr;
+    int result = 0;
+    {
+        TMainForm form; // created hidden
+        Application().MainForm = &form;
+        form.show(); // FormShow holds the splash for the start-up wait, then the window maps
+        result = app.exec();
+        Application().MainForm = nullptr;
+    }
+    // The help engine goes while the application object its windows used still exists.
+    ResetHelpRouterUnit();
     return result;
 }

@@ -151,6 +151,9 @@ void TMainForm::setVisible(bool visible) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     event->setAccepted(FormClose());
+    // The main window's close ends the program, whatever other windows (help) are open.
+    if (event->isAccepted() && Application().MainForm == this)
+        QCoreApplication::quit();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program under Xvfb as a user would: waits for the splash and then the main
 # window, types a fee, presses Enter (Calculate) and Alt+P (Copy), compares the clipboard with
-# the whole report, and presses Esc, which must end the program.
+# the whole report, opens the help with Alt+H, and presses Esc in the main window, which must
+# end the program.
 #
 #   main_window.sh VARNABY HHCTRL_SO VARNABY_CHM
 set -euo pipefail
@@ -48,6 +49,12 @@ if ! cmp -s "$WORK/expected" "$WORK/clipboard"; then
     fail "the clipboard does not hold the report"
 fi
 
+# Help (Alt+H) opens the help window; closing the main window still ends the program.
+xdotool key alt+h
+timeout 20 xdotool search --sync --onlyvisible --name '^Varnaby Help$' >/dev/null ||
+    fail "Alt+H showed no help window"
+xdotool windowfocus --sync "$main"
+sleep 0.3
 xdotool key Escape
 for _ in $(seq 100); do
     kill -0 "$PROGRAM_PID" 2>/dev/null || break
