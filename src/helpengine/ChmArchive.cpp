@@ -11,6 +11,12 @@ constexpr std::uint64_t MaxDirectorySize = 64 * 1024 * 1024;
 constexpr std::uint32_t MinBlockLength = 64;
 constexpr std::uint32_t MaxBlockLength = 1024 * 1024;
 constexpr std::uint64_t MaxNameLength = CHM_MAX_PATHLEN;
+constexpr std::uint64_t LzxFrameLength = 0x8000;
+
+const QString ControlDataName = QStringLiteral("::DataSpace/Storage/MSCompressed/ControlData");
+const QString ResetTableName = QStringLiteral(
+    "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/"
+    "InstanceData/ResetTable");
 
 std::uint64_t Le(const char* p, int bytes) {
     std::uint64_t value = 0;
@@ -106,6 +112,33 @@ bool HasIndexCycle(const std::vector<Block>& blocks, std::size_t root) {
     return false;
 }
 
+// The compression parameters chmlib divides by when it opens the file and when it reads a
+// compressed page: none may be zero, whatever the file says.
+bool SoundControlData(const QByteArray& data) {
+    if (data.size() < 0x18 || std::memcmp(data.constData() + 4, "LZXC", 4) != 0)
+        return false;
+    const std::uint64_t version = Le(data.constData() + 8, 4);
+    auto resetInterval = static_cast<std::uint32_t>(Le(data.constData() + 0x0c, 4));
+    auto windowSize = static_cast<std::uint32_t>(Le(data.constData() + 0x10, 4));
+    const auto windowsPerReset = static_cast<std::uint32_t>(Le(data.constData() + 0x14, 4));
+    if (version == 2) { // counted in frames; chmlib multiplies in 32 bits
+        resetInterval *= 0x8000u;
+        windowSize *= 0x8000u;
+    } else if (version != 1) {
+        return false;
+    }
+    const bool powerOfTwo = (windowSize & (windowSize - 1)) == 0;
+    if (!powerOfTwo || windowSize < (1u << 15) || windowSize > (1u << 21) || resetInterval == 0 ||
+        resetInterval % (windowSize / 2) != 0)
+        return false;
+    return static_cast<std::uint32_t>(resetInterval / (windowSize / 2) * windowsPerReset) != 0;
+}
+
+bool SoundResetTable(const QByteArray& data) {
+    return data.size() >= 0x28 && Le(data.constData(), 4) == 2 &&
+           Le(data.constData() + 0x20, 8) == LzxFrameLength;
+}
+
 } // namespace
 
 bool ValidateChmDirectory(const QString& path, QStringList* names) {
@@ -160,6 +193,11 @@ bool ValidateChmDirectory(const QString& path, QStringList* names) {
     // Every block, listing or index, must parse within its own bounds.
     std::vector<Block> blocks(blockCount);
     QStringList found;
+    struct Stored {
+        std::uint64_t start, length;
+        bool (*sound)(const QByteArray&);
+    };
+    std::vector<Stored> parameters;
     for (std::uint64_t i = 0; i < blockCount; ++i) {
         const char* b = d + dirHeaderLength + i * blockLength;
         const bool listing = std::memcmp(b, "PMGL", 4) == 0;
@@ -187,6 +225,13 @@ bool ValidateChmDirectory(const QString& path, QStringList* names) {
                 if (space == 0 &&
                     (start > fileSize - contentOffset || length > fileSize - contentOffset - start))
                     return false;
+                const bool control = name.compare(ControlDataName, Qt::CaseInsensitive) == 0;
+                if (control || name.compare(ResetTableName, Qt::CaseInsensitive) == 0) {
+                    if (space != 0)
+                        return false;
+                    parameters.push_back(
+                        {start, length, control ? SoundControlData : SoundResetTable});
+                }
                 found.append(name);
             } else {
                 if (!entries.Number(&child) || child >= blockCount)
@@ -198,6 +243,12 @@ bool ValidateChmDirectory(const QString& path, QStringList* names) {
     if (blocks[static_cast<std::size_t>(root)].kind == BlockKind::Index &&
         HasIndexCycle(blocks, static_cast<std::size_t>(root)))
         return false;
+    for (const Stored& stored : parameters) {
+        const auto data = ReadAt(file, contentOffset + stored.start,
+                                 std::min<std::uint64_t>(stored.length, 0x40));
+        if (!data || !stored.sound(*data))
+            return false;
+    }
     if (names)
         *names = found;
     return true;

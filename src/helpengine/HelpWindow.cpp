@@ -176,7 +176,8 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
 bool HelpWindow::ShowTopic(const QString& topic) {
     const QString path = TopicPath(topic);
     const QString page = path.section(QLatin1Char('#'), 0, 0);
-    if (page.isEmpty() || !IsPage(page) || !archive_->Contains(page))
+    // Read it first: a page that is listed but can't be read in full is not shown.
+    if (page.isEmpty() || !IsPage(page) || !archive_->Read(page))
         return false;
     const QUrl url = TopicUrl(path);
     if (browser_->source().matches(url, QUrl::RemoveFragment) && url.hasFragment())

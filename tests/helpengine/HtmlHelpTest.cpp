@@ -418,6 +418,15 @@ INSTANTIATE_TEST_SUITE_P(
                        data.replace(block, index.size(), index);
                        return data;
                    }},
+        // chmlib divides by the compression window when it opens the file.
+        DamageCase{"NoCompressionWindow",
+                   [] {
+                       QByteArray data = RealHelpFile();
+                       const qsizetype control = data.indexOf("LZXC") - 4;
+                       if (control >= 0)
+                           SetU32(data, control + 0x10, 0);
+                       return data;
+                   }},
         DamageCase{"EntryRunsPastItsBlock",
                    [] {
                        QByteArray data = RealHelpFile();
