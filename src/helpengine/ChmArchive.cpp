@@ -25,6 +25,18 @@ std::uint64_t Le(const char* p, int bytes) {
     return value;
 }
 
+// 0 when the number doesn't lie wholly within `data`.
+std::uint64_t LeAt(const QByteArray& data, std::uint64_t offset, int bytes) {
+    if (offset > static_cast<std::uint64_t>(data.size()) ||
+        static_cast<std::uint64_t>(bytes) > static_cast<std::uint64_t>(data.size()) - offset)
+        return 0;
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value =
+            (value << 8) | static_cast<unsigned char>(data.at(static_cast<qsizetype>(offset) + i));
+    return value;
+}
+
 // Reads `length` bytes at `offset`, all or nothing.
 std::optional<QByteArray> ReadAt(QFile& file, std::uint64_t offset, std::uint64_t length) {
     if (offset > static_cast<std::uint64_t>(file.size()) ||
@@ -352,8 +364,8 @@ void ChmArchive::ReadSystem() {
     std::uint64_t offset = 4;
     const auto size = static_cast<std::uint64_t>(system->size());
     while (offset + 4 <= size) {
-        const std::uint64_t code = Le(system->constData() + offset, 2);
-        const std::uint64_t length = Le(system->constData() + offset + 2, 2);
+        const std::uint64_t code = LeAt(*system, offset, 2);
+        const std::uint64_t length = LeAt(*system, offset + 2, 2);
         offset += 4;
         if (length > size - offset)
             break;
@@ -386,12 +398,12 @@ std::optional<QString> ChmArchive::TopicForContext(std::uint32_t context) const 
     const auto strings = Read(QStringLiteral("#STRINGS"));
     if (!ivb || !strings || ivb->size() < 4)
         return std::nullopt;
-    const std::uint64_t length = std::min<std::uint64_t>(
-        Le(ivb->constData(), 4), static_cast<std::uint64_t>(ivb->size() - 4));
+    const std::uint64_t length =
+        std::min<std::uint64_t>(LeAt(*ivb, 0, 4), static_cast<std::uint64_t>(ivb->size() - 4));
     for (std::uint64_t at = 4; at + 8 <= 4 + length; at += 8) {
-        if (Le(ivb->constData() + at, 4) != context)
+        if (LeAt(*ivb, at, 4) != context)
             continue;
-        const QString topic = FindStoredPath(StringAt(*strings, Le(ivb->constData() + at + 4, 4)));
+        const QString topic = FindStoredPath(StringAt(*strings, LeAt(*ivb, at + 4, 4)));
         if (!topic.isEmpty())
             return topic;
     }
