@@ -220,21 +220,22 @@ TEST_F(MainFormTest, EnterInTheFeeEditCalculatesWhatWasTyped) {
 // Enter presses Calculate from every control but the other buttons, which Enter presses
 // itself, and the memo, which takes it as a line break.
 TEST_F(MainFormTest, EnterPressesCalculateUnlessOnAnotherButtonOrInTheMemo) {
+    QTest::mouseClick(ui().RoundUpCheckBox, Qt::LeftButton); // enables the combo
     Calculate("1000");
-    ASSERT_EQ(MemoLines(), kReport1000);
-    const std::vector<QWidget*> calculating{ui().FeeNumberEdit,
-                                            ui().CommissionRateNumberEdit,
-                                            ui().AgentVatRateNumberEdit,
-                                            ui().AgentVatCheckBox,
-                                            ui().CalculationTypeRadioGroup->Button(0),
-                                            ui().CalculateBitBtn};
+    ASSERT_EQ(MemoLines().value(0), "Gross Fee: £1,215.00");
+    const QStringList report = MemoLines();
+    const std::vector<QWidget*> calculating{
+        ui().FeeNumberEdit,          ui().CommissionRateNumberEdit,
+        ui().AgentVatRateNumberEdit, ui().AgentVatCheckBox,
+        ui().RoundUpSearchCombo,     ui().CalculationTypeRadioGroup->Button(0),
+        ui().CalculateBitBtn};
     for (QWidget* control : calculating) {
         SCOPED_TRACE(control->objectName().toStdString());
         ui().Memo1->setPlainText("stale");
         control->setFocus();
         ASSERT_TRUE(control->hasFocus());
         QTest::keyClick(control, Qt::Key_Return);
-        EXPECT_EQ(MemoLines(), kReport1000);
+        EXPECT_EQ(MemoLines(), report);
     }
 
     ui().Memo1->setPlainText("stale");
@@ -393,6 +394,12 @@ TEST_F(MainFormTest, ClosesFromEveryCommand) {
          [](Ui::TMainForm& ui, TMainForm&) {
              ui.AgentVatCheckBox->setFocus();
              QTest::keyClick(ui.AgentVatCheckBox, Qt::Key_Escape);
+         }},
+        {"Esc in the rounding combo",
+         [](Ui::TMainForm& ui, TMainForm&) {
+             ui.RoundUpCheckBox->setChecked(true);
+             ui.RoundUpSearchCombo->setFocus();
+             QTest::keyClick(ui.RoundUpSearchCombo, Qt::Key_Escape);
          }},
         {"Esc in the memo",
          [](Ui::TMainForm& ui, TMainForm&) {
