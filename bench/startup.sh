@@ -13,7 +13,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-3}
 . "$root/tests/e2e/xsession.sh"
 
-probe=$build/bench/startup_probe
+probe=$build/bin/startup_probe
 [ -x "$probe" ] || { echo "build $probe first (VARNABY_BENCH=ON)"; exit 1; }
 
 xsession_start_x
