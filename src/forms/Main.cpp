@@ -19,6 +19,7 @@
 #include "HelpTypes.h"
 #include "Report.h"
 #include "Resources.h"
+#include "Settings.h"
 #include "Splash.h"
 #include "Splshctl.h"
 #include "SysUtils.h"
@@ -218,20 +219,20 @@ void TMainForm::WaitTicks(std::uint32_t milliseconds) {
     }
 }
 
-// Until the settings file is wired in, the first run's defaults, each through the control's
-// own setter so that the handlers run as after a user's click.
-void TMainForm::LoadSettings() {
-    ui->CalculationTypeRadioGroup->SetItemIndex(0);
-    ui->RoundUpCheckBox->setChecked(false);
-    ui->RoundUpSearchCombo->SetItemIndex(0);
-    ui->CommissionRateNumberEdit->SetValue(15);
-    ui->ArtisteVatCheckBox->setChecked(false);
-    ui->ArtisteVatRateNumberEdit->SetValue(17.5L);
-    ui->AgentVatCheckBox->setChecked(true);
-    ui->AgentVatRateNumberEdit->SetValue(17.5L);
+SettingsControls TMainForm::Persisted() const {
+    return {*ui->CalculationTypeRadioGroup, *ui->RoundUpCheckBox,
+            *ui->RoundUpSearchCombo,        *ui->CommissionRateNumberEdit,
+            *ui->ArtisteVatCheckBox,        *ui->ArtisteVatRateNumberEdit,
+            *ui->AgentVatCheckBox,          *ui->AgentVatRateNumberEdit};
 }
 
-void TMainForm::SaveSettings() {}
+void TMainForm::LoadSettings() {
+    ::LoadSettings(Persisted());
+}
+
+void TMainForm::SaveSettings() {
+    ::SaveSettings(Persisted());
+}
 
 void TMainForm::FormShow() {
     Guarded([this] {

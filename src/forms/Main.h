@@ -8,6 +8,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class THTMLhelpRouter;
+struct SettingsControls;
 
 namespace Ui {
 class TMainForm;
@@ -64,6 +65,8 @@ private:
     // Returns once `milliseconds` have passed, dispatching events as they come.
     void WaitTicks(std::uint32_t milliseconds);
 
+    // The controls whose state Varnaby.Ini carries from one run to the next.
+    SettingsControls Persisted() const;
     void LoadSettings();
     void SaveSettings();
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -15,15 +16,18 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Application.h"
 #include "HelpRouter.h"
+#include "IniFile.h"
 #include "Main.h"
 #include "Splash.h"
 #include "Splshctl.h"
@@ -53,9 +57,41 @@ bool WaitFor(const std::function<bool()>& condition, int ms = 2000) {
     return QTest::qWaitFor(condition, ms);
 }
 
+// The program stands in a temporary folder, so its settings file is the test's own, and the
+// per-user store is another temporary folder.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        Application().SetExeName(dir.filePath("varnaby"));
+        previousStore_ = TIniFile::SetDefaultVirtualStoreRoot(dir.filePath("store").toStdString());
+    }
+    ~ProgramFolder() {
+        TIniFile::SetDefaultVirtualStoreRoot(previousStore_);
+        Application().SetExeName({});
+    }
+    QString IniPath() const { return dir.filePath("Varnaby.Ini"); }
+    void WriteIni(const QByteArray& text) const {
+        QFile file(IniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QByteArray ReadIni() const {
+        QFile file(IniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+
+private:
+    std::optional<std::filesystem::path> previousStore_;
+};
+
 class MainFormTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(); }
+
+    // A fresh main window, shown as the program shows it, over the settings file as it stands.
+    void Start() {
         Application().SetOnHelp({});
         form = std::make_unique<TMainForm>();
         form->SetStartupWait(0);
@@ -90,7 +126,14 @@ protected:
 
     QStringList MemoLines() { return ui().Memo1->toPlainText().split(QLatin1Char('\n')); }
 
+    ProgramFolder program;
     std::unique_ptr<TMainForm> form;
+};
+
+// Tests that lay out the settings file before the window is first shown.
+class MainFormSettingsTest : public MainFormTest {
+protected:
+    void SetUp() override {}
 };
 
 TEST_F(MainFormTest, StartsWithTheFirstRunState) {
@@ -320,11 +363,9 @@ TEST_F(MainFormTest, RoundedGrossWithUnlistedStepTextIsReported) {
     EXPECT_EQ(MemoLines(), kReport1000);
 }
 
-TEST_F(MainFormTest, NoCalculationTypeGivesAReportOfZeros) {
-    ui().CalculationTypeRadioGroup->SetItemIndex(-1);
-    // A choice runs the rules, as FormShow does after loading a stored -1.
-    QTest::mouseClick(ui().ArtisteVatCheckBox, Qt::LeftButton);
-    QTest::mouseClick(ui().ArtisteVatCheckBox, Qt::LeftButton);
+TEST_F(MainFormSettingsTest, AStoredNoChoiceGivesAReportOfZeros) {
+    program.WriteIni("[Main]\nCalculationType=-1\n");
+    Start();
     EXPECT_EQ(ui().FeeLabel->text(), "Nett Fee:");
     EXPECT_FALSE(ui().RoundUpCheckBox->isEnabled());
     EXPECT_FALSE(ui().CalculationTypeRadioGroup->Button(0)->isChecked());
@@ -335,6 +376,69 @@ TEST_F(MainFormTest, NoCalculationTypeGivesAReportOfZeros) {
     ASSERT_EQ(lines.size(), 7);
     for (const QString& line : lines)
         EXPECT_TRUE(line.endsWith(": £0.00")) << line.toStdString();
+}
+
+TEST_F(MainFormSettingsTest, StoredChoicesAreShownThroughTheirHandlers) {
+    program.WriteIni("[Main]\nCalculationType=5\n[Rounding]\nRoundUpCheckBoxChecked=1\n"
+                     "RoundUpItemIndex=9\n[Rates]\nArtisteVatCheckBoxChecked=1\nArtisteVat=20\n"
+                     "AgentVatCheckBoxChecked=0\n");
+    Start();
+    EXPECT_EQ(ui().CalculationTypeRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(ui().FeeLabel->text(), "Gross Fee:");
+    EXPECT_TRUE(ui().RoundUpCheckBox->isChecked());
+    EXPECT_FALSE(ui().RoundUpCheckBox->isEnabled());
+    // An index outside the list selects nothing; the rules then select the first item.
+    EXPECT_EQ(ui().RoundUpSearchCombo->ItemIndex(), 0);
+    EXPECT_EQ(ui().RoundUpSearchCombo->Text(), "5");
+    EXPECT_TRUE(ui().ArtisteVatRateNumberEdit->isEnabled());
+    EXPECT_EQ(ui().ArtisteVatRateNumberEdit->Value(), 20);
+    EXPECT_FALSE(ui().AgentVatRateNumberEdit->isEnabled());
+}
+
+TEST_F(MainFormSettingsTest, ClosingRemembersTheChoicesButNotTheFee) {
+    Start();
+    QTest::mouseClick(ui().CalculationTypeRadioGroup->Button(1), Qt::LeftButton);
+    TypeInto(ui().CommissionRateNumberEdit, "12.5");
+    Calculate("1000");
+    QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton);
+    ASSERT_FALSE(form->isVisible());
+    EXPECT_EQ(program.ReadIni(), QByteArray("[Main]\nCalculationType=1\n"
+                                            "[Rounding]\nRoundUpCheckBoxChecked=0\n"
+                                            "RoundUpItemIndex=0\n"
+                                            "[Rates]\nCommission=12.5\n"
+                                            "ArtisteVatCheckBoxChecked=0\nArtisteVat=17.5\n"
+                                            "AgentVatCheckBoxChecked=1\nAgentVat=17.5\n"));
+
+    form.reset();
+    Start();
+    EXPECT_EQ(ui().CalculationTypeRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(ui().CommissionRateNumberEdit->Value(), 12.5L);
+    EXPECT_EQ(ui().FeeNumberEdit->Value(), 0);
+}
+
+TEST_F(MainFormSettingsTest, AFailedSaveKeepsTheWindowOpenUntilAPlaceCanBeWritten) {
+    // Folders that are regular files can't be written, even by root.
+    const QString blocked = program.dir.filePath("blocked");
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Application().SetExeName(blocked + "/varnaby");
+    TIniFile::SetDefaultVirtualStoreRoot((blocked + "/store").toStdString());
+    Start();
+
+    MessageBoxRecorder boxes;
+    QTest::keyClick(ui().FeeNumberEdit, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].errorReport);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + blocked + "/Varnaby.Ini");
+
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(QFile::exists(blocked + "/Varnaby.Ini"));
 }
 
 TEST_F(MainFormTest, CopyTakesTheWholeReportWithCrLfWhenNothingIsSelected) {
@@ -535,6 +639,7 @@ TEST_F(MainFormTest, AboutShowsAFreshModalSplashAndFreesIt) {
 // The first show runs FormShow before the window maps: the splash stays up for the whole
 // wait, events are dispatched meanwhile, and the splash is gone when the window appears.
 TEST(MainFormShowTest, FirstShowHoldsTheSplashForTheWholeWait) {
+    ProgramFolder program;
     ShowSplash();
     ASSERT_NE(StartupSplash(), nullptr);
     TMainForm form;
@@ -557,11 +662,11 @@ TEST(MainFormShowTest, FirstShowHoldsTheSplashForTheWholeWait) {
     EXPECT_EQ(StartupSplash(), nullptr);
     EXPECT_TRUE(form.isVisible());
 
-    // Later shows don't wait again.
+    // Later shows don't run the show handler again: the settings are not reloaded.
     form.hide();
-    elapsed.restart();
+    form.Controls().CommissionRateNumberEdit->SetValue(99);
     form.show();
-    EXPECT_LT(elapsed.elapsed(), 300);
+    EXPECT_EQ(form.Controls().CommissionRateNumberEdit->Value(), 99);
 }
 
 } // namespace
