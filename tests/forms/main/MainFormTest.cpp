@@ -416,6 +416,26 @@ TEST_F(MainFormSettingsTest, ClosingRemembersTheChoicesButNotTheFee) {
     EXPECT_EQ(ui().FeeNumberEdit->Value(), 0);
 }
 
+// Typed text is committed only when its edit loses the focus: Esc saves the last committed
+// rate, while a click on Close takes the focus first and so saves what was typed.
+TEST_F(MainFormSettingsTest, ARateStillBeingTypedIsSavedOnlyWhenCloseTakesTheFocus) {
+    const std::vector<std::pair<const char*, QByteArray>> ways{{"Esc", "Commission=15\n"},
+                                                               {"Close", "Commission=12\n"}};
+    for (const auto& [way, saved] : ways) {
+        SCOPED_TRACE(way);
+        QFile::remove(program.IniPath());
+        Start();
+        TypeInto(ui().CommissionRateNumberEdit, "12");
+        if (std::string(way) == "Esc")
+            QTest::keyClick(ui().CommissionRateNumberEdit, Qt::Key_Escape);
+        else
+            QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton);
+        ASSERT_FALSE(form->isVisible());
+        EXPECT_TRUE(program.ReadIni().contains(saved)) << program.ReadIni().toStdString();
+        form.reset();
+    }
+}
+
 TEST_F(MainFormSettingsTest, AFailedSaveKeepsTheWindowOpenUntilAPlaceCanBeWritten) {
     // Folders that are regular files can't be written, even by root.
     const QString blocked = program.dir.filePath("blocked");
