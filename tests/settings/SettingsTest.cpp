@@ -20,12 +20,6 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.filePath("program");
-        ASSERT_TRUE(QDir().mkpath(programDir));
-        Application().SetExeName(programDir + "/varnaby");
-        previousStore = TIniFile::SetDefaultVirtualStoreRoot(dir.filePath("store").toStdString());
-
         calculationType.SetItems({"Gross", "Nett"});
         calculationType.SetColumns(2);
         calculationType.SetItemIndex(0);
@@ -36,26 +30,8 @@ protected:
         agentVat.setChecked(true);
         agentVatRate.SetValue(17.5L);
     }
-    void TearDown() override {
-        TIniFile::SetDefaultVirtualStoreRoot(previousStore);
-        Application().SetExeName({});
-    }
 
-    QString IniPath() const { return programDir + "/Varnaby.Ini"; }
-    void WriteIni(const QByteArray& text) const {
-        QFile file(IniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QByteArray ReadIni() const {
-        QFile file(IniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-    QString programDir;
-    std::optional<std::filesystem::path> previousStore;
-
+    ProgramFolder program;
     QWidget window;
     TRadioGroup calculationType{&window};
     QCheckBox roundUp{&window};
@@ -70,9 +46,9 @@ protected:
 };
 
 TEST_F(SettingsTest, ThePathIsTheExecutablesFolderAndIsMadeAfreshEachTime) {
-    EXPECT_EQ(SettingsFilePath(), IniPath());
-    Application().SetExeName(dir.filePath("elsewhere/varnaby"));
-    EXPECT_EQ(SettingsFilePath(), dir.filePath("elsewhere/Varnaby.Ini"));
+    EXPECT_EQ(SettingsFilePath(), program.IniPath());
+    Application().SetExeName(program.dir.filePath("elsewhere/varnaby"));
+    EXPECT_EQ(SettingsFilePath(), program.dir.filePath("elsewhere/Varnaby.Ini"));
 }
 
 TEST_F(SettingsTest, WithNoFileTheDefaultsApplyAndTheFirstSaveWritesTheEightKeysInOrder) {
@@ -90,17 +66,17 @@ TEST_F(SettingsTest, WithNoFileTheDefaultsApplyAndTheFirstSaveWritesTheEightKeys
     EXPECT_EQ(agentVatRate.Value(), 17.5L);
 
     SaveSettings(controls);
-    EXPECT_EQ(ReadIni(), QByteArray("[Main]\n"
-                                    "CalculationType=0\n"
-                                    "[Rounding]\n"
-                                    "RoundUpCheckBoxChecked=0\n"
-                                    "RoundUpItemIndex=0\n"
-                                    "[Rates]\n"
-                                    "Commission=15\n"
-                                    "ArtisteVatCheckBoxChecked=0\n"
-                                    "ArtisteVat=17.5\n"
-                                    "AgentVatCheckBoxChecked=1\n"
-                                    "AgentVat=17.5\n"));
+    EXPECT_EQ(program.ReadIni(), QByteArray("[Main]\n"
+                                            "CalculationType=0\n"
+                                            "[Rounding]\n"
+                                            "RoundUpCheckBoxChecked=0\n"
+                                            "RoundUpItemIndex=0\n"
+                                            "[Rates]\n"
+                                            "Commission=15\n"
+                                            "ArtisteVatCheckBoxChecked=0\n"
+                                            "ArtisteVat=17.5\n"
+                                            "AgentVatCheckBoxChecked=1\n"
+                                            "AgentVat=17.5\n"));
 }
 
 TEST_F(SettingsTest, WhatIsSavedIsLoadedBack) {
@@ -143,7 +119,7 @@ class StoredValueTest : public SettingsTest, public ::testing::WithParamInterfac
 
 TEST_P(StoredValueTest, ReadsAsTheControlsShowIt) {
     const StoredCase& c = GetParam();
-    WriteIni(c.file);
+    ASSERT_TRUE(program.WriteIni(c.file));
     LoadSettings(controls);
     EXPECT_EQ(calculationType.ItemIndex(), c.calculationType);
     EXPECT_EQ(roundUp.isChecked(), c.roundUp);
@@ -184,13 +160,13 @@ TEST_F(SettingsTest, RatesSurviveAChangeOfLocale) {
         commissionRate.SetValue(12.5L);
         SaveSettings(controls);
     }
-    EXPECT_TRUE(ReadIni().contains("Commission=12.5\n"));
+    EXPECT_TRUE(program.ReadIni().contains("Commission=12.5\n"));
     commissionRate.SetValue(0);
     LoadSettings(controls);
     EXPECT_EQ(commissionRate.Value(), 12.5L);
 
     // A file written with a comma still reads where the comma is the decimal separator.
-    WriteIni("[Rates]\nCommission=17,25\n");
+    ASSERT_TRUE(program.WriteIni("[Rates]\nCommission=17,25\n"));
     {
         LocaleScope german("de_DE");
         LoadSettings(controls);
@@ -199,27 +175,28 @@ TEST_F(SettingsTest, RatesSurviveAChangeOfLocale) {
 }
 
 TEST_F(SettingsTest, ASaveKeepsWhatWasAddedByHand) {
-    WriteIni("; my notes\n[Extra]\nMine=1\n\n[Rates]\nColour=blue\nCommission=10\n");
+    ASSERT_TRUE(
+        program.WriteIni("; my notes\n[Extra]\nMine=1\n\n[Rates]\nColour=blue\nCommission=10\n"));
     SaveSettings(controls);
-    EXPECT_EQ(ReadIni(), QByteArray("; my notes\n[Extra]\nMine=1\n\n[Rates]\nColour=blue\n"
-                                    "Commission=15\n"
-                                    "ArtisteVatCheckBoxChecked=0\n"
-                                    "ArtisteVat=17.5\n"
-                                    "AgentVatCheckBoxChecked=1\n"
-                                    "AgentVat=17.5\n"
-                                    "[Main]\n"
-                                    "CalculationType=0\n"
-                                    "[Rounding]\n"
-                                    "RoundUpCheckBoxChecked=0\n"
-                                    "RoundUpItemIndex=-1\n"));
+    EXPECT_EQ(program.ReadIni(), QByteArray("; my notes\n[Extra]\nMine=1\n\n[Rates]\nColour=blue\n"
+                                            "Commission=15\n"
+                                            "ArtisteVatCheckBoxChecked=0\n"
+                                            "ArtisteVat=17.5\n"
+                                            "AgentVatCheckBoxChecked=1\n"
+                                            "AgentVat=17.5\n"
+                                            "[Main]\n"
+                                            "CalculationType=0\n"
+                                            "[Rounding]\n"
+                                            "RoundUpCheckBoxChecked=0\n"
+                                            "RoundUpItemIndex=-1\n"));
 }
 
 TEST_F(SettingsTest, AnUnwritableFolderSavesToThePerUserStore) {
     // A folder that is a regular file can't be written, even by root.
-    QFile blocker(dir.filePath("blocked"));
+    QFile blocker(program.dir.filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Application().SetExeName(dir.filePath("blocked/varnaby"));
+    Application().SetExeName(program.dir.filePath("blocked/varnaby"));
 
     commissionRate.SetValue(11);
     SaveSettings(controls);
@@ -229,18 +206,18 @@ TEST_F(SettingsTest, AnUnwritableFolderSavesToThePerUserStore) {
 }
 
 TEST_F(SettingsTest, WhenNoPlaceCanBeWrittenTheSaveFailsNamingTheFile) {
-    QFile blocker(dir.filePath("blocked"));
+    QFile blocker(program.dir.filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Application().SetExeName(dir.filePath("blocked/varnaby"));
-    TIniFile::SetDefaultVirtualStoreRoot(dir.filePath("blocked/store").toStdString());
+    Application().SetExeName(program.dir.filePath("blocked/varnaby"));
+    TIniFile::SetDefaultVirtualStoreRoot(program.dir.filePath("blocked/store").toStdString());
 
     try {
         SaveSettings(controls);
         FAIL() << "the save did not fail";
     } catch (const EIniFileException& error) {
-        EXPECT_EQ(error.Message(),
-                  "Unable to write to " + dir.filePath("blocked/Varnaby.Ini").toStdString());
+        EXPECT_EQ(error.Message(), "Unable to write to " +
+                                       program.dir.filePath("blocked/Varnaby.Ini").toStdString());
     }
 }
 

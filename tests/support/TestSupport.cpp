@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include "Application.h"
+#include "IniFile.h"
+
+#include <QFile>
 #include <QTest>
 #include <QWidget>
 
@@ -42,4 +46,28 @@ bool ShowActive(QWidget& window) {
     window.activateWindow();
     window.raise();
     return QTest::qWaitForWindowActive(&window);
+}
+
+ProgramFolder::ProgramFolder() {
+    Application().SetExeName(dir.filePath("varnaby"));
+    previousStore_ = TIniFile::SetDefaultVirtualStoreRoot(dir.filePath("store").toStdString());
+}
+
+ProgramFolder::~ProgramFolder() {
+    TIniFile::SetDefaultVirtualStoreRoot(previousStore_);
+    Application().SetExeName({});
+}
+
+QString ProgramFolder::IniPath() const {
+    return dir.filePath("Varnaby.Ini");
+}
+
+bool ProgramFolder::WriteIni(const QByteArray& text) const {
+    QFile file(IniPath());
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+QByteArray ProgramFolder::ReadIni() const {
+    QFile file(IniPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

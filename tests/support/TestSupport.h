@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,3 +65,19 @@ private:
 
 // Shows the window and waits until it is active; without that, focus does nothing offscreen.
 [[nodiscard]] bool ShowActive(QWidget& window);
+
+// Puts the program in a temporary folder while it lives, so the settings file is the test's
+// own, and the per-user settings store in another.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    QString IniPath() const;
+    [[nodiscard]] bool WriteIni(const QByteArray& text) const;
+    QByteArray ReadIni() const;
+
+    QTemporaryDir dir;
+
+private:
+    std::optional<std::filesystem::path> previousStore_;
+};

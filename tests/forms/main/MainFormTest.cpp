@@ -57,35 +57,6 @@ bool WaitFor(const std::function<bool()>& condition, int ms = 2000) {
     return QTest::qWaitFor(condition, ms);
 }
 
-// The program stands in a temporary folder, so its settings file is the test's own, and the
-// per-user store is another temporary folder.
-class ProgramFolder {
-public:
-    ProgramFolder() {
-        Application().SetExeName(dir.filePath("varnaby"));
-        previousStore_ = TIniFile::SetDefaultVirtualStoreRoot(dir.filePath("store").toStdString());
-    }
-    ~ProgramFolder() {
-        TIniFile::SetDefaultVirtualStoreRoot(previousStore_);
-        Application().SetExeName({});
-    }
-    QString IniPath() const { return dir.filePath("Varnaby.Ini"); }
-    void WriteIni(const QByteArray& text) const {
-        QFile file(IniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QByteArray ReadIni() const {
-        QFile file(IniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-
-private:
-    std::optional<std::filesystem::path> previousStore_;
-};
-
 class MainFormTest : public testing::Test {
 protected:
     void SetUp() override { Start(); }
@@ -364,7 +335,7 @@ TEST_F(MainFormTest, RoundedGrossWithUnlistedStepTextIsReported) {
 }
 
 TEST_F(MainFormSettingsTest, AStoredNoChoiceGivesAReportOfZeros) {
-    program.WriteIni("[Main]\nCalculationType=-1\n");
+    ASSERT_TRUE(program.WriteIni("[Main]\nCalculationType=-1\n"));
     Start();
     EXPECT_EQ(ui().FeeLabel->text(), "Nett Fee:");
     EXPECT_FALSE(ui().RoundUpCheckBox->isEnabled());
@@ -379,9 +350,10 @@ TEST_F(MainFormSettingsTest, AStoredNoChoiceGivesAReportOfZeros) {
 }
 
 TEST_F(MainFormSettingsTest, StoredChoicesAreShownThroughTheirHandlers) {
-    program.WriteIni("[Main]\nCalculationType=5\n[Rounding]\nRoundUpCheckBoxChecked=1\n"
-                     "RoundUpItemIndex=9\n[Rates]\nArtisteVatCheckBoxChecked=1\nArtisteVat=20\n"
-                     "AgentVatCheckBoxChecked=0\n");
+    ASSERT_TRUE(
+        program.WriteIni("[Main]\nCalculationType=5\n[Rounding]\nRoundUpCheckBoxChecked=1\n"
+                         "RoundUpItemIndex=9\n[Rates]\nArtisteVatCheckBoxChecked=1\nArtisteVat=20\n"
+                         "AgentVatCheckBoxChecked=0\n"));
     Start();
     EXPECT_EQ(ui().CalculationTypeRadioGroup->ItemIndex(), 1);
     EXPECT_EQ(ui().FeeLabel->text(), "Gross Fee:");
