@@ -1,7 +1,7 @@
 #include "Beep.h"
 
-#include <utility>
 #include <QApplication>
+#include <utility>
 
 namespace {
 BeepSink& Sink() {

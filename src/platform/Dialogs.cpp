@@ -1,8 +1,8 @@
 #include "Dialogs.h"
 
-#include <utility>
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 MessageBoxHook& Hook() {

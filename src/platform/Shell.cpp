@@ -1,8 +1,8 @@
 #include "Shell.h"
 
-#include <utility>
 #include <QDesktopServices>
 #include <QUrl>
+#include <utility>
 
 namespace {
 ShellHandler& Handler() {
