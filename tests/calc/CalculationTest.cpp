@@ -10,24 +10,9 @@
 
 #include "Calculation.h"
 #include "Exception.h"
+#include "FirstRunInputs.h"
 
 namespace {
-
-// The main window's first-run choices: commission 15 %, agent VAT registered at 17.5 %,
-// artiste not registered, no rounding step.
-CalculationInputs Defaults(RateValue fee, std::int32_t type = ctGross) {
-    CalculationInputs inputs;
-    inputs.Fee = fee;
-    inputs.CalculationType = type;
-    inputs.CommissionRate = 15;
-    inputs.ArtisteVatRegistered = false;
-    inputs.ArtisteVatRate = 17.5L;
-    inputs.AgentVatRegistered = true;
-    inputs.AgentVatRate = 17.5L;
-    inputs.RoundUp = false;
-    inputs.RoundUpStep = 5;
-    return inputs;
-}
 
 CalculationInputs WithStep(CalculationInputs inputs, std::int32_t step) {
     inputs.RoundUp = true;

@@ -5,23 +5,13 @@
 #include <vector>
 
 #include "Calculation.h"
+#include "FirstRunInputs.h"
 #include "Report.h"
 #include "TestSupport.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-CalculationInputs Defaults(RateValue fee, std::int32_t type = ctGross) {
-    CalculationInputs inputs;
-    inputs.Fee = fee;
-    inputs.CalculationType = type;
-    inputs.CommissionRate = 15;
-    inputs.AgentVatRegistered = true;
-    inputs.AgentVatRate = 17.5L;
-    inputs.ArtisteVatRate = 17.5L;
-    return inputs;
-}
 
 Lines Report(const CalculationInputs& inputs) {
     return GetReportLines(inputs, CalculateFees(inputs));
