@@ -1,5 +1,6 @@
 #include "numedit.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -124,11 +125,22 @@ bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, 
 
 std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols& symbols) {
     QString rest = text;
-    // The display holds the symbol once; only that one goes, not digits that happen to match.
-    if (const auto at =
-            symbols.currencySymbol.isEmpty() ? -1 : rest.indexOf(symbols.currencySymbol);
-        at >= 0)
-        rest.remove(at, symbols.currencySymbol.size());
+    const QString& symbol = symbols.currencySymbol;
+    if (!symbol.isEmpty()) {
+        // Digits on both sides of the symbol are two numbers run together (typing into a
+        // display that was still there), never one.
+        auto anyDigit = [](QStringView piece) {
+            return std::any_of(piece.begin(), piece.end(), IsDigit);
+        };
+        for (auto at = rest.indexOf(symbol); at >= 0; at = rest.indexOf(symbol, at + 1)) {
+            if (anyDigit(QStringView(rest).left(at)) &&
+                anyDigit(QStringView(rest).mid(at + symbol.size())))
+                return std::nullopt;
+        }
+        // The display holds the symbol once; only that one goes, not digits that happen to match.
+        if (const auto at = rest.indexOf(symbol); at >= 0)
+            rest.remove(at, symbol.size());
+    }
     if (!symbols.thousandSeparator.isEmpty() &&
         !(symbols.thousandSeparator.size() == 1 &&
           symbols.IsDecimalPoint(symbols.thousandSeparator.front())))
@@ -248,48 +260,88 @@ void TNumberEdit::TypeCharacter(QChar typed) {
         insert(QString(typed));
 }
 
+namespace {
+
+// Focus that moves because the window was (de)activated or a popup or menu opened isn't the
+// user moving between the form's controls: it neither ends nor starts an edit.
+bool MovesBetweenControls(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
 void TNumberEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // Coming back from a context menu isn't a new entry: keep the user's selection.
-    if (event->reason() == Qt::PopupFocusReason)
+    // Coming back to an edit still in progress: the user finds the text and caret they left.
+    if (editing_ && !MovesBetweenControls(event->reason()))
         return;
-    focusByMouse_ = event->reason() == Qt::MouseFocusReason;
+    Enter();
+}
+
+void TNumberEdit::focusOutEvent(QFocusEvent* event) {
+    clickSelectsAll_ = false;
+    firstPressHeld_ = false;
+    // A window that closes ends the edit for good; one merely left behind keeps it.
+    const bool closing = event->reason() == Qt::ActiveWindowFocusReason && window()->isHidden();
+    if (!MovesBetweenControls(event->reason()) && !closing) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    Exit([event, this] { QLineEdit::focusOutEvent(event); });
+}
+
+bool TNumberEdit::event(QEvent* event) {
+    // The focus can move on while the window is inactive, without telling the field; the edit
+    // ends when the window comes back.
+    if (event->type() == QEvent::WindowActivate && editing_ && window()->focusWidget() != this)
+        Exit([] {});
+    return QLineEdit::event(event);
+}
+
+void TNumberEdit::Enter() {
+    editing_ = true;
+    // Whatever brought the focus, the first click inside keeps the whole text selected, so it
+    // can't leave the caret inside the old text.
+    clickSelectsAll_ = true;
+    firstPressHeld_ = false;
     selectAll();
     emit entered();
 }
 
-void TNumberEdit::focusOutEvent(QFocusEvent* event) {
-    focusByMouse_ = false;
-    focusPressHeld_ = false;
-    // A context menu of the field's own isn't leaving it.
-    if (event->reason() == Qt::PopupFocusReason) {
-        QLineEdit::focusOutEvent(event);
-        return;
-    }
+void TNumberEdit::Exit(const std::function<void()>& baseExit) {
+    editing_ = false;
     ParseText();
     FormatText();
-    QLineEdit::focusOutEvent(event);
+    baseExit();
     emit exited();
 }
 
 void TNumberEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
-    // The press that brought the focus would place the caret; entry selects the whole text.
-    if (focusByMouse_) {
-        focusByMouse_ = false;
-        focusPressHeld_ = event->button() == Qt::LeftButton;
+    if (clickSelectsAll_ && event->button() == Qt::LeftButton) {
+        clickSelectsAll_ = false;
+        firstPressHeld_ = true;
+        firstPressAt_ = event->position().toPoint();
+        firstPressCaret_ = cursorPosition();
         selectAll();
     }
 }
 
 void TNumberEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (focusPressHeld_)
-        return;
+    if (firstPressHeld_) {
+        if ((event->position().toPoint() - firstPressAt_).manhattanLength() <
+            QApplication::startDragDistance())
+            return;
+        // A drag: select what it covers, from where the press fell.
+        firstPressHeld_ = false;
+        setCursorPosition(firstPressCaret_);
+    }
     QLineEdit::mouseMoveEvent(event);
 }
 
 void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
-    focusPressHeld_ = false;
+    firstPressHeld_ = false;
     QLineEdit::mouseReleaseEvent(event);
 }
 

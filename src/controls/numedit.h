@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "Types.h"
@@ -97,6 +98,7 @@ signals:
     void exited();
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -110,13 +112,20 @@ private:
     NumberSymbols Symbols() const;
     // Runs one typed character through the filter and, when it passes, into the text.
     void TypeCharacter(QChar typed);
+    // The start and end of an edit: select all on entry; read and redraw on exit.
+    void Enter();
+    void Exit(const std::function<void()>& baseExit);
 
     TNumberEditType kind_ = floatingpointvalue;
     QString displayFormat_;
     RateValue value_ = 0;
     // The currency symbol the display format was built around; empty for other kinds.
     QString currencySymbol_;
-    // Focus came by a mouse click whose press hasn't arrived yet / is still held.
-    bool focusByMouse_ = false;
-    bool focusPressHeld_ = false;
+    // Entered and not yet left; window switches and popups don't end an edit.
+    bool editing_ = false;
+    // The next left click keeps the whole text selected / that click is still held.
+    bool clickSelectsAll_ = false;
+    bool firstPressHeld_ = false;
+    QPoint firstPressAt_;
+    int firstPressCaret_ = 0;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the built program under Xvfb as a user would: waits for the splash and then the main
-# window, types a fee, presses Enter (Calculate) and Alt+P (Copy), compares the clipboard with
+# window, clicks into the fee field and types a fee, presses Enter (Calculate) and Alt+P (Copy), compares the clipboard with
 # the whole report, opens the help with Alt+H, and presses Esc in the main window, which must
 # end the program.
 #
@@ -32,6 +32,10 @@ fi
 
 xdotool windowfocus --sync "$main"
 sleep 0.3
+# A click into the focused fee field first, as many users do: left of its right-aligned text
+# (below the 18-pixel menu bar). The typed fee must replace "£0.00", not run into it.
+xdotool mousemove --window "$main" 281 54 click 1
+sleep 0.2
 xdotool type --delay 50 1000
 xdotool key Return
 xdotool key alt+p

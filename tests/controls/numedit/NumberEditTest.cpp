@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "TestSupport.h"
 #include "numedit.h"
@@ -19,6 +21,10 @@ namespace {
 
 QWidget* Focused() {
     return QApplication::focusWidget();
+}
+
+QPoint CaretPoint(QWidget* field) {
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
 }
 
 // A window with two numeric edits and a button, active, the first edit focused.
@@ -540,3 +546,162 @@ TEST_F(NumberEditWindow, TheContextMenuPastesAndIsNoExitFromTheField) {
 }
 
 } // namespace
+
+// A click into the focused field before typing: whatever brought the focus, the first click
+// keeps the whole text selected, so the typed number replaces it instead of running into it.
+struct ClickCase {
+    const char* name;
+    // How the field got the focus: "code" (start-up), "tab", or "click" (the click itself).
+    const char* focusBy;
+    // Where the click falls: "left" of the right-aligned text, "inside" it, after its "end".
+    const char* at;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClickThenTypeTest : public NumberEditWindow, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    // The point of the caret position `position` in `field`'s text.
+    static QPoint PointAt(TNumberEdit* field, int position) {
+        const int start = field->selectionStart(), length = field->selectedText().size();
+        field->setCursorPosition(position);
+        const QPoint point = CaretPoint(field);
+        if (length > 0)
+            field->setSelection(start, length);
+        return point;
+    }
+};
+
+TEST_P(ClickThenTypeTest, TheFirstClickKeepsEverythingSelected) {
+    const ClickCase& c = GetParam();
+    TNumberEdit* field = std::string(c.focusBy) == "code" ? edit : other;
+    field->SetEntryRequired(currencyvalue);
+    field->SetValue(250);
+    ASSERT_EQ(field->text(), "£250.00");
+    if (std::string(c.focusBy) == "tab")
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+    const std::string at = c.at;
+    const QPoint point = at == "left"     ? QPoint(3, field->height() / 2)
+                         : at == "inside" ? PointAt(field, 3)
+                                          : PointAt(field, field->text().size());
+
+    QTest::mouseClick(field, Qt::LeftButton, {}, point);
+    ASSERT_EQ(Focused(), field);
+    EXPECT_EQ(field->selectedText(), "£250.00");
+    QTest::keyClicks(field, "1000.50");
+    EXPECT_EQ(field->text(), "1000.50");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(field->Value(), 1000.5L);
+    EXPECT_EQ(field->text(), "£1,000.50");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClickThenTypeTest,
+                         ::testing::Values(ClickCase{"StartUpClickLeft", "code", "left"},
+                                           ClickCase{"StartUpClickInside", "code", "inside"},
+                                           ClickCase{"StartUpClickAtEnd", "code", "end"},
+                                           ClickCase{"TabThenClickLeft", "tab", "left"},
+                                           ClickCase{"TabThenClickInside", "tab", "inside"},
+                                           ClickCase{"ClickBringsFocusInside", "click", "inside"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NumberEditWindow, AfterTheFirstClickClicksPlaceTheCaret) {
+    edit->SetValue(1234.5L);
+    const QPoint left(3, edit->height() / 2);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, left);
+    EXPECT_EQ(edit->selectedText(), "1,234.50");
+    QTest::mouseClick(edit, Qt::LeftButton, {}, left);
+    EXPECT_EQ(edit->selectedText(), "");
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    QTest::keyClicks(edit, "-");
+    EXPECT_EQ(edit->text(), "-1,234.50");
+    // Leaving and coming back starts a new edit, whose first click selects all again.
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    ASSERT_EQ(Focused(), edit);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, left);
+    EXPECT_EQ(edit->selectedText(), "(1,234.50)");
+}
+
+TEST_F(NumberEditWindow, AFirstPressThatDragsSelectsWhatItCovers) {
+    edit->SetValue(1234.5L);
+    ASSERT_EQ(edit->text(), "1,234.50");
+    edit->setCursorPosition(2);
+    const QPoint from = CaretPoint(edit);
+    edit->setCursorPosition(5);
+    const QPoint to = CaretPoint(edit);
+    edit->selectAll();
+    ASSERT_GT((to - from).manhattanLength(), QApplication::startDragDistance());
+
+    QTest::mousePress(edit, Qt::LeftButton, {}, from);
+    QTest::mouseMove(edit, to);
+    QTest::mouseRelease(edit, Qt::LeftButton, {}, to);
+    EXPECT_EQ(edit->selectedText(), "234");
+    QTest::keyClicks(edit, "9");
+    EXPECT_EQ(edit->text(), "1,9.50");
+}
+
+TEST_F(NumberEditWindow, TypingIntoTheOldDisplayBeepsAndKeepsTheValue) {
+    edit->SetEntryRequired(currencyvalue);
+    edit->SetValue(7);
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "100050");
+    ASSERT_EQ(edit->text(), "100050£7.00");
+    BeepRecorder beeps;
+    Leave();
+    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{MB_ICONINFORMATION});
+    EXPECT_EQ(edit->Value(), 7);
+    EXPECT_EQ(edit->text(), "£7.00");
+}
+
+// Switching to another window and back is no move between the form's controls: the edit goes
+// on where the user left it.
+class WindowSwitchTest : public NumberEditWindow {
+protected:
+    void SwitchAwayAndBack(const std::function<void()>& whileAway = {}) {
+        QWidget mail;
+        mail.resize(200, 100);
+        ASSERT_TRUE(ShowActive(mail));
+        ASSERT_FALSE(window.isActiveWindow());
+        if (whileAway)
+            whileAway();
+        ASSERT_TRUE(ShowActive(window));
+    }
+};
+
+TEST_F(WindowSwitchTest, TypingGoesOnWhereItWasLeft) {
+    QSignalSpy entries(edit, &TNumberEdit::entered);
+    QSignalSpy exits(edit, &TNumberEdit::exited);
+    QTest::keyClicks(edit, "1000");
+    ASSERT_NO_FATAL_FAILURE(SwitchAwayAndBack());
+    ASSERT_EQ(Focused(), edit);
+    EXPECT_EQ(edit->text(), "1000");
+    EXPECT_EQ(edit->selectedText(), "");
+    EXPECT_EQ(edit->Value(), 0) << "nothing read while the edit goes on";
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(edit->text(), "10005");
+    EXPECT_EQ(entries.size(), 0);
+    EXPECT_EQ(exits.size(), 0);
+    Leave();
+    EXPECT_EQ(edit->Value(), 10005);
+    EXPECT_EQ(exits.size(), 1);
+}
+
+TEST_F(WindowSwitchTest, ASelectionOrCaretLeftInPlaceIsKept) {
+    QTest::keyClicks(edit, "12.5");
+    edit->setSelection(1, 2);
+    ASSERT_NO_FATAL_FAILURE(SwitchAwayAndBack());
+    EXPECT_EQ(edit->selectedText(), "2.");
+    // The first click after coming back is no entry either: it places the caret.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+    EXPECT_EQ(edit->selectedText(), "");
+}
+
+TEST_F(WindowSwitchTest, FocusMovedOnWhileAwayEndsTheEditOnReturn) {
+    QTest::keyClicks(edit, "1000");
+    ASSERT_NO_FATAL_FAILURE(SwitchAwayAndBack([this] { other->setFocus(); }));
+    ASSERT_EQ(Focused(), other);
+    EXPECT_EQ(edit->Value(), 1000);
+    EXPECT_EQ(edit->text(), "1,000.00");
+}

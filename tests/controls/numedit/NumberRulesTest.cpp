@@ -184,6 +184,21 @@ TEST(ReadNumberTextTest, TooLargeIsNoNumberAndTooSmallIsZero) {
               std::optional<long double>(0));
 }
 
+TEST(ReadNumberTextTest, DigitsOnBothSidesOfTheCurrencySymbolAreNoNumber) {
+    const NumberSymbols pound{".", ",", "£"};
+    for (const char* text : {"100050£0.00", "12£3", "1£.5", "(5£0.00)", "£5£5"})
+        EXPECT_EQ(ReadNumberText(QString::fromUtf8(text), pound), std::nullopt) << text;
+    // The symbol on one side only, or none at all, reads as before.
+    for (const auto& [text, value] :
+         std::vector<std::pair<const char*, long double>>{{"£1,234.50", 1234.5L},
+                                                          {"(£1,234.50)", -1234.5L},
+                                                          {"1,234.50£", 1234.5L},
+                                                          {"--5", -5},
+                                                          {"1 234 kg", 1234},
+                                                          {"£", 0}})
+        EXPECT_EQ(ReadNumberText(QString::fromUtf8(text), pound), std::optional(value)) << text;
+}
+
 TEST(ReadNumberTextTest, ACurrencySymbolWithAPointOrDigitIsIgnored) {
     const NumberSymbols krona{".", ",", "kr."};
     EXPECT_EQ(ReadNumberText("kr.1,234.50", krona), std::optional<long double>(1234.5L));

@@ -387,3 +387,21 @@ TEST_F(SearchComboTest, StartsWithBothSettingsOffAndNoMarks) {
 }
 
 } // namespace
+
+// Unlike the numeric edit, the box settles its text whenever it loses the focus, also when the
+// user merely switches to another window.
+TEST_F(SearchComboTest, SwitchingToAnotherWindowSettlesTheText) {
+    ASSERT_NO_FATAL_FAILURE(Start(kSteps, -1, false, true));
+    ASSERT_NO_FATAL_FAILURE(Type(combo, "1<DEL>"));
+    ASSERT_EQ(combo->ItemIndex(), -1);
+    QWidget mail;
+    ASSERT_TRUE(ShowActive(mail));
+    EXPECT_EQ(combo->Text(), "10");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    ASSERT_TRUE(ShowActive(window));
+
+    combo->SetText("abc");
+    ASSERT_TRUE(ShowActive(mail));
+    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{MB_ICONWARNING});
+    EXPECT_EQ(combo->ItemIndex(), 1);
+}
