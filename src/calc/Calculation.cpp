@@ -133,17 +133,25 @@ MoneyAmount RaiseToStep(MoneyAmount gross, std::int32_t step) {
     return raised * 10000;
 }
 
+// What remains of the gross, in percent, once commission and its VAT are taken.
+long double Remainder(RateValue commissionRate, long double agentRate) {
+    long double d = Mul(commissionRate, agentRate);
+    d = Div(d, 100);
+    d = Add(d, commissionRate);
+    return Sub(100, d);
+}
+
 CalculationResults CalculateGross(const CalculationInputs& inputs, RateValue fee) {
     const RateValue commissionRate = inputs.CommissionRate;
     const EffectiveRates rates = EffectiveVatRates(inputs);
     const long double a = rates.artiste;
     const long double g = rates.agent;
 
-    // What remains of the gross, in percent, once commission and its VAT are taken.
-    long double d = Mul(commissionRate, g);
-    d = Div(d, 100);
-    d = Add(d, commissionRate);
-    d = Sub(100, d);
+    // Nothing of the gross remains: a negative remainder would pass for a result (a negative
+    // gross), so it fails as a zero one does.
+    const long double d = Remainder(commissionRate, g);
+    if (d <= 0)
+        throw EZeroDivide();
 
     long double u = Div(100, d);
     u = Mul(u, fee);
@@ -170,6 +178,11 @@ CalculationResults CalculateNett(const CalculationInputs& inputs, RateValue fee)
     const EffectiveRates rates = EffectiveVatRates(inputs);
     const long double a = rates.artiste;
     const long double g = rates.agent;
+
+    // Commission and its VAT may take the whole gross, never more: a nett fee below nothing
+    // is no result.
+    if (Remainder(commissionRate, g) < 0)
+        throw EZeroDivide();
 
     CalculationResults results;
     const MoneyAmount gross = ToCount(Mul(fee, 10000));

@@ -287,6 +287,20 @@ void TMainForm::CalculateBitBtnClick() {
                        mbOK, 0);
             return;
         }
+        // A rate outside 0-100 % is no rate; say which one before anything is calculated.
+        const std::pair<const TNumberEdit*, const char*> rates[] = {
+            {ui->CommissionRateNumberEdit, "Agency Commission Rate"},
+            {ui->ArtisteVatCheckBox->isChecked() ? ui->ArtisteVatRateNumberEdit : nullptr,
+             "Artiste Vat Rate"},
+            {ui->AgentVatCheckBox->isChecked() ? ui->AgentVatRateNumberEdit : nullptr,
+             "Agent Vat Rate"}};
+        for (const auto& [edit, name] : rates) {
+            if (edit && !(edit->Value() >= 0 && edit->Value() <= 100)) {
+                MessageDlg(QStringLiteral("The %1 must be from 0 to 100 %.").arg(name),
+                           TMsgDlgType::mtError, mbOK, 0);
+                return;
+            }
+        }
         CalculationInputs inputs;
         inputs.Fee = ui->FeeNumberEdit->Value();
         inputs.CalculationType = ui->CalculationTypeRadioGroup->ItemIndex();

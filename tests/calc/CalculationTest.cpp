@@ -75,10 +75,15 @@ CalculationInputs Gross1833At17Point6() {
     return inputs;
 }
 
-// A commission so large that nothing remains: the gross comes out negative for a positive fee.
+// A commission so large that less than nothing of the gross would remain (d = -5.75).
 CalculationInputs Commission90(RateValue fee) {
     auto inputs = Defaults(fee);
     inputs.CommissionRate = 90;
+    return inputs;
+}
+
+CalculationInputs AsNett(CalculationInputs inputs) {
+    inputs.CalculationType = ctNett;
     return inputs;
 }
 
@@ -145,13 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                     return inputs;
                 }(),
                 Negated({1234500, 0, 1234500, 154312, 27005, 181317, 1053183})},
-        // d = 100 - (15.75 + 90) = -5.75: gross -17391.30, raised away from zero to -17395.
-        FeeCase{"NegativeRemainder",
-                Commission90(1000),
-                {-173913000, 0, -173913000, -156521700, -27391300, -183913000, 10000000}},
-        FeeCase{"NegativeRemainderStep5",
-                WithStep(Commission90(1000), 5),
-                {-173950000, 0, -173950000, -156555000, -27397100, -183952100, 10002100}},
+        // In the Nett type commission may take the whole gross, leaving the artiste nothing.
+        FeeCase{"NettNothingRemains",
+                [] {
+                    auto inputs = Defaults(1000, ctNett);
+                    inputs.CommissionRate = 100;
+                    inputs.AgentVatRegistered = false;
+                    return inputs;
+                }(),
+                {10000000, 0, 10000000, 10000000, 0, 10000000, 0}},
         // The largest gross the step may reach, and the first one it refuses (below).
         FeeCase{"StepAtTheTopOfTheRange",
                 [] {
@@ -216,6 +223,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "Floating point division by zero"},
         ErrorCase{"NothingRemainsBothRegistered", Gross(1000, 100, true, 17.5L, true),
                   Raises<EZeroDivide>(), "Floating point division by zero"},
+        // Less than nothing remains (d < 0): no negative gross passes for a result.
+        ErrorCase{"LessThanNothingJustBelowZero", Gross(1000, 100 + 1e-15L, false, 0),
+                  Raises<EZeroDivide>(), "Floating point division by zero"},
+        ErrorCase{"LessThanNothingVatJustAboveTheLimit", Gross(1000, 80, true, 25.00001L),
+                  Raises<EZeroDivide>(), "Floating point division by zero"},
+        ErrorCase{"LessThanNothingWellBelow", Commission90(1000), Raises<EZeroDivide>(),
+                  "Floating point division by zero"},
+        ErrorCase{"LessThanNothingCommission100Vat17Point5", Gross(1000, 100, true, 17.5L),
+                  Raises<EZeroDivide>(), "Floating point division by zero"},
+        ErrorCase{"LessThanNothingWithAStep", WithStep(Commission90(1000), 5),
+                  Raises<EZeroDivide>(), "Floating point division by zero"},
+        ErrorCase{"NettLessThanNothingJustBelowZero", AsNett(Gross(1000, 100 + 1e-15L, false, 0)),
+                  Raises<EZeroDivide>(), "Floating point division by zero"},
+        ErrorCase{"NettLessThanNothingWellBelow", AsNett(Commission90(1000)), Raises<EZeroDivide>(),
+                  "Floating point division by zero"},
+        ErrorCase{"LessThanNothingTinyFee", Commission90(0.0001L), Raises<EZeroDivide>(),
+                  "Floating point division by zero"},
         ErrorCase{"NettFeeBeyondTheCountRange", Defaults(1e15L, ctNett), Raises<EInvalidOp>(),
                   "Invalid floating point operation"},
         ErrorCase{"GrossFeeBeyondTheCountRange", Defaults(1e15L), Raises<EInvalidOp>(),
@@ -299,7 +323,7 @@ TEST(CreditNoteTest, MirrorsTheInvoiceForRandomEngagements) {
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_real_distribution<long double> anyRate(0, 120);
     int failures = 0;
-    int negativeGross = 0;
+    int nothingRemains = 0;
     for (int i = 0; i < 40000; ++i) {
         CalculationInputs inputs;
         inputs.Fee = i % 3 == 0 ? static_cast<RateValue>(cents(random)) / 100
@@ -330,6 +354,7 @@ TEST(CreditNoteTest, MirrorsTheInvoiceForRandomEngagements) {
         ASSERT_EQ(invoiceError, mirrorError) << i;
         if (!invoice) {
             ++failures;
+            nothingRemains += invoiceError == "Floating point division by zero";
             continue;
         }
         ASSERT_EQ(*mirror, Negated(*invoice)) << i << ": " << Show(*invoice);
@@ -347,11 +372,12 @@ TEST(CreditNoteTest, MirrorsTheInvoiceForRandomEngagements) {
                 ASSERT_EQ(r.GrossFee % (10000LL * inputs.RoundUpStep), 0) << i;
             }
         }
-        negativeGross += r.GrossFee < 0;
+        // Less than nothing of the gross remaining is refused, never a negative gross.
+        ASSERT_GE(r.GrossFee, 0) << i;
     }
     // The draw must reach the failures and the negative remainder, not only the easy cases.
     EXPECT_GT(failures, 0);
-    EXPECT_GT(negativeGross, 100);
+    EXPECT_GT(nothingRemains, 100);
 }
 
 TEST(RoundItUpTest, MirrorsBitForBitForRandomValues) {

@@ -280,6 +280,84 @@ TEST_F(MainFormTest, ZeroFeeIsRefusedAndNothingElseChanges) {
     EXPECT_TRUE(ui().CalculateBitBtn->hasFocus());
 }
 
+// A rate outside 0-100 % is refused like a zero fee, naming the field; a VAT rate counts only
+// while its party is registered, and 0 and 100 themselves are rates.
+struct RateCase {
+    const char* name;
+    TNumberEdit* Ui_TMainForm::*field;
+    bool registered;
+    const char* typed;
+    const char* message; // nullptr: calculates
+};
+
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RateCheckTest : public MainFormTest, public testing::WithParamInterface<RateCase> {};
+
+TEST_P(RateCheckTest, RatesOutsideZeroToHundredAreRefused) {
+    const RateCase& c = GetParam();
+    Calculate("1000");
+    ui().Memo1->setPlainText("last report");
+    const bool artiste = c.field == &Ui_TMainForm::ArtisteVatRateNumberEdit;
+    const bool agent = c.field == &Ui_TMainForm::AgentVatRateNumberEdit;
+    if (artiste || agent) {
+        QCheckBox* box = artiste ? ui().ArtisteVatCheckBox : ui().AgentVatCheckBox;
+        if (box->isChecked() != c.registered)
+            QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(box->isChecked(), c.registered);
+    }
+    TNumberEdit* field = ui().*c.field;
+    // A rate typed while its party isn't registered goes in by code: the field is disabled.
+    if (field->isEnabled())
+        TypeInto(field, c.typed);
+    else
+        field->SetValue(QString(c.typed).toDouble());
+    MessageBoxRecorder boxes;
+    QTest::mouseClick(ui().CalculateBitBtn, Qt::LeftButton);
+    if (!c.message) {
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_TRUE(MemoLines().last().startsWith("Nett Fee: "))
+            << MemoLines().join("|").toStdString();
+        return;
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, c.message);
+    EXPECT_EQ(boxes.shown[0].type, TMsgDlgType::mtError);
+    // The rate checks are the window's own messages; the calculation's failure is an error.
+    EXPECT_EQ(boxes.shown[0].errorReport,
+              std::string(c.message) == "Floating point division by zero");
+    EXPECT_EQ(ui().Memo1->toPlainText(), "last report");
+    EXPECT_TRUE(ui().CalculateBitBtn->hasFocus());
+}
+
+constexpr auto kCommission = &Ui_TMainForm::CommissionRateNumberEdit;
+constexpr auto kArtisteVat = &Ui_TMainForm::ArtisteVatRateNumberEdit;
+constexpr auto kAgentVat = &Ui_TMainForm::AgentVatRateNumberEdit;
+constexpr const char* kCommissionMessage = "The Agency Commission Rate must be from 0 to 100 %.";
+constexpr const char* kArtisteMessage = "The Artiste Vat Rate must be from 0 to 100 %.";
+constexpr const char* kAgentMessage = "The Agent Vat Rate must be from 0 to 100 %.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RateCheckTest,
+    testing::Values(
+        // name, field, registered, typed, message
+        RateCase{"CommissionAbove100", kCommission, true, "100.01", kCommissionMessage},
+        RateCase{"CommissionBelow0", kCommission, true, "-0.5", kCommissionMessage},
+        RateCase{"CommissionZero", kCommission, true, "0", nullptr},
+        RateCase{"Commission100IsARateButLeavesNothing", kCommission, true, "100",
+                 "Floating point division by zero"},
+        RateCase{"ArtisteVatAbove100", kArtisteVat, true, "250", kArtisteMessage},
+        RateCase{"ArtisteVatBelow0", kArtisteVat, true, "-1", kArtisteMessage},
+        RateCase{"ArtisteVat100", kArtisteVat, true, "100", nullptr},
+        RateCase{"ArtisteVatUnregisteredIsNotChecked", kArtisteVat, false, "250", nullptr},
+        RateCase{"AgentVatAbove100", kAgentVat, true, "175", kAgentMessage},
+        RateCase{"AgentVatBelow0", kAgentVat, true, "-17.5", kAgentMessage},
+        RateCase{"AgentVatZero", kAgentVat, true, "0", nullptr},
+        RateCase{"AgentVatUnregisteredIsNotChecked", kAgentVat, false, "-5", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainFormTest, NegativeFeeCalculates) {
     MessageBoxRecorder boxes;
     Calculate("-1000");
