@@ -12,6 +12,8 @@
 #include <QValidator>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -61,6 +63,38 @@ public:
     }
 };
 
+// A number as a plain decimal text of 18 significant digits ("-1234.5"), the form in which the
+// display rounds it; nullopt for infinities and NaN.
+std::optional<std::string> DecimalText(long double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
+    const std::string scientific = buffer; // "-1.23450000000000000e+03"
+    const auto e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (scientific[i] != '.')
+            digits += scientific[i];
+    }
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string whole, fraction;
+    if (exponent >= 0) {
+        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() < wholeDigits)
+            digits.append(wholeDigits - digits.size(), '0');
+        whole = digits.substr(0, wholeDigits);
+        fraction = digits.substr(wholeDigits);
+    } else {
+        whole = "0";
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
 } // namespace
 
 NumberSymbols NumberSymbols::Of(const LocaleServices& locale, const QString& currencySymbol) {
@@ -69,6 +103,37 @@ NumberSymbols NumberSymbols::Of(const LocaleServices& locale, const QString& cur
     symbols.thousandSeparator = QString::fromStdString(locale.ThousandSeparator());
     symbols.currencySymbol = currencySymbol;
     return symbols;
+}
+
+std::optional<NumberSymbols> NumberSymbols::MoneyOf(const LocaleServices& locale) {
+    const auto money = locale.Money();
+    if (!money)
+        return std::nullopt;
+    NumberSymbols symbols;
+    symbols.decimalSeparator = QString::fromStdString(money->decimalSeparator);
+    symbols.thousandSeparator = QString::fromStdString(money->groupingSeparator);
+    symbols.currencySymbol = QString::fromStdString(money->symbol);
+    // Digits outside the first plane have no single QChar; ASCII digits still work there.
+    if (money->zeroDigit <= 0xFFFF - 9)
+        symbols.zeroDigit = QChar(static_cast<char16_t>(money->zeroDigit));
+    if (money->minusSign != "-")
+        symbols.minusSign = QString::fromStdString(money->minusSign);
+    if (const QString numeric = QString::fromStdString(locale.DecimalSeparator());
+        numeric != symbols.decimalSeparator)
+        symbols.typedPoint = numeric;
+    return symbols;
+}
+
+bool NumberSymbols::IsTypedPoint(QChar c) const {
+    return IsDecimalPoint(c) || (typedPoint.size() == 1 && c == typedPoint.front());
+}
+
+int NumberSymbols::DigitValue(QChar c) const {
+    if (IsDigit(c))
+        return c.unicode() - u'0';
+    if (c.unicode() >= zeroDigit.unicode() && c.unicode() <= zeroDigit.unicode() + 9)
+        return c.unicode() - zeroDigit.unicode();
+    return -1;
 }
 
 bool NumberSymbols::IsDecimalPoint(QChar c) const {
@@ -80,9 +145,9 @@ bool NumberSymbols::IsDecimalPoint(QChar c) const {
 bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, int selEnd,
                        QChar typed, const NumberSymbols& symbols) {
     const bool floating = kind == floatingpointvalue || kind == currencyvalue;
-    const bool point = floating && symbols.IsDecimalPoint(typed);
+    const bool point = floating && symbols.IsTypedPoint(typed);
     const bool minus = typed == u'-' && kind != wordvalue;
-    const bool digit = IsDigit(typed);
+    const bool digit = symbols.DigitValue(typed) >= 0;
     if (!(digit || point || minus || typed == Backspace || typed == Del))
         return false;
 
@@ -97,7 +162,7 @@ bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, 
     if (point) {
         auto holdsPoint = [&](QStringView piece) {
             return std::any_of(piece.begin(), piece.end(),
-                               [&](QChar c) { return symbols.IsDecimalPoint(c); });
+                               [&](QChar c) { return symbols.IsTypedPoint(c); });
         };
         return !holdsPoint(text) || (selStart != selEnd && holdsPoint(selected));
     }
@@ -109,6 +174,10 @@ bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, 
         return false;
     QString wouldBe = text;
     wouldBe.replace(selStart, selEnd - selStart, typed);
+    for (QChar& c : wouldBe) {
+        if (const int value = symbols.DigitValue(c); value >= 0)
+            c = QChar(u'0' + value);
+    }
     switch (kind) {
     case integervalue: {
         const std::int32_t value = StrToInt(wouldBe.toStdString());
@@ -124,13 +193,23 @@ bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, 
 }
 
 std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols& symbols) {
-    QString rest = text;
     const QString& symbol = symbols.currencySymbol;
+    // A bare number as typed, without the money's own point, takes the user's usual point.
+    if (!symbols.typedPoint.isEmpty() && (symbol.isEmpty() || !text.contains(symbol)) &&
+        !text.contains(symbols.decimalSeparator)) {
+        NumberSymbols typed = symbols;
+        typed.decimalSeparator = std::exchange(typed.typedPoint, {});
+        if (typed.thousandSeparator == typed.decimalSeparator)
+            typed.thousandSeparator.clear();
+        return ReadNumberText(text, typed);
+    }
+    QString rest = text;
     if (!symbol.isEmpty()) {
         // Digits on both sides of the symbol are two numbers run together (typing into a
         // display that was still there), never one.
-        auto anyDigit = [](QStringView piece) {
-            return std::any_of(piece.begin(), piece.end(), IsDigit);
+        auto anyDigit = [&](QStringView piece) {
+            return std::any_of(piece.begin(), piece.end(),
+                               [&](QChar c) { return symbols.DigitValue(c) >= 0; });
         };
         for (auto at = rest.indexOf(symbol); at >= 0; at = rest.indexOf(symbol, at + 1)) {
             if (anyDigit(QStringView(rest).left(at)) &&
@@ -146,13 +225,14 @@ std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols
           symbols.IsDecimalPoint(symbols.thousandSeparator.front())))
         rest.remove(symbols.thousandSeparator);
 
-    const bool negative = rest.contains(u'-') || rest.contains(u'(');
+    const bool negative = rest.contains(u'-') || rest.contains(u'(') ||
+                          (!symbols.minusSign.isEmpty() && rest.contains(symbols.minusSign));
     std::string digits;
     int points = 0;
     bool anyDigit = false;
     for (const QChar c : rest) {
-        if (IsDigit(c)) {
-            digits += static_cast<char>(c.unicode());
+        if (const int value = symbols.DigitValue(c); value >= 0) {
+            digits += static_cast<char>('0' + value);
             anyDigit = true;
         } else if (symbols.IsDecimalPoint(c)) {
             digits += '.';
@@ -231,19 +311,45 @@ void TNumberEdit::UpdateDisplayFormat() {
 
 void TNumberEdit::FormatText() {
     const LocaleServices& locale = UserLocale();
-    setText(
-        QString::fromStdString(FormatFloat(displayFormat_.toStdString(), value_,
-                                           locale.DecimalSeparator(), locale.ThousandSeparator())));
+    std::optional<std::string> text;
+    if (LocaleMoney()) {
+        if (const auto number = DecimalText(value_))
+            text = locale.CurrencyFieldFormat(*number);
+    }
+    if (!text)
+        text = FormatFloat(displayFormat_.toStdString(), value_, locale.DecimalSeparator(),
+                           locale.ThousandSeparator());
+    setText(QString::fromStdString(*text));
+    drawnText_ = this->text();
 }
 
 void TNumberEdit::ParseText() {
+    // A currency without a minor unit shows fewer decimals than were typed; that text, left as
+    // drawn, stands for Value and doesn't round it.
+    if (const auto money = LocaleMoney();
+        money && money->fractionDigits < 2 && text() == drawnText_)
+        return;
     if (const auto value = ReadNumberText(text(), Symbols()))
         value_ = *value;
     else
         MessageBeep(MB_ICONINFORMATION);
 }
 
+std::optional<MoneyConventions> TNumberEdit::LocaleMoney() const {
+    if (kind_ != currencyvalue || displayFormat_ != DefaultDisplayFormat(kind_, currencySymbol_))
+        return std::nullopt;
+    auto money = UserLocale().Money();
+    // The symbol is the one asked for when the kind was set.
+    if (!money || QString::fromStdString(money->symbol) != currencySymbol_)
+        return std::nullopt;
+    return money;
+}
+
 NumberSymbols TNumberEdit::Symbols() const {
+    if (LocaleMoney()) {
+        if (auto money = NumberSymbols::MoneyOf(UserLocale()))
+            return *money;
+    }
     return NumberSymbols::Of(UserLocale(), currencySymbol_);
 }
 

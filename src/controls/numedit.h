@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "Types.h"
 
-class LocaleServices;
+#include "LocaleServices.h"
 
 namespace NumberEditKinds {
 Q_NAMESPACE
@@ -30,13 +31,32 @@ using enum NumberEditKinds::TNumberEditType;
 // The texts of the user's locale that typing and reading a number depend on. The decimal
 // point is the locale's decimal separator, and also "." where "." doesn't group thousands.
 struct NumberSymbols {
+    NumberSymbols() = default;
+    NumberSymbols(QString decimal, QString thousand, QString currency = {})
+        : decimalSeparator(std::move(decimal)), thousandSeparator(std::move(thousand)),
+          currencySymbol(std::move(currency)) {}
+
     QString decimalSeparator = QStringLiteral(".");
     QString thousandSeparator = QStringLiteral(",");
     // Dropped whole before reading, so that a symbol such as "kr." can't change the number.
     QString currencySymbol;
+    // The locale's own digits, taken besides "0" to "9" (U+0660 for Arabic-Indic ones).
+    QChar zeroDigit = u'0';
+    // Marks a negative number besides "-" and "(" (U+2212 in some locales).
+    QString minusSign;
+    // Money written by one locale, numbers by another: the numbers' decimal separator, which
+    // the user also types as the point of a bare amount ("1234.56" under English numbers and
+    // German money). A text with the symbol or the money's point is read as money is shown.
+    QString typedPoint;
 
     static NumberSymbols Of(const LocaleServices& locale, const QString& currencySymbol = {});
+    // How the locale writes money, where it has a currency.
+    static std::optional<NumberSymbols> MoneyOf(const LocaleServices& locale);
     bool IsDecimalPoint(QChar c) const;
+    // The decimal point, or the typed point, as a typed key.
+    bool IsTypedPoint(QChar c) const;
+    // 0 to 9 for an ASCII digit or one of the locale's, else -1.
+    int DigitValue(QChar c) const;
 };
 
 // The key filter: whether the typed character `typed` may go into `text` whose selection runs
@@ -82,6 +102,8 @@ public:
     void SetAlignment(Qt::Alignment alignment) { setAlignment(alignment); }
 
     // The kind's default format (for currency, around the locale's symbol asked now), redrawn.
+    // With that format, a currency field shows money as the locale writes it (its pattern,
+    // grouping, digits and the currency's decimals) where the locale has a currency.
     void UpdateDisplayFormat();
     // The text becomes Value by the display format, with the locale's separators.
     void FormatText();
@@ -110,6 +132,8 @@ protected:
 
 private:
     NumberSymbols Symbols() const;
+    // The locale's money conventions while this field shows money by them.
+    std::optional<MoneyConventions> LocaleMoney() const;
     // Runs one typed character through the filter and, when it passes, into the text.
     void TypeCharacter(QChar typed);
     // The start and end of an edit: select all on entry; read and redraw on exit.
@@ -121,6 +145,8 @@ private:
     RateValue value_ = 0;
     // The currency symbol the display format was built around; empty for other kinds.
     QString currencySymbol_;
+    // The text last drawn from Value.
+    QString drawnText_;
     // Entered and not yet left; window switches and popups don't end an edit.
     bool editing_ = false;
     // The next left click keeps the whole text selected / that click is still held.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "LocaleServices.h"
 
 namespace {
@@ -63,5 +66,124 @@ TEST(LocaleServicesTest, TheEnvironmentNamesTheLocale) {
     else
         unsetenv("LC_ALL");
 }
+
+// The fee field's money: the report's text for zero and positive amounts, the accounting form
+// for negative ones, and no sign on what rounds to zero.
+TEST_P(CurrencyFormatTest, TheFieldFormatAgreesWithTheReportOnPositives) {
+    const auto locale = MakeLocale(GetParam().locale);
+    if (GetParam().number[0] != '-' && locale->Money()) {
+        EXPECT_EQ(locale->CurrencyFieldFormat(GetParam().number),
+                  locale->CurrencyFormat(GetParam().number));
+    }
+}
+
+struct FieldCase {
+    const char* locale;
+    const char* number;
+    std::optional<std::string> expected;
+};
+
+class CurrencyFieldFormatTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(CurrencyFieldFormatTest, WritesMoneyAsTheFieldShowsIt) {
+    const auto locale = MakeLocale(GetParam().locale);
+    EXPECT_EQ(locale->CurrencyFieldFormat(GetParam().number), GetParam().expected)
+        << GetParam().locale << " " << GetParam().number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CurrencyFieldFormatTest,
+                         ::testing::Values(FieldCase{"en_GB", "-1234.5", "(£1,234.50)"},
+                                           FieldCase{"en_GB", "-0.004", "£0.00"},
+                                           FieldCase{"en_GB", "-0.005", "(£0.01)"},
+                                           FieldCase{"en_GB", "2.675", "£2.68"},
+                                           FieldCase{"en_GB", "1.2.3", std::nullopt},
+                                           FieldCase{"de_CH", "-0.004", "CHF\u00a00.00"},
+                                           FieldCase{"de_CH", "-5", "-5.00\u00a0CHF"},
+                                           FieldCase{"ja_JP", "1234.5", "￥1,235"},
+                                           FieldCase{"ja_JP", "-1234.5", "(￥1,235)"},
+                                           FieldCase{"sv_SE", "-5", "\u22125,00\u00a0kr"},
+                                           FieldCase{"C", "5", std::nullopt}));
+
+TEST(LocaleServicesTest, MoneyConventionsComeFromTheMoneyLocale) {
+    const auto money = MakeLocale("ar_EG")->Money();
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->zeroDigit, U'\u0660');
+    EXPECT_EQ(money->decimalSeparator, "\u066b");
+    EXPECT_EQ(money->groupingSeparator, "\u066c");
+    EXPECT_EQ(MakeLocale("ja_JP")->Money()->fractionDigits, 0);
+    EXPECT_EQ(MakeLocale("C")->Money(), std::nullopt);
+
+    // English numbers with German money: each category keeps its own conventions.
+    const auto split = MakeLocale("de_DE", "en_GB");
+    EXPECT_EQ(split->CurrencySymbol(), "€");
+    EXPECT_EQ(split->CurrencyFormat("1234.5"), std::optional<std::string>("1.234,50\u00a0€"));
+    EXPECT_EQ(split->Money()->decimalSeparator, ",");
+    EXPECT_EQ(split->DecimalSeparator(), ".");
+    EXPECT_EQ(split->ThousandSeparator(), ",");
+}
+
+struct EnvironmentCase {
+    const char* name;
+    std::map<std::string, std::string> variables;
+    const char* money;
+    const char* numeric;
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const EnvironmentCase* current = nullptr;
+
+const char* FakeEnvironment(const char* name) {
+    const auto found = current->variables.find(name);
+    return found == current->variables.end() ? nullptr : found->second.c_str();
+}
+
+class EnvironmentTest : public ::testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(EnvironmentTest, EachCategoryTakesItsVariableInOrder) {
+    current = &GetParam();
+    const LocaleNames names = LocaleNamesFromEnvironment(FakeEnvironment);
+    EXPECT_EQ(names.money, GetParam().money);
+    EXPECT_EQ(names.numeric, GetParam().numeric);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnvironmentTest,
+    ::testing::Values(
+        EnvironmentCase{"Nothing", {}, "C", "C"},
+        EnvironmentCase{"LangOnly", {{"LANG", "en_GB.UTF-8"}}, "en_GB", "en_GB"},
+        EnvironmentCase{"SplitMoney",
+                        {{"LANG", "en_GB.UTF-8"}, {"LC_MONETARY", "de_DE.UTF-8"}},
+                        "de_DE",
+                        "en_GB"},
+        EnvironmentCase{"SplitNumbers",
+                        {{"LANG", "en_GB.UTF-8"}, {"LC_NUMERIC", "fr_FR.UTF-8"}},
+                        "en_GB",
+                        "fr_FR"},
+        EnvironmentCase{
+            "AllThree",
+            {{"LANG", "en_US"}, {"LC_MONETARY", "ja_JP.eucJP"}, {"LC_NUMERIC", "de_CH"}},
+            "ja_JP",
+            "de_CH"},
+        EnvironmentCase{"LcAllWins",
+                        {{"LC_ALL", "nl_NL.UTF-8"},
+                         {"LC_MONETARY", "de_DE"},
+                         {"LC_NUMERIC", "fr_FR"},
+                         {"LANG", "en_GB"}},
+                        "nl_NL",
+                        "nl_NL"},
+        EnvironmentCase{"EmptyIsUnset",
+                        {{"LC_ALL", ""}, {"LC_MONETARY", ""}, {"LANG", "hi_IN.UTF-8"}},
+                        "hi_IN",
+                        "hi_IN"},
+        EnvironmentCase{"Modifier",
+                        {{"LANG", "de_DE.UTF-8@euro"}, {"LC_NUMERIC", "de_AT@euro"}},
+                        "de_DE",
+                        "de_AT"},
+        EnvironmentCase{"CodesetOnly", {{"LANG", "C.UTF-8"}}, "C", "C"},
+        EnvironmentCase{"Posix", {{"LC_ALL", "POSIX"}}, "POSIX", "POSIX"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

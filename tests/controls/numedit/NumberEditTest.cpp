@@ -427,7 +427,7 @@ TEST_F(NumberEditWindow, TheCurrencyFormatTakesTheSymbolWhenTheKindIsAssigned) {
         edit->SetValue(1234.5L);
         EXPECT_EQ(edit->text(), "£1.234,50");
         edit->SetEntryRequired(currencyvalue);
-        EXPECT_EQ(edit->text(), "€1.234,50");
+        EXPECT_EQ(edit->text(), "1.234,50\u00a0€");
     }
 }
 
@@ -453,7 +453,8 @@ TEST_P(LocaleRoundTripTest, TheDisplayReadsBackUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleRoundTripTest,
-                         ::testing::Values("en_GB", "de_DE", "fr_FR", "C"));
+                         ::testing::Values("en_GB", "en_US", "de_DE", "fr_FR", "de_CH", "nl_NL",
+                                           "ja_JP", "hi_IN", "ar_EG", "sv_SE", "C"));
 
 TEST_F(NumberEditWindow, UnderAGermanLocaleTheCommaIsThePoint) {
     LocaleScope german("de_DE");
@@ -463,7 +464,7 @@ TEST_F(NumberEditWindow, UnderAGermanLocaleTheCommaIsThePoint) {
     EXPECT_EQ(edit->text(), "1234,56");
     Leave();
     EXPECT_EQ(edit->Value(), 1234.56L);
-    EXPECT_EQ(edit->text(), "€1.234,56");
+    EXPECT_EQ(edit->text(), "1.234,56\u00a0€");
 }
 
 TEST_F(NumberEditWindow, UnderABritishLocaleTheCommaIsRefused) {
@@ -704,4 +705,158 @@ TEST_F(WindowSwitchTest, FocusMovedOnWhileAwayEndsTheEditOnReturn) {
     ASSERT_EQ(Focused(), other);
     EXPECT_EQ(edit->Value(), 1000);
     EXPECT_EQ(edit->text(), "1,000.00");
+}
+
+// The fee field writes money as the report does, in the locale's own pattern, and reads back
+// exactly what it shows.
+struct MoneyFieldCase {
+    const char* locale;
+    const char* thousand; // 1000
+    const char* large;    // 1234567.5
+    const char* negative; // -1000
+};
+
+void PrintTo(const MoneyFieldCase& c, std::ostream* os) {
+    *os << c.locale;
+}
+
+class MoneyFieldTest : public NumberEditWindow,
+                       public ::testing::WithParamInterface<MoneyFieldCase> {};
+
+TEST_P(MoneyFieldTest, ShowsMoneyAsTheReportDoesAndReadsItBack) {
+    const MoneyFieldCase& c = GetParam();
+    LocaleScope locale(c.locale);
+    edit->SetEntryRequired(currencyvalue);
+    const std::pair<long double, const char*> shown[] = {
+        {1000, c.thousand}, {1234567.5L, c.large}, {-1000, c.negative}};
+    for (const auto& [value, text] : shown) {
+        SCOPED_TRACE(text);
+        edit->SetValue(value);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(text));
+        // Where the report shows two decimals, the field and the report agree on positives;
+        // negatives take the accounting form, in parentheses where the locale has them.
+        const auto report = UserLocale().CurrencyFormat(value > 0 ? "1234567.5" : "-1000");
+        if (value == 1234567.5L && std::string(c.locale) != "ja_JP") {
+            EXPECT_EQ(edit->text().toStdString(), report.value_or("?"));
+        }
+        // What is shown reads back as the same number and the same text.
+        edit->setFocus();
+        Leave();
+        EXPECT_EQ(edit->Value(), value);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(text));
+        QTest::keyClick(Focused(), Qt::Key_Backtab);
+        ASSERT_EQ(Focused(), edit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, MoneyFieldTest,
+    ::testing::Values(
+        MoneyFieldCase{"en_GB", "£1,000.00", "£1,234,567.50", "(£1,000.00)"},
+        MoneyFieldCase{"en_US", "$1,000.00", "$1,234,567.50", "($1,000.00)"},
+        MoneyFieldCase{"de_DE", "1.000,00\u00a0€", "1.234.567,50\u00a0€", "-1.000,00\u00a0€"},
+        MoneyFieldCase{"fr_FR", "1\u202f000,00\u00a0€", "1\u202f234\u202f567,50\u00a0€",
+                       "(1\u202f000,00\u00a0€)"},
+        MoneyFieldCase{"de_CH", "CHF\u00a01’000.00", "CHF\u00a01’234’567.50", "-1’000.00\u00a0CHF"},
+        MoneyFieldCase{"nl_NL", "€\u00a01.000,00", "€\u00a01.234.567,50", "(€\u00a01.000,00)"},
+        // The yen has no minor unit: no decimals shown.
+        MoneyFieldCase{"ja_JP", "￥1,000", "￥1,234,568", "(￥1,000)"},
+        // Indian grouping: the first group of three, then groups of two.
+        MoneyFieldCase{"hi_IN", "₹1,000.00", "₹12,34,567.50", "-₹1,000.00"},
+        // Arabic-Indic digits and separators, with the right-to-left marks of the pattern.
+        MoneyFieldCase{"ar_EG", "\u200f١٬٠٠٠٫٠٠\u00a0ج.م.\u200f",
+                       "\u200f١٬٢٣٤٬٥٦٧٫٥٠\u00a0ج.م.\u200f",
+                       "\u061c-\u200f١٬٠٠٠٫٠٠\u00a0ج.م.\u200f"},
+        // Without a currency the field keeps its own format.
+        MoneyFieldCase{"C", "1000.00", "1234567.50", "(1000.00)"}));
+
+TEST_F(NumberEditWindow, AYenAmountKeepsTheTypedDecimalsThatItDoesNotShow) {
+    LocaleScope japanese("ja_JP");
+    edit->SetEntryRequired(currencyvalue);
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Focused(), "1234.5");
+    Leave();
+    EXPECT_EQ(edit->text(), "￥1,235");
+    EXPECT_EQ(edit->Value(), 1234.5L);
+    // Passing through the field again doesn't turn the shown rounding into the value...
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    Leave();
+    EXPECT_EQ(edit->Value(), 1234.5L);
+    // ...but a new amount typed is read as usual.
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    QTest::keyClicks(Focused(), "99");
+    Leave();
+    EXPECT_EQ(edit->Value(), 99);
+    EXPECT_EQ(edit->text(), "￥99");
+}
+
+// Typing as a user of the locale does, with real key events: its digits and its separator.
+struct LocaleTypingCase {
+    const char* locale;
+    const char* typed;
+    long double value;
+    const char* shown;
+};
+
+void PrintTo(const LocaleTypingCase& c, std::ostream* os) {
+    *os << c.locale << " '" << c.typed << "'";
+}
+
+class LocaleTypingTest : public NumberEditWindow,
+                         public ::testing::WithParamInterface<LocaleTypingCase> {};
+
+TEST_P(LocaleTypingTest, TheLocalesDigitsAndSeparatorAreTyped) {
+    const LocaleTypingCase& c = GetParam();
+    LocaleScope locale(c.locale);
+    edit->SetEntryRequired(currencyvalue);
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    const QString typed = QString::fromUtf8(c.typed);
+    for (const QChar ch : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    Leave();
+    EXPECT_EQ(edit->Value(), c.value);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocaleTypingTest,
+    ::testing::Values(
+        LocaleTypingCase{"de_DE", "1234,56", 1234.56L, "1.234,56\u00a0€"},
+        // A full stop isn't the point where it groups thousands: it isn't taken.
+        LocaleTypingCase{"de_DE", "1.234,5", 1234.5L, "1.234,50\u00a0€"},
+        LocaleTypingCase{"de_DE", "-12,5", -12.5L, "-12,50\u00a0€"},
+        LocaleTypingCase{"ar_EG", "١٢٣٤٫٥٦", 1234.56L, "\u200f١٬٢٣٤٫٥٦\u00a0ج.م.\u200f"},
+        LocaleTypingCase{"ar_EG", "1234٫5", 1234.5L, "\u200f١٬٢٣٤٫٥٠\u00a0ج.م.\u200f"},
+        LocaleTypingCase{"ar_EG", "٧٥.٢٥", 75.25L, "\u200f٧٥٫٢٥\u00a0ج.م.\u200f"},
+        LocaleTypingCase{"ar_EG", "x٥", 5, "\u200f٥٫٠٠\u00a0ج.م.\u200f"}));
+
+// English numbers with German money: the fee shows and reads as German money, while a bare
+// amount typed the English way keeps its point, and the rates stay English.
+TEST_F(NumberEditWindow, SplitLocalesKeepMoneyAndNumbersApart) {
+    LocaleScope split(MakeLocale("de_DE", "en_GB"));
+    edit->SetEntryRequired(currencyvalue);
+    other->SetEntryRequired(floatingpointvalue);
+    const std::pair<const char*, long double> typed[] = {
+        {"1234.56", 1234.56L}, {"1234,56", 1234.56L}, {"75", 75}};
+    for (const auto& [keys, value] : typed) {
+        SCOPED_TRACE(keys);
+        QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Focused(), keys);
+        Leave();
+        EXPECT_EQ(edit->Value(), value);
+        // The shown money reads back as itself.
+        const QString shown = edit->text();
+        QTest::keyClick(Focused(), Qt::Key_Backtab);
+        Leave();
+        EXPECT_EQ(edit->Value(), value);
+        EXPECT_EQ(edit->text(), shown);
+        QTest::keyClick(Focused(), Qt::Key_Backtab);
+    }
+    EXPECT_EQ(edit->text(), "75,00\u00a0€");
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    ASSERT_EQ(Focused(), other);
+    QTest::keyClicks(Focused(), "17.5");
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(other->Value(), 17.5L);
+    EXPECT_EQ(other->text(), "17.50");
 }
