@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <array>
 
+#include "Accessible.h"
 #include "Application.h"
 #include "Dialogs.h"
 #include "HelpRouter.h"
@@ -82,6 +83,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     HTMLhelpRouter1 = new THTMLhelpRouter(this);
     HTMLhelpRouter1->SetHelpType(htAuto);
     HTMLhelpRouter1->SetValidateID(false);
+
+    // The rounding step has no label of its own: its check box says what it is for.
+    SetComboLabel(ui->RoundUpSearchCombo, ui->RoundUpCheckBox);
 
     SetTabOrder();
     BindHandlers();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPalette>
 #include <QScreen>
 
 #include "Application.h"
@@ -47,6 +48,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
         label->AdjustBounds();
 
     setFixedSize(size());
+    FixColours();
     connect(Panel1, &TPanel::clicked, this, [this] { Guarded([this] { Panel1Click(); }); });
     connect(Label7, &TLabel::clicked, this, [this] { Guarded([this] { Label7Click(); }); });
     connect(Comments, &TLabel::clicked, this, [this] { Guarded([this] { CommentsClick(); }); });
@@ -82,7 +84,27 @@ void TSplashScreen::reject() {
     done(mrCancel);
 }
 
+// The panel is white whatever the desktop's colours, so its text (black; the maker's name and
+// the links are blue already) and its bevel are fixed too: under a dark palette the text would
+// otherwise be light on white.
+void TSplashScreen::FixColours() {
+    QPalette fixed = palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        fixed.setColor(group, QPalette::WindowText, Qt::black);
+        fixed.setColor(group, QPalette::Text, Qt::black);
+        fixed.setColor(group, QPalette::Light, Qt::white);
+        fixed.setColor(group, QPalette::Midlight, QColor(227, 227, 227));
+        fixed.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+        fixed.setColor(group, QPalette::Dark, QColor(128, 128, 128));
+        fixed.setColor(group, QPalette::Shadow, Qt::black);
+    }
+    setPalette(fixed);
+}
+
 void TSplashScreen::showEvent(QShowEvent* event) {
+    // The About box is a window of its own for a screen reader; its caption says nothing.
+    setAccessibleName(IsAboutBox ? QStringLiteral("About Varnaby") : QString());
     // Centred on the desktop each time it is shown.
     if (!event->spontaneous()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -95,10 +117,22 @@ void TSplashScreen::showEvent(QShowEvent* event) {
 }
 
 void TSplashScreen::keyPressEvent(QKeyEvent* event) {
-    // A borderless picture window has no keyboard commands; Esc must not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    // Esc and Enter end the About box as a click on its panel does, for those without a mouse
+    // (and without a window manager there is no other way); the start-up splash stays.
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (plain) {
+            event->accept();
+            Guarded([this] { Panel1Click(); });
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

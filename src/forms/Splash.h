@@ -12,15 +12,15 @@ class SplashScreen;
 // The picture window with the program's name, version, maker and support links. It serves
 // twice: as the start-up splash (see Splshctl), and as the About box, which the About command
 // creates afresh, marks with IsAboutBox and shows with ShowModal. Only the About box closes
-// when its panel is clicked.
+// when its panel is clicked, or with Esc or Enter.
 class TSplashScreen : public QDialog {
     Q_OBJECT
 public:
     explicit TSplashScreen(QWidget* parent = nullptr);
     ~TSplashScreen() override;
 
-    // Shows the window modally; returns its modal result (mrCancel after a panel click or
-    // the system's close command).
+    // Shows the window modally; returns its modal result (mrCancel after a panel click, Esc,
+    // Enter or the system's close command).
     int ShowModal();
 
     // Handlers; each ignores where the event came from.
@@ -53,5 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FixColours();
+
     std::unique_ptr<Ui::SplashScreen> ui_;
 };

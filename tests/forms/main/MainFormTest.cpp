@@ -1,3 +1,5 @@
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -511,6 +513,73 @@ TEST_F(MainFormSettingsTest, AFailedSaveKeepsTheWindowOpenUntilAPlaceCanBeWritte
     EXPECT_TRUE(QFile::exists(blocked + "/Varnaby.Ini"));
 }
 
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// A screen reader names each field by its label, not "edit" and a value.
+TEST_F(MainFormTest, FieldsAndTheReportHaveTheNamesOfTheirLabels) {
+    const std::vector<std::pair<QWidget*, QString>> names{
+        {ui().FeeNumberEdit, "Nett Fee:"},
+        {ui().CommissionRateNumberEdit, "Agency Commission Rate:"},
+        {ui().ArtisteVatRateNumberEdit, "Artiste VAT Rate"},
+        {ui().AgentVatRateNumberEdit, "Agent VAT Rate"},
+        {ui().Memo1, "Report"},
+    };
+    for (const auto& [field, name] : names)
+        EXPECT_EQ(AccessibleName(field), name) << field->objectName().toStdString();
+
+    // The fee's name follows its label.
+    QTest::mouseClick(ui().CalculationTypeRadioGroup->Button(1), Qt::LeftButton);
+    EXPECT_EQ(AccessibleName(ui().FeeNumberEdit), "Gross Fee:");
+}
+
+// Qt names an editable combo box by its text here, so the rounding step is labelled through
+// the relation to its check box; it stays a combo box with its value, field and list.
+TEST_F(MainFormTest, RoundingStepIsLabelledByItsCheckBox) {
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(ui().RoundUpSearchCombo);
+    ASSERT_NE(combo, nullptr);
+    QStringList labels;
+    for (const auto& [iface, relation] : combo->relations(QAccessible::Label))
+        labels.append(iface->text(QAccessible::Name));
+    EXPECT_EQ(labels, QStringList{"Round Gross To Nearest:"});
+
+    EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+    EXPECT_EQ(combo->text(QAccessible::Value), "5");
+    EXPECT_TRUE(combo->state().editable);
+    ASSERT_EQ(combo->childCount(), 2);
+    EXPECT_EQ(combo->child(1)->object(),
+              static_cast<QObject*>(ui().RoundUpSearchCombo->lineEdit()));
+    EXPECT_EQ(combo->indexOfChild(combo->child(0)), 0);
+    EXPECT_EQ(combo->child(0)->object(), static_cast<QObject*>(ui().RoundUpSearchCombo->view()));
+
+    ui().RoundUpCheckBox->setChecked(true);
+    QAccessibleActionInterface* actions = combo->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(combo->state().expanded);
+    ui().RoundUpSearchCombo->hidePopup();
+}
+
+// Nothing the keyboard reaches is left without a name for a screen reader to say.
+TEST_F(MainFormTest, EveryControlTheKeyboardReachesIsNamed) {
+    int reached = 0;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (control->focusPolicy() & Qt::TabFocus && control->isVisibleTo(form.get()) &&
+            !control->focusProxy() && control->parentWidget() != ui().RoundUpSearchCombo) {
+            ++reached;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(iface, nullptr);
+            const QString name = iface->text(QAccessible::Name);
+            const bool labelled = !iface->relations(QAccessible::Label).isEmpty();
+            EXPECT_TRUE(!name.isEmpty() && (labelled || name != iface->text(QAccessible::Value)))
+                << control->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(reached, 16);
+}
+
 TEST_F(MainFormTest, CopyTakesTheWholeReportWithCrLfWhenNothingIsSelected) {
     Calculate("1000");
     QTextCursor caret = ui().Memo1->textCursor();
@@ -639,6 +708,20 @@ TEST_F(MainFormTest, HelpCommandsReachTheRouterWithTheirFiles) {
         {[&] { ui().HowtoUseHelp1->trigger(); }, {HELP_HELPONHELP, 0, "WinHelp32.chm"}},
         {[&] { QTest::mouseClick(ui().HelpBitBtn, Qt::LeftButton); },
          {HELP_FINDER, 0, "Varnaby.chm"}},
+        // F1 is Help > Contents from wherever the focus is.
+        {[&] { QTest::keyClick(ui().FeeNumberEdit, Qt::Key_F1); },
+         {HELP_CONTENTS, 0, "Varnaby.chm"}},
+        {[&] {
+             ui().Memo1->setFocus();
+             QTest::keyClick(ui().Memo1, Qt::Key_F1);
+         },
+         {HELP_CONTENTS, 0, "Varnaby.chm"}},
+        {[&] {
+             ui().RoundUpCheckBox->setChecked(true);
+             ui().RoundUpSearchCombo->setFocus();
+             QTest::keyClick(ui().RoundUpSearchCombo, Qt::Key_F1);
+         },
+         {HELP_CONTENTS, 0, "Varnaby.chm"}},
     };
     for (const auto& [command, expected] : cases) {
         requests.clear();
@@ -649,8 +732,8 @@ TEST_F(MainFormTest, HelpCommandsReachTheRouterWithTheirFiles) {
 }
 
 #ifdef FAKE_HHCTRL
-// The whole road: the router in the window sends Contents to the engine beside the program and
-// How to Use Help, which HTML Help has no command for, to WinHelp.
+// The whole road: the router in the window sends Contents (and F1) to the engine beside the
+// program and How to Use Help, which HTML Help has no command for, to WinHelp.
 TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
     QTemporaryDir exeDir;
     ASSERT_TRUE(exeDir.isValid());
@@ -665,16 +748,19 @@ TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
 
     ui().Contents1->trigger();
     ui().HowtoUseHelp1->trigger();
+    QTest::keyClick(ui().FeeNumberEdit, Qt::Key_F1);
 
     const auto count = reinterpret_cast<FakeHtmlHelpCallCountProc>(
         GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
     const auto at = reinterpret_cast<FakeHtmlHelpCallAtProc>(
         GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
     ASSERT_TRUE(count && at);
-    ASSERT_EQ(count(), 1u);
-    EXPECT_STREQ(at(0)->file, "Varnaby.chm");
-    EXPECT_EQ(at(0)->command, HH_DISPLAY_TOC);
-    EXPECT_EQ(at(0)->data, 0u);
+    ASSERT_EQ(count(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_STREQ(at(i)->file, "Varnaby.chm");
+        EXPECT_EQ(at(i)->command, HH_DISPLAY_TOC);
+        EXPECT_EQ(at(i)->data, 0u);
+    }
     EXPECT_EQ(winHelp,
               (std::vector<std::pair<std::string, unsigned>>{{"WinHelp32.hlp", HELP_HELPONHELP}}));
 
@@ -689,6 +775,7 @@ TEST_F(MainFormTest, AboutShowsAFreshModalSplashAndFreesIt) {
     for (int round = 0; round < 2; ++round) {
         QPointer<TSplashScreen> shown;
         bool aboutBox = false;
+        QString aboutName;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* about = qobject_cast<TSplashScreen*>(QApplication::activeModalWidget());
@@ -697,11 +784,14 @@ TEST_F(MainFormTest, AboutShowsAFreshModalSplashAndFreesIt) {
             poll.stop();
             shown = about;
             aboutBox = about->IsAboutBox && about != StartupSplash();
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(about))
+                aboutName = iface->text(QAccessible::Name);
             QTest::mouseClick(about->Panel1, Qt::LeftButton, {}, QPoint(200, 5));
         });
         poll.start(10);
         QTest::mouseClick(ui().AboutBitBtn, Qt::LeftButton);
         EXPECT_TRUE(aboutBox);
+        EXPECT_EQ(aboutName, "About Varnaby");
         EXPECT_TRUE(shown.isNull()); // freed once closed
     }
 }

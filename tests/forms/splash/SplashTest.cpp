@@ -1,15 +1,21 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ProgramConfig.h"
 #include "Resources.h"
@@ -190,17 +196,130 @@ TEST(AboutBox, TwoInARowAreTwoFreshWindowsEachEndedWithCancelByAPanelClick) {
     }
 }
 
-TEST(AboutBox, SystemCloseEndsItWithCancelButEscapeDoesNothing) {
+// Without a mouse the About box ends by Esc or Enter, as by a click on its panel; the system's
+// close command ends it the same way.
+TEST(AboutBox, EscEnterAndSystemCloseEndItWithCancel) {
+    const std::vector<std::pair<const char*, std::function<void(TSplashScreen&)>>> ways{
+        {"Esc", [](TSplashScreen& w) { QTest::keyClick(w.windowHandle(), Qt::Key_Escape); }},
+        {"Enter", [](TSplashScreen& w) { QTest::keyClick(w.windowHandle(), Qt::Key_Return); }},
+        {"keypad Enter",
+         [](TSplashScreen& w) {
+             QTest::keyClick(w.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+         }},
+        {"system close", [](TSplashScreen& w) { w.close(); }},
+    };
+    for (const auto& [name, end] : ways) {
+        SCOPED_TRACE(name);
+        TSplashScreen about;
+        about.IsAboutBox = true;
+        bool activeBeforeKey = false;
+        const int result = ShowModalWhile(about, [&] {
+            activeBeforeKey = QTest::qWaitForWindowActive(&about);
+            end(about);
+        });
+        EXPECT_TRUE(activeBeforeKey);
+        EXPECT_EQ(result, mrCancel);
+    }
+}
+
+// The same keys with a modifier, and other keys, leave it open.
+TEST(AboutBox, OtherKeysLeaveItOpen) {
     TSplashScreen about;
     about.IsAboutBox = true;
-    bool openAfterEscape = false;
+    bool openAfterKeys = false;
     const int result = ShowModalWhile(about, [&] {
-        QTest::keyClick(&about, Qt::Key_Escape);
-        openAfterEscape = about.isVisible();
-        about.close();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(about.windowHandle(), Qt::Key_Space);
+        QTest::keyClick(about.windowHandle(), Qt::Key_Escape, Qt::ShiftModifier);
+        QTest::keyClick(about.windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(about.windowHandle(), Qt::Key_A);
+        openAfterKeys = about.isVisible();
+        about.done(mrOk);
     });
-    EXPECT_TRUE(openAfterEscape);
-    EXPECT_EQ(result, mrCancel);
+    EXPECT_TRUE(openAfterKeys);
+    EXPECT_EQ(result, mrOk);
+}
+
+// The start-up splash has no keyboard commands: it stays until the main window removes it.
+TEST(StartupSplash, EscAndEnterLeaveItShown) {
+    TSplashScreen splash;
+    ASSERT_TRUE(ShowActive(splash));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(splash.windowHandle(), key);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.result(), mrNone);
+}
+
+// A screen reader names the About box by what it is; the caption stays the form's.
+TEST(AboutBox, HasAnAccessibleNameButKeepsItsCaption) {
+    TSplashScreen about;
+    about.IsAboutBox = true;
+    QString name;
+    ShowModalWhile(about, [&] {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&about);
+        if (iface)
+            name = iface->text(QAccessible::Name);
+        about.done(mrCancel);
+    });
+    EXPECT_EQ(name, "About Varnaby");
+    EXPECT_EQ(about.windowTitle(), "SplashScreen");
+}
+
+// The panel is white whatever the desktop's colours; its text must stay dark on it. A dark
+// palette set on the application (light text on dark windows) must not reach the labels.
+class SplashUnderDarkPalette : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QPalette dark;
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            dark.setColor(group, QPalette::Window, QColor(45, 45, 45));
+            dark.setColor(group, QPalette::WindowText, QColor(235, 235, 235));
+            dark.setColor(group, QPalette::Base, QColor(30, 30, 30));
+            dark.setColor(group, QPalette::Text, QColor(235, 235, 235));
+            dark.setColor(group, QPalette::Button, QColor(55, 55, 55));
+            dark.setColor(group, QPalette::ButtonText, QColor(235, 235, 235));
+            dark.setColor(group, QPalette::Light, QColor(80, 80, 80));
+            dark.setColor(group, QPalette::Dark, QColor(20, 20, 20));
+        }
+        QApplication::setPalette(dark);
+    }
+    void TearDown() override { QApplication::setPalette(previous_); }
+
+private:
+    QPalette previous_ = QApplication::palette();
+};
+
+TEST_F(SplashUnderDarkPalette, LabelsStayDarkOnTheWhitePanel) {
+    TSplashScreen window;
+    ASSERT_TRUE(ShowActive(window));
+    const QImage shot = window.grab().toImage();
+    ASSERT_EQ(shot.pixelColor(window.Panel1->mapTo(&window, FreePanelSpot)), QColor(Qt::white));
+
+    for (const char* name : {"Label2", "VersionLabel", "Label1", "Label3", "Label4", "Label5",
+                             "Label6", "Label7", "Comments"}) {
+        SCOPED_TRACE(name);
+        const TLabel* label = LabelNamed(window, name);
+        ASSERT_NE(label, nullptr);
+        const QRect place(label->mapTo(&window, QPoint(0, 0)), label->size());
+        int darkest = 255;
+        int inked = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const int gray = qGray(shot.pixel(x, y));
+                darkest = std::min(darkest, gray);
+                inked += gray < 128;
+            }
+        }
+        // Light text on white would leave every pixel near white.
+        EXPECT_LT(darkest, 80);
+        EXPECT_GE(inked, 10);
+    }
+    // The maker's name and the links keep their blue.
+    for (const TLabel* blue : {window.Label4, window.Label7, window.Comments})
+        EXPECT_EQ(blue->palette().color(QPalette::WindowText), QColor(Qt::blue))
+            << blue->objectName().toStdString();
+    EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 // The links hand the shell exactly the address, in either use of the window; a shell that
