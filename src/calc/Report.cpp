@@ -43,13 +43,13 @@ std::string FormatAmount(MoneyAmount amount) {
 }
 
 std::string GetCurrency(std::string_view numberText) {
-    if (auto money = UserLocale().CurrencyFormat(numberText))
+    if (auto money = UserLocale()->CurrencyFormat(numberText))
         return std::move(*money);
     return std::string(numberText);
 }
 
 std::string GetCurrencySymbol() {
-    return UserLocale().CurrencySymbol();
+    return UserLocale()->CurrencySymbol();
 }
 
 std::string JoinReportLines(const std::vector<std::string>& lines) {

@@ -304,21 +304,21 @@ void TNumberEdit::SetValue(RateValue value) {
 void TNumberEdit::UpdateDisplayFormat() {
     currencySymbol_.clear();
     if (kind_ == currencyvalue)
-        currencySymbol_ = QString::fromStdString(UserLocale().CurrencySymbol());
+        currencySymbol_ = QString::fromStdString(UserLocale()->CurrencySymbol());
     displayFormat_ = DefaultDisplayFormat(kind_, currencySymbol_);
     FormatText();
 }
 
 void TNumberEdit::FormatText() {
-    const LocaleServices& locale = UserLocale();
+    const auto locale = UserLocale();
     std::optional<std::string> text;
     if (LocaleMoney()) {
         if (const auto number = DecimalText(value_))
-            text = locale.CurrencyFieldFormat(*number);
+            text = locale->CurrencyFieldFormat(*number);
     }
     if (!text)
-        text = FormatFloat(displayFormat_.toStdString(), value_, locale.DecimalSeparator(),
-                           locale.ThousandSeparator());
+        text = FormatFloat(displayFormat_.toStdString(), value_, locale->DecimalSeparator(),
+                           locale->ThousandSeparator());
     setText(QString::fromStdString(*text));
     drawnText_ = this->text();
 }
@@ -338,7 +338,7 @@ void TNumberEdit::ParseText() {
 std::optional<MoneyConventions> TNumberEdit::LocaleMoney() const {
     if (kind_ != currencyvalue || displayFormat_ != DefaultDisplayFormat(kind_, currencySymbol_))
         return std::nullopt;
-    auto money = UserLocale().Money();
+    auto money = UserLocale()->Money();
     // The symbol is the one asked for when the kind was set.
     if (!money || QString::fromStdString(money->symbol) != currencySymbol_)
         return std::nullopt;
@@ -347,10 +347,10 @@ std::optional<MoneyConventions> TNumberEdit::LocaleMoney() const {
 
 NumberSymbols TNumberEdit::Symbols() const {
     if (LocaleMoney()) {
-        if (auto money = NumberSymbols::MoneyOf(UserLocale()))
+        if (auto money = NumberSymbols::MoneyOf(*UserLocale()))
             return *money;
     }
-    return NumberSymbols::Of(UserLocale(), currencySymbol_);
+    return NumberSymbols::Of(*UserLocale(), currencySymbol_);
 }
 
 void TNumberEdit::TypeCharacter(QChar typed) {

@@ -486,7 +486,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view ident, bool d
 
 double TIniFile::ReadFloat(std::string_view section, std::string_view ident, double def) const {
     const std::string text = ReadString(section, ident, "");
-    return ParseDecimal(text, UserLocale().DecimalSeparator()).value_or(def);
+    return ParseDecimal(text, UserLocale()->DecimalSeparator()).value_or(def);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident,

@@ -220,11 +220,11 @@ std::shared_ptr<const LocaleServices> MakeEnvironmentLocale() {
     return MakeLocale(names.money, names.numeric);
 }
 
-const LocaleServices& UserLocale() {
+std::shared_ptr<const LocaleServices> UserLocale() {
     std::lock_guard lock(LocaleMutex());
     if (!Installed())
         Installed() = MakeEnvironmentLocale();
-    return *Installed();
+    return Installed();
 }
 
 std::shared_ptr<const LocaleServices> SetUserLocale(std::shared_ptr<const LocaleServices> locale) {

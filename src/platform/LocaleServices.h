@@ -65,8 +65,9 @@ std::shared_ptr<const LocaleServices> MakeLocale(const std::string& moneyName,
 // The locale named by the environment (see LocaleNamesFromEnvironment).
 std::shared_ptr<const LocaleServices> MakeEnvironmentLocale();
 
-// The user's locale as the program sees it; the environment's unless a test set another.
-const LocaleServices& UserLocale();
+// The user's locale as the program sees it; the environment's unless a test set another. Shared,
+// so that a locale replaced meanwhile stays alive for whoever still holds it.
+std::shared_ptr<const LocaleServices> UserLocale();
 
 // Replaces the user's locale (tests); nullptr goes back to the environment's. Returns the old one.
 std::shared_ptr<const LocaleServices> SetUserLocale(std::shared_ptr<const LocaleServices> locale);

@@ -122,6 +122,16 @@ TEST(LocaleServicesTest, MoneyConventionsComeFromTheMoneyLocale) {
     EXPECT_EQ(split->ThousandSeparator(), ",");
 }
 
+TEST(LocaleServicesTest, AHeldLocaleOutlivesItsReplacement) {
+    const auto previous = SetUserLocale(MakeLocale("de_DE"));
+    const auto held = UserLocale();
+    SetUserLocale(MakeLocale("en_GB"));
+    // The German locale is still whole for the one holding it.
+    EXPECT_EQ(held->CurrencySymbol(), "€");
+    EXPECT_EQ(UserLocale()->CurrencySymbol(), "£");
+    SetUserLocale(previous);
+}
+
 struct EnvironmentCase {
     const char* name;
     std::map<std::string, std::string> variables;

@@ -735,7 +735,7 @@ TEST_P(MoneyFieldTest, ShowsMoneyAsTheReportDoesAndReadsItBack) {
         EXPECT_EQ(edit->text(), QString::fromUtf8(text));
         // Where the report shows two decimals, the field and the report agree on positives;
         // negatives take the accounting form, in parentheses where the locale has them.
-        const auto report = UserLocale().CurrencyFormat(value > 0 ? "1234567.5" : "-1000");
+        const auto report = UserLocale()->CurrencyFormat(value > 0 ? "1234567.5" : "-1000");
         if (value == 1234567.5L && std::string(c.locale) != "ja_JP") {
             EXPECT_EQ(edit->text().toStdString(), report.value_or("?"));
         }
