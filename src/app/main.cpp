@@ -1,5 +1,5 @@
-// The program entry: the start-up splash first, then the main window, which removes the
-// splash once it is ready; the program ends when the main window closes.
+// The program entry: the start-up splash first, then the main window, whose end of the
+// start-up wait removes the splash; the program ends when the main window closes.
 #include <QApplication>
 
 #include "Application.h"
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         TMainForm form; // created hidden
+        QObject::connect(&form, &TMainForm::startupWaitEnded, &form, [] { HideSplash(); });
         Application().MainForm = &form;
         form.show(); // FormShow holds the splash for the start-up wait, then the window maps
         result = app.exec();

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <array>
+#include <utility>
 
 #include "Accessible.h"
 #include "Application.h"
@@ -22,7 +23,6 @@
 #include "Resources.h"
 #include "Settings.h"
 #include "Splash.h"
-#include "Splshctl.h"
 #include "SysUtils.h"
 #include "Ticks.h"
 #include "ui_Main.h"
@@ -238,14 +238,32 @@ void TMainForm::SaveSettings() {
     ::SaveSettings(Persisted());
 }
 
+namespace {
+
+// Runs its action when it goes out of scope, also when an error passes through.
+template <class Action> struct ScopeExit {
+    Action action;
+    ~ScopeExit() { action(); }
+};
+
+} // namespace
+
 void TMainForm::FormShow() {
     Guarded([this] {
+        // The end of the wait is announced whatever happens, so a failing step can't leave the
+        // splash over the window for the whole run; the failure is still reported.
+        bool announced = false;
+        auto announce = [&] {
+            if (!std::exchange(announced, true))
+                emit startupWaitEnded();
+        };
+        const ScopeExit guard{announce};
         LoadSettings();
         ui->FeeNumberEdit->SetEntryRequired(currencyvalue);
         ui->CurrencySymbolLabel->setText(QString::fromStdString(GetCurrencySymbol()));
         FitLabel(ui->CurrencySymbolLabel);
         WaitTicks(startupWait_);
-        HideSplash();
+        announce();
         UpdateControlStates();
     });
 }

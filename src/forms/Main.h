@@ -18,8 +18,9 @@ class TMainForm;
 // the commands Calculate, Copy, About, Help and Close. Its state lives in its controls; after
 // every choice and every calculation UpdateControlStates recomputes what is enabled.
 //
-// The first show runs FormShow (settings, start-up wait, splash removal) before the window
-// maps, and every close goes through FormClose.
+// The first show runs FormShow (settings, start-up wait) before the window maps and says when
+// the wait has ended, so that the program entry can take its splash away; every close goes
+// through FormClose.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -38,6 +39,11 @@ public:
 
     void setVisible(bool visible) override;
 
+signals:
+    // The start-up wait of the first show is over, or FormShow failed before it ended.
+    void startupWaitEnded();
+
+public:
     // Event handlers, bound to their controls in the constructor.
     void FormShow();
     // Saves the settings; false when that failed (the error is reported) and the window is

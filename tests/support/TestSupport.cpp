@@ -27,6 +27,8 @@ ShellRecorder::~ShellRecorder() {
 MessageBoxRecorder::MessageBoxRecorder() {
     previous_ = SetMessageBoxHook([this](const MessageBoxRequest& request) {
         shown.push_back(request);
+        if (onShow)
+            onShow();
         return reply;
     });
 }

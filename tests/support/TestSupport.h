@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ public:
     ~MessageBoxRecorder();
     std::vector<MessageBoxRequest> shown;
     int reply = mrOk;
+    // Runs as each box is shown, to look at the screen at that moment.
+    std::function<void()> onShow;
 
 private:
     MessageBoxHook previous_;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "Exception.h"
 #include "HelpRouter.h"
 #include "IniFile.h"
 #include "Main.h"
@@ -803,6 +804,7 @@ TEST(MainFormShowTest, FirstShowHoldsTheSplashForTheWholeWait) {
     ShowSplash();
     ASSERT_NE(StartupSplash(), nullptr);
     TMainForm form;
+    QObject::connect(&form, &TMainForm::startupWaitEnded, [] { HideSplash(); });
     form.SetStartupWait(300);
     bool dispatched = false;
     bool hiddenDuringWait = false;
@@ -830,3 +832,31 @@ TEST(MainFormShowTest, FirstShowHoldsTheSplashForTheWholeWait) {
 }
 
 } // namespace
+
+// A locale that fails when asked for its currency: the first show's steps fail midway.
+class FailingLocale final : public LocaleServices {
+public:
+    std::optional<std::string> CurrencyFormat(std::string_view) const override { return {}; }
+    std::string CurrencySymbol() const override { throw EConvertError("no currency here"); }
+    std::string DecimalSeparator() const override { return "."; }
+    std::string ThousandSeparator() const override { return ","; }
+};
+
+TEST(MainFormShowTest, AFailingFirstShowStillEndsTheWaitAndReportsTheError) {
+    ProgramFolder program;
+    ShowSplash();
+    TMainForm form;
+    QObject::connect(&form, &TMainForm::startupWaitEnded, [] { HideSplash(); });
+    form.SetStartupWait(0);
+    MessageBoxRecorder boxes;
+    bool splashAtTheReport = true;
+    boxes.onShow = [&] { splashAtTheReport = StartupSplash() != nullptr; };
+    {
+        LocaleScope failing(std::make_shared<FailingLocale>());
+        form.show();
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "no currency here");
+    EXPECT_FALSE(splashAtTheReport) << "the splash went before the error was shown";
+    EXPECT_EQ(StartupSplash(), nullptr);
+}
