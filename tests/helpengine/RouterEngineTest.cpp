@@ -54,7 +54,7 @@ protected:
 
 TEST_F(RoutedHelp, ContentsAndSearchOpenTheHelpWindowOnTheDefaultTopic) {
     EXPECT_TRUE(Help("Varnaby.chm", HELP_CONTENTS));
-    EXPECT_EQ(OnlyTopic(), QStringLiteral("/overview.htm"));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/overview.html"));
     EXPECT_TRUE(Help("Varnaby.chm", HELP_FINDER));
     EXPECT_EQ(HelpWindows().size(), 1);
 }
@@ -62,10 +62,10 @@ TEST_F(RoutedHelp, ContentsAndSearchOpenTheHelpWindowOnTheDefaultTopic) {
 TEST_F(RoutedHelp, ContextAndKeywordOpenTheirTopics) {
     router_->SetHelpfile(QStringLiteral("Varnaby.chm"));
     EXPECT_TRUE(Application().HelpContext(40));
-    EXPECT_EQ(OnlyTopic(), QStringLiteral("/rounding.htm"));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/rounding.html"));
     const char* keyword = "Clipboard";
     EXPECT_TRUE(Help("Varnaby.chm", HELP_KEY, reinterpret_cast<std::intptr_t>(keyword)));
-    EXPECT_EQ(OnlyTopic(), QStringLiteral("/copying.htm"));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/copying.html"));
 }
 
 TEST_F(RoutedHelp, QuitClosesTheHelpWindowsAndShowsNothing) {
