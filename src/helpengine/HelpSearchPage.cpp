@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -105,6 +106,9 @@ void HighlightWords(QTextEdit* view, const QStringList& words) {
         QTextCursor first = marks.front().cursor;
         first.clearSelection();
         view->setTextCursor(first);
-        view->ensureCursorVisible();
+        // The first mark near the top, with a line of what leads up to it.
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->value() + view->cursorRect(first).top() -
+                      view->fontMetrics().lineSpacing() * 2);
     }
 }
