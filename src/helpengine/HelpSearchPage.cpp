@@ -66,7 +66,7 @@ int HelpSearchPage::Search(const QString& words) {
     else if (count == 0)
         found_->setText(tr("No topics found."));
     else
-        found_->setText(tr("Found: %n topic(s)", nullptr, count));
+        found_->setText(count == 1 ? tr("Found: 1 topic") : tr("Found: %1 topics").arg(count));
     if (count > 0)
         results_->setCurrentRow(0);
     return count;

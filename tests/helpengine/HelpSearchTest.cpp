@@ -154,7 +154,7 @@ TEST_F(SearchTab, EnterListsTopicsByTitleAndShowsTheChosenOneWithTheWordsMarked)
     QTest::keyClicks(words, QStringLiteral("credit"));
     QTest::keyClick(words, Qt::Key_Return);
     EXPECT_EQ(Results(), QStringList{QStringLiteral("What Varnaby accepts")});
-    EXPECT_EQ(Child<QLabel>("searchFound")->text(), QStringLiteral("Found: 1 topic(s)"));
+    EXPECT_EQ(Child<QLabel>("searchFound")->text(), QStringLiteral("Found: 1 topic"));
 
     // The list has the focus now; Enter shows the topic, the word marked where it stands.
     auto* list = Child<QListWidget>("searchResults");
