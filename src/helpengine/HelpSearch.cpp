@@ -34,14 +34,16 @@ QChar NamedEntity(QStringView name) {
     return found == entities.end() ? QChar() : QChar(*found);
 }
 
-// Decodes the entity starting at `text[at]` ('&'); `end` is set past it. A null QChar when it
+// Decodes the entity starting at `text[at]` ('&'); `next` is set past it. A null QChar when it
 // isn't one.
-QChar Entity(const QString& text, qsizetype at, qsizetype* end) {
-    const qsizetype semicolon = text.indexOf(QLatin1Char(';'), at + 1);
-    if (semicolon < 0 || semicolon - at > 10)
+QChar Entity(const QString& text, qsizetype at, qsizetype* next) {
+    // Looked for nearby only, so that a page full of bare '&' still reads in linear time.
+    const qsizetype semicolon = QStringView(text).mid(at + 1, 10).indexOf(u';');
+    if (semicolon < 0)
         return {};
-    const QStringView name = QStringView(text).mid(at + 1, semicolon - at - 1);
-    *end = semicolon + 1;
+    const qsizetype end = at + 1 + semicolon;
+    const QStringView name = QStringView(text).mid(at + 1, end - at - 1);
+    *next = end + 1;
     if (name.startsWith(u'#')) {
         bool ok = false;
         const uint code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X')
