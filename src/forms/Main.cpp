@@ -28,6 +28,9 @@
 #include "ui_Main.h"
 
 namespace {
+// The "Using help" topic's context number in the program's help file.
+constexpr std::int32_t UsingHelpContext = 100;
+
 // The client area the controls were placed in (the window's 418 x 400 less its frame,
 // caption and menu bar).
 constexpr int ClientWidth = 410;
@@ -83,6 +86,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     HTMLhelpRouter1 = new THTMLhelpRouter(this);
     HTMLhelpRouter1->SetHelpType(htAuto);
     HTMLhelpRouter1->SetValidateID(false);
+    // How to Use Help names a WinHelp file this system can't show; our own file has the topic.
+    HTMLhelpRouter1->SetHelpOnHelpTopic(QStringLiteral("Varnaby.chm"), UsingHelpContext);
 
     // The rounding step has no label of its own: its check box says what it is for.
     SetComboLabel(ui->RoundUpSearchCombo, ui->RoundUpCheckBox);

@@ -116,6 +116,8 @@ THTMLhelpRouter::THTMLhelpRouter(QObject* owner, bool designMode) : QObject(owne
 }
 
 THTMLhelpRouter::~THTMLhelpRouter() {
+    if (helpOnHelpSet_)
+        SetHelpOnHelp({});
     if (RouterInstance == this) {
         Application().SetOnHelp(previousOnHelp_);
         RouterInstance = nullptr;
@@ -128,6 +130,21 @@ void THTMLhelpRouter::SetHelpType(THelpType value) {
     helpType_ = value;
     if (value == htAuto || value == htHTMLhelp)
         LoadHtmlHelp();
+}
+
+void THTMLhelpRouter::SetHelpOnHelpTopic(const QString& helpFile, std::int32_t context) {
+    if (RouterInstance != this)
+        return;
+    helpOnHelpSet_ = !helpFile.isEmpty();
+    if (!helpOnHelpSet_) {
+        SetHelpOnHelp({});
+        return;
+    }
+    const QByteArray file = WithExtension(helpFile, QStringLiteral(".chm")).toUtf8();
+    SetHelpOnHelp([file, context](WindowHandle caller) {
+        return HtmlHelpAvailable() && HtmlHelpEntry(caller, file.constData(), HH_HELP_CONTEXT,
+                                                    static_cast<std::uintptr_t>(context)) != 0;
+    });
 }
 
 bool THTMLhelpRouter::GetHelpTarget(QString& HelpFile, WindowHandle& Caller) {

@@ -56,6 +56,11 @@ public:
     QString Version() const { return QStringLiteral("2.03"); }
     void SetVersion(const QString& /*value*/) {}
 
+    // Has the WinHelp stand-in answer HELP_HELPONHELP with the topic of `context` in
+    // `helpFile` (given the ".chm" extension), shown by the HTML Help engine, for as long as
+    // this router is installed. An empty `helpFile` takes the answer back.
+    void SetHelpOnHelpTopic(const QString& helpFile, std::int32_t context);
+
     // The application's help event while this router is installed. Always leaves CallHelp
     // False; returns True when help was shown.
     bool RouteHelp(std::uint16_t Command, std::intptr_t Data, bool& CallHelp);
@@ -70,6 +75,7 @@ private:
     THelpEvent onHelp_;
     QString helpfile_;
     bool validateID_ = false;
+    bool helpOnHelpSet_ = false;
 };
 
 // State shared by all routers; only this unit writes it.

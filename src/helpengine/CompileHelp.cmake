@@ -1,5 +1,30 @@
 # Compiles a help project with chmcmd and fails on any warning or error: chmcmd may report
 # success, or leave an empty file, when a listed page is missing.
+
+# Help sources are plain ASCII, everything else written as an HTML entity: readers take the
+# file's code page from its language (Windows-1252 for UK English), not from a page's head.
+file(GLOB sources ${SOURCE_DIR}/*)
+foreach(source IN LISTS sources)
+  if(NOT source MATCHES "\\.(html?|hh[ckp]|css)$")
+    continue()
+  endif()
+  file(READ ${source} hex HEX)
+  if(NOT hex MATCHES "^(..)*[89a-f]")
+    continue()
+  endif()
+  # Name the line of the first such byte.
+  string(REGEX REPLACE "(..)" "\\1;" bytes "${hex}")
+  set(line 1)
+  foreach(byte IN LISTS bytes)
+    if(byte STREQUAL "0a")
+      math(EXPR line "${line} + 1")
+    elseif(byte MATCHES "^[89a-f]")
+      message(FATAL_ERROR "${source}:${line}: a byte above 127; write the character as an HTML "
+                          "entity (&pound;, &nbsp;, ...)")
+    endif()
+  endforeach()
+endforeach()
+
 file(REMOVE_RECURSE ${STAGE_DIR})
 file(COPY ${SOURCE_DIR}/ DESTINATION ${STAGE_DIR})
 get_filename_component(name ${PROJECT} NAME_WE)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "ChmArchive.h"
+#include "HelpSearchPage.h"
+#include "Placement.h"
 
 namespace {
 
@@ -118,6 +121,8 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     tabs_->setObjectName(QStringLiteral("navigationTabs"));
     tabs_->addTab(tree_, tr("Contents"));
     tabs_->addTab(indexPage, tr("Index"));
+    auto* search = new HelpSearchPage(archive_);
+    tabs_->addTab(search, tr("Search"));
 
     browser_ = new ChmBrowser(archive_, this);
     browser_->setObjectName(QStringLiteral("topicView"));
@@ -171,6 +176,32 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     connect(keyword_, &QLineEdit::returnPressed, this, &HelpWindow::ShowSelectedKeyword);
     connect(keywords_, &QListWidget::itemActivated, this, &HelpWindow::ShowSelectedKeyword);
     connect(display, &QPushButton::clicked, this, &HelpWindow::ShowSelectedKeyword);
+    // A search's marks belong to the page it showed.
+    connect(browser_, &QTextBrowser::sourceChanged, browser_,
+            [this] { HighlightWords(browser_, {}); });
+    connect(search, &HelpSearchPage::topicChosen, this,
+            [this](const QString& topic, const QStringList& words) {
+                if (ShowTopic(topic))
+                    HighlightWords(browser_, words);
+            });
+}
+
+void HelpWindow::FitToScreen(QScreen* screen, const QPoint& centre) {
+    if (!screen)
+        return;
+    // Before the first show the frame is unknown; allow for a title bar and borders.
+    QMargins frame(8, 32, 8, 8);
+    if (isVisible())
+        frame = QMargins(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    // Let the layout give way on a small screen rather than push the window off it.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    const QRect outer = FitWithin(size(), frame, screen->availableGeometry(), centre);
+    const QRect client = outer.marginsRemoved(frame);
+    resize(client.size());
+    move(outer.topLeft()); // a top-level window's position is its frame's
 }
 
 bool HelpWindow::ShowTopic(const QString& topic) {

@@ -8,6 +8,7 @@
 
 class ChmArchive;
 class QLineEdit;
+class QScreen;
 class QListWidget;
 class QTabWidget;
 class QToolButton;
@@ -46,6 +47,10 @@ public:
     bool ShowIndex(const QString& keyword);
 
     const ChmArchive& Archive() const { return *archive_; }
+
+    // Sizes and places the window within the available area of `screen`, centred on `centre`
+    // where that is on the screen; a window too large for it is made smaller.
+    void FitToScreen(QScreen* screen, const QPoint& centre);
 
     // The form of a topic path that names an object in the file: no leading "/", no
     // "file.chm::" prefix; the "#part" kept. Empty when `link` is not a page of this file.

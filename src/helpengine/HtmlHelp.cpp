@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <cstring>
 #include <dlfcn.h>
@@ -103,7 +104,17 @@ WindowHandle Present(HelpWindow* window, const QString& path) {
     return handle ? handle : reinterpret_cast<WindowHandle>(window);
 }
 
-WindowHandle ShowHelp(const char* file, unsigned command, std::uintptr_t data) {
+// Where a new help window goes: on the screen of the window that asked, over its middle.
+void Place(HelpWindow* window, WindowHandle caller) {
+    const QWidget* owner = caller ? QWidget::find(static_cast<WId>(caller)) : nullptr;
+    if (owner && owner->window()->screen())
+        window->FitToScreen(owner->window()->screen(), owner->window()->frameGeometry().center());
+    else
+        window->FitToScreen(QGuiApplication::primaryScreen(), QPoint(-1, -1));
+}
+
+WindowHandle ShowHelp(WindowHandle caller, const char* file, unsigned command,
+                      std::uintptr_t data) {
     if (!file)
         return 0;
     const HelpFileName name = ResolveHelpFile(file);
@@ -142,6 +153,8 @@ WindowHandle ShowHelp(const char* file, unsigned command, std::uintptr_t data) {
             delete window;
         return 0;
     }
+    if (created)
+        Place(window, caller);
     return Present(window, name.path);
 }
 
@@ -149,7 +162,7 @@ WindowHandle ShowHelp(const char* file, unsigned command, std::uintptr_t data) {
 
 // Returns the help window's handle, 0 when nothing was shown. HH_CLOSE_ALL closes every help
 // window and returns 0, as it shows none.
-WindowHandle HtmlHelpA(WindowHandle /*caller*/, const char* file, unsigned command,
+WindowHandle HtmlHelpA(WindowHandle caller, const char* file, unsigned command,
                        std::uintptr_t data) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
         QThread::currentThread() != qApp->thread())
@@ -159,7 +172,7 @@ WindowHandle HtmlHelpA(WindowHandle /*caller*/, const char* file, unsigned comma
             CloseAll();
             return 0;
         }
-        return ShowHelp(file, command, data);
+        return ShowHelp(caller, file, command, data);
     } catch (...) {
         return 0; // nothing may cross into the caller
     }

@@ -9,7 +9,16 @@ WinHelpHook& Hook() {
     static WinHelpHook hook;
     return hook;
 }
+
+HelpOnHelpHandler& HelpOnHelp() {
+    static HelpOnHelpHandler handler;
+    return handler;
+}
 } // namespace
+
+HelpOnHelpHandler SetHelpOnHelp(HelpOnHelpHandler handler) {
+    return std::exchange(HelpOnHelp(), std::move(handler));
+}
 
 WinHelpHook SetWinHelpHook(WinHelpHook hook) {
     return std::exchange(Hook(), std::move(hook));
@@ -20,6 +29,10 @@ int WinHelpA(WindowHandle caller, const char* file, unsigned command, std::uintp
         return hook(caller, file, command, data);
     if (command == HELP_QUIT)
         return 0;
+    if (command == HELP_HELPONHELP)
+        // A copy: the handler may replace itself while it runs.
+        if (const HelpOnHelpHandler handler = HelpOnHelp(); handler && handler(caller))
+            return 1;
     const QString name = QString::fromUtf8(file ? file : "");
     MessageDlg(QStringLiteral("The help file \"%1\" is a WinHelp file, which can't be shown "
                               "on this system.")

@@ -117,13 +117,13 @@ TEST_F(HtmlHelpEngine, ContentsShowTheTreeAndTheDefaultTopic) {
     EXPECT_EQ(CurrentTab(window), 0);
 
     auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("contentsTree"));
-    ASSERT_EQ(tree->topLevelItemCount(), 8);
+    ASSERT_EQ(tree->topLevelItemCount(), 9);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("What Varnaby is for"));
     QTreeWidgetItem* types = tree->topLevelItem(1);
     ASSERT_EQ(types->childCount(), 3);
     EXPECT_EQ(types->child(2)->text(0), QStringLiteral("Rounding the gross fee"));
 
-    EXPECT_EQ(Topic(window), QStringLiteral("/overview.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/overview.html"));
     EXPECT_TRUE(TopicView(window)->toPlainText().contains(
         QStringLiteral("Varnaby works out the money of one engagement")));
     EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
@@ -137,7 +137,7 @@ TEST_F(HtmlHelpEngine, OneWindowPerFileReusedAndRaised) {
     EXPECT_EQ(second, first);
     EXPECT_EQ(third, first);
     ASSERT_NE(OnlyHelpWindow(), nullptr);
-    EXPECT_EQ(Topic(OnlyHelpWindow()), QStringLiteral("/vat.htm"));
+    EXPECT_EQ(Topic(OnlyHelpWindow()), QStringLiteral("/vat.html"));
 }
 
 struct IndexCase {
@@ -167,24 +167,24 @@ TEST_P(IndexKeyword, OpensTheIndexAtTheKeywordAndShowsItsTopic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keywords, IndexKeyword,
-                         ::testing::Values(IndexCase{"Rounding", "/rounding.htm", "Rounding"},
-                                           IndexCase{"commission vat", "/commission.htm",
+                         ::testing::Values(IndexCase{"Rounding", "/rounding.html", "Rounding"},
+                                           IndexCase{"commission vat", "/commission.html",
                                                      "Commission VAT"},
-                                           IndexCase{"Varnaby.I", "/settings.htm", "Varnaby.Ini"},
-                                           IndexCase{"esc", "/keyboard.htm", "Esc key"}));
+                                           IndexCase{"Varnaby.I", "/settings.html", "Varnaby.Ini"},
+                                           IndexCase{"esc", "/keyboard.html", "Esc key"}));
 
 TEST_F(HtmlHelpEngine, IndexWithoutKeywordOrWithAnUnknownOneStillShowsTheIndex) {
     EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_INDEX, 0), 0u);
     QWidget* window = OnlyHelpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(CurrentTab(window), 1);
-    EXPECT_EQ(Topic(window), QStringLiteral("/overview.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/overview.html"));
 
     const char* unknown = "zzz";
     EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_INDEX,
                    reinterpret_cast<std::uintptr_t>(unknown)),
               0u);
-    EXPECT_EQ(Topic(window), QStringLiteral("/overview.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/overview.html"));
     EXPECT_EQ(window->findChild<QListWidget*>(QStringLiteral("indexList"))->currentItem(), nullptr);
 }
 
@@ -203,11 +203,12 @@ TEST_P(ContextNumber, OpensItsTopic) {
 
 INSTANTIATE_TEST_SUITE_P(
     Map, ContextNumber,
-    ::testing::Values(ContextCase{10, "/overview.htm"}, ContextCase{20, "/gross.htm"},
-                      ContextCase{30, "/nett.htm"}, ContextCase{40, "/rounding.htm"},
-                      ContextCase{50, "/commission.htm"}, ContextCase{60, "/vat.htm"},
-                      ContextCase{70, "/copying.htm"}, ContextCase{80, "/settings.htm"},
-                      ContextCase{90, "/keyboard.htm"}, ContextCase{100, "/usinghelp.htm"}));
+    ::testing::Values(ContextCase{10, "/overview.html"}, ContextCase{20, "/gross.html"},
+                      ContextCase{30, "/nett.html"}, ContextCase{40, "/rounding.html"},
+                      ContextCase{50, "/commission.html"}, ContextCase{60, "/vat.html"},
+                      ContextCase{70, "/copying.html"}, ContextCase{80, "/settings.html"},
+                      ContextCase{90, "/keyboard.html"}, ContextCase{100, "/usinghelp.html"},
+                      ContextCase{110, "/limits.html"}));
 
 TEST_F(HtmlHelpEngine, UnknownContextNumberShowsNothing) {
     for (std::uintptr_t context : {0u, 11u, 999u, 0xffffffffu})
@@ -217,7 +218,7 @@ TEST_F(HtmlHelpEngine, UnknownContextNumberShowsNothing) {
     ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), HH_HELP_CONTEXT, 30), 0u);
     EXPECT_EQ(Call(QStringLiteral("Varnaby.chm"), HH_HELP_CONTEXT, 31), 0u);
     ASSERT_NE(OnlyHelpWindow(), nullptr);
-    EXPECT_EQ(Topic(OnlyHelpWindow()), QStringLiteral("/nett.htm"));
+    EXPECT_EQ(Topic(OnlyHelpWindow()), QStringLiteral("/nett.html"));
 }
 
 TEST_F(HtmlHelpEngine, BareNameIsLookedForBesideTheModuleNotInTheWorkingDirectory) {
@@ -272,21 +273,21 @@ TEST_F(HtmlHelpEngine, ContentsTreeAndLinksNavigateWithBackAndForward) {
     QTreeWidgetItem* commission = tree->topLevelItem(2);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       tree->visualItemRect(commission).center());
-    EXPECT_EQ(Topic(window), QStringLiteral("/commission.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/commission.html"));
 
-    ASSERT_TRUE(ClickLink(TopicView(window), QStringLiteral("vat.htm")));
-    EXPECT_EQ(Topic(window), QStringLiteral("/vat.htm"));
+    ASSERT_TRUE(ClickLink(TopicView(window), QStringLiteral("vat.html")));
+    EXPECT_EQ(Topic(window), QStringLiteral("/vat.html"));
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("VAT registration"));
 
     auto* back = window->findChild<QToolButton*>(QStringLiteral("backButton"));
     auto* forward = window->findChild<QToolButton*>(QStringLiteral("forwardButton"));
     QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_EQ(Topic(window), QStringLiteral("/commission.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/commission.html"));
     QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_EQ(Topic(window), QStringLiteral("/overview.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/overview.html"));
     EXPECT_FALSE(back->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
-    EXPECT_EQ(Topic(window), QStringLiteral("/commission.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/commission.html"));
 }
 
 TEST_F(HtmlHelpEngine, TypingInTheIndexSelectsAndEnterShowsTheTopic) {
@@ -301,9 +302,9 @@ TEST_F(HtmlHelpEngine, TypingInTheIndexSelectsAndEnterShowsTheTopic) {
         window->findChild<QListWidget*>(QStringLiteral("indexList"))->currentItem();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->text(), QStringLiteral("VAT registration"));
-    EXPECT_EQ(Topic(window), QStringLiteral("/overview.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/overview.html"));
     QTest::keyClick(keyword, Qt::Key_Return);
-    EXPECT_EQ(Topic(window), QStringLiteral("/vat.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/vat.html"));
 }
 
 TEST_F(HtmlHelpEngine, OutsideLinksGoToTheDesktopNotIntoTheWindow) {
@@ -322,7 +323,7 @@ TEST_F(HtmlHelpEngine, OutsideLinksGoToTheDesktopNotIntoTheWindow) {
     ASSERT_TRUE(clicked);
     ASSERT_EQ(recorder.opened.size(), 1u);
     EXPECT_EQ(recorder.opened.front(), QUrl(QStringLiteral("https://www.example.com/varnaby/")));
-    EXPECT_EQ(Topic(window), QStringLiteral("/usinghelp.htm"));
+    EXPECT_EQ(Topic(window), QStringLiteral("/usinghelp.html"));
 }
 
 // Damaged copies of the real help file.

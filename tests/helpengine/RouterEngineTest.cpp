@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "HelpRouter.h"
 #include "TestSupport.h"
+#include "WinHelp.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(RoutedHelp, ContentsAndSearchOpenTheHelpWindowOnTheDefaultTopic) {
     EXPECT_TRUE(Help("Varnaby.chm", HELP_CONTENTS));
-    EXPECT_EQ(OnlyTopic(), QStringLiteral("/overview.htm"));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/overview.html"));
     EXPECT_TRUE(Help("Varnaby.chm", HELP_FINDER));
     EXPECT_EQ(HelpWindows().size(), 1);
 }
@@ -62,10 +63,10 @@ TEST_F(RoutedHelp, ContentsAndSearchOpenTheHelpWindowOnTheDefaultTopic) {
 TEST_F(RoutedHelp, ContextAndKeywordOpenTheirTopics) {
     router_->SetHelpfile(QStringLiteral("Varnaby.chm"));
     EXPECT_TRUE(Application().HelpContext(40));
-    EXPECT_EQ(OnlyTopic(), QStringLiteral("/rounding.htm"));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/rounding.html"));
     const char* keyword = "Clipboard";
     EXPECT_TRUE(Help("Varnaby.chm", HELP_KEY, reinterpret_cast<std::intptr_t>(keyword)));
-    EXPECT_EQ(OnlyTopic(), QStringLiteral("/copying.htm"));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/copying.html"));
 }
 
 TEST_F(RoutedHelp, QuitClosesTheHelpWindowsAndShowsNothing) {
@@ -76,6 +77,36 @@ TEST_F(RoutedHelp, QuitClosesTheHelpWindowsAndShowsNothing) {
     EXPECT_TRUE(HelpWindows().isEmpty());
 }
 
+// WinHelp can't show How to Use Help's file here: the stand-in shows the "Using help" topic of
+// the program's own file through the engine instead, and says nothing.
+TEST_F(RoutedHelp, HowToUseHelpShowsTheUsingHelpTopic) {
+    MessageBoxRecorder boxes;
+    router_->SetHelpOnHelpTopic(QStringLiteral("Varnaby.hlp"), 100);
+    EXPECT_TRUE(Help("WinHelp32.chm", HELP_HELPONHELP));
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/usinghelp.html"));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// When the topic can't be shown (no such file, no such context), the stand-in's message names
+// the WinHelp file; and once the router is gone, How to Use Help gets the message again.
+TEST_F(RoutedHelp, HowToUseHelpEndsInTheMessageWhenTheTopicCantBeShown) {
+    for (const auto& [file, context] :
+         {std::pair{"Missing.chm", 100}, std::pair{"Varnaby.chm", 12345}}) {
+        MessageBoxRecorder boxes;
+        router_->SetHelpOnHelpTopic(QString::fromLatin1(file), context);
+        EXPECT_FALSE(Help("WinHelp32.chm", HELP_HELPONHELP));
+        ASSERT_EQ(boxes.shown.size(), 1u) << file;
+        EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("WinHelp32.hlp")));
+        EXPECT_TRUE(HelpWindows().isEmpty());
+    }
+    router_->SetHelpOnHelpTopic(QStringLiteral("Varnaby.chm"), 100);
+    router_.reset();
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(WinHelpA(0, "WinHelp32.hlp", HELP_HELPONHELP, 0), 0);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    router_ = std::make_unique<THTMLhelpRouter>(nullptr);
+}
+
 struct FallbackCase {
     const char* file;
     unsigned command;
@@ -84,8 +115,8 @@ struct FallbackCase {
 
 class WinHelpFallback : public RoutedHelp, public ::testing::WithParamInterface<FallbackCase> {};
 
-// How to Use Help has no HTML Help form; a missing or damaged .chm shows nothing. Either way
-// the WinHelp stand-in says the .hlp file can't be shown.
+// How to Use Help has no HTML Help form (and, here, no topic of our own set up); a missing or
+// damaged .chm shows nothing. Either way the WinHelp stand-in says the .hlp file can't be shown.
 TEST_P(WinHelpFallback, EndsInTheStandInsMessageNamingTheHlpFile) {
     MessageBoxRecorder boxes;
     EXPECT_FALSE(Help(GetParam().file, GetParam().command));

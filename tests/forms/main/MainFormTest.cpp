@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
 #include <filesystem>
@@ -771,6 +772,26 @@ TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
     Application().SetExeName({});
 }
 #endif
+
+// How to Use Help names a WinHelp file; the window has the real engine, from the program's
+// folder, show the Using help topic of its own help file instead, with no message.
+TEST_F(MainFormTest, HowToUseHelpShowsTheUsingHelpTopic) {
+    Application().SetExeName(QCoreApplication::applicationDirPath() + QStringLiteral("/varnaby"));
+    MessageBoxRecorder boxes;
+    ui().HowtoUseHelp1->trigger();
+    QString topic;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("HtmlHelpWindow") && window->isVisible())
+            topic = window->findChild<QTextBrowser*>(QStringLiteral("topicView"))->source().path();
+    EXPECT_EQ(topic, QStringLiteral("/usinghelp.html"));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    Application().HelpCommand(HELP_QUIT, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.reset();
+    ResetHelpRouterUnit();
+    Application().SetExeName({});
+}
 
 TEST_F(MainFormTest, AboutShowsAFreshModalSplashAndFreesIt) {
     for (int round = 0; round < 2; ++round) {
