@@ -195,17 +195,19 @@ const OutsideCase OutsideCases[] = {
     {"ImageBackslashes", "", R"(<img src="..\..\..\..\..\..\..\..@OUT@\tall.png">)"},
     {"StyleSheetFileUrl",
      R"(<link rel="stylesheet" type="text/css" href="file://@OUT@/marker.css">)", ""},
-    {"StyleSheetAbsolutePath", R"(<link rel="stylesheet" href="@OUT@/marker.css">)", ""},
-    {"StyleSheetRelativeToWorkingFolder", R"(<link rel="stylesheet" href="marker.css">)", ""},
+    {"StyleSheetAbsolutePath", R"(<link rel="stylesheet" type="text/css" href="@OUT@/marker.css">)",
+     ""},
+    {"StyleSheetRelativeToWorkingFolder",
+     R"(<link rel="stylesheet" type="text/css" href="marker.css">)", ""},
     {"StyleSheetImport", R"(<style>@import url("file://@OUT@/marker.css");</style>)", ""},
     {"FifoImageFileUrl", "", R"(<img src="file://@OUT@/fifo">)"},
     {"FifoImageAbsolutePath", "", R"(<img src="@OUT@/fifo">)"},
     {"FifoImageRelative", "", R"(<img src="fifo">)"},
-    {"FifoStyleSheet", R"(<link rel="stylesheet" href="file://@OUT@/fifo">)", ""},
+    {"FifoStyleSheet", R"(<link rel="stylesheet" type="text/css" href="file://@OUT@/fifo">)", ""},
     {"FifoBackground", "",
      R"(<table background="file://@OUT@/fifo"><tr><td>cell</td></tr></table>)"},
     {"DeviceImage", "", R"(<img src="file:///dev/zero"><img src="/dev/zero">)"},
-    {"DeviceStyleSheet", R"(<link rel="stylesheet" href="file:///dev/zero">)", ""},
+    {"DeviceStyleSheet", R"(<link rel="stylesheet" type="text/css" href="file:///dev/zero">)", ""},
 };
 
 QByteArray NestedTables(int levels) {
