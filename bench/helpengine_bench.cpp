@@ -50,7 +50,8 @@ struct Files {
             !write("tables.htm", NestedTablesPage()) || !write("t.hhk", LargeIndex()) ||
             !write("t.hhc", "<ul>" + Entry("Page") + "</ul>") ||
             !write("Large.hhp", "[OPTIONS]\nCompiled file=Large.chm\nContents file=t.hhc\n"
-                                "Index file=t.hhk\nDefault topic=page.htm\nTitle=Large\n\n"
+                                "Index file=t.hhk\nDefault topic=page.htm\nTitle=Large\n"
+                                "Binary Index=No\nBinary TOC=No\n\n"
                                 "[FILES]\npage.htm\ntables.htm\n"))
             return;
         QProcess chmcmd;

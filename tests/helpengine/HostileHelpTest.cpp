@@ -36,8 +36,9 @@
 
 namespace {
 
-// Far above the normal time of any of these (well under a second each); only a hang passes it.
-constexpr int HangBoundMs = 20000;
+// Far above the normal time of any of these (well under a second each, a few seconds on a busy
+// machine under the sanitizers); only a hang passes it.
+constexpr int HangBoundMs = 60000;
 
 QString BinDir() {
     return QCoreApplication::applicationDirPath();
@@ -55,7 +56,10 @@ QString CompileHelp(const QString& dir, const QString& name,
                     const QByteArray& contents, const QByteArray& index) {
     QByteArray project = "[OPTIONS]\nCompiled file=" + name.toUtf8() +
                          ".chm\nContents file=t.hhc\nIndex file=t.hhk\nDefault topic=" +
-                         pages.front().first.toUtf8() + "\nTitle=Hostile\n\n[FILES]\n";
+                         pages.front().first.toUtf8() +
+                         "\nTitle=Hostile\n"
+                         // The compiler's own binary index would take it most of its time.
+                         "Binary Index=No\nBinary TOC=No\n\n[FILES]\n";
     for (const auto& [page, html] : pages) {
         if (!WriteFile(dir + QLatin1Char('/') + page, html))
             return {};
