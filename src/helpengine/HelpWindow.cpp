@@ -4,24 +4,29 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "ChmArchive.h"
 #include "HelpSearchPage.h"
 #include "Placement.h"
+#include "PageFilter.h"
 
 namespace {
 
 const QString Scheme = QStringLiteral("chm");
+constexpr int InitiallyExpandedLevels = 3;
 
 QUrl TopicUrl(const QString& topic) {
     const int anchor = topic.indexOf(QLatin1Char('#'));
@@ -52,14 +57,38 @@ ChmBrowser::ChmBrowser(std::shared_ptr<const ChmArchive> archive, QWidget* paren
     setOpenExternalLinks(false);
 }
 
-QVariant ChmBrowser::loadResource(int /*type*/, const QUrl& name) {
+// Every request gets an answer that is not null: a null one makes Qt read the name as a local
+// file itself, and its image handler tries the raw source too. So a page, picture or style
+// sheet that is not in the file is answered with nothing, and a picture with a blank one.
+QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
-    if (url.scheme() != Scheme)
-        return {};
-    const auto data = archive_->Read(url.path());
-    if (!data)
-        return {};
-    return *data;
+    std::optional<QByteArray> data;
+    if (url.scheme() == Scheme)
+        data = archive_->Read(url.path());
+    switch (type) {
+    case QTextDocument::HtmlResource:
+        return data ? PageText(*data) : QString(QLatin1String(""));
+    case QTextDocument::ImageResource:
+        return Picture(data ? *data : QByteArray());
+    default:
+        return data ? *data : QByteArray("");
+    }
+}
+
+QString ChmBrowser::PageText(const QByteArray& page) {
+    auto decoder = QStringDecoder::decoderForHtml(page);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    return PageFilter::BoundNesting(decoder.decode(page));
+}
+
+QImage ChmBrowser::Picture(const QByteArray& data) {
+    QImage image = QImage::fromData(data);
+    if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
+    return image;
 }
 
 QString HelpWindow::TopicPath(const QString& link) {
@@ -141,9 +170,6 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     if (!archive_->ContentsFile().isEmpty())
         if (const auto hhc = archive_->Read(archive_->ContentsFile()))
             contents_ = ParseSitemap(*hhc);
-    if (!archive_->IndexFile().isEmpty())
-        if (const auto hhk = archive_->Read(archive_->IndexFile()))
-            index_ = ParseSitemap(*hhk);
 
     std::vector<QTreeWidgetItem*> parents;
     for (const SitemapEntry& entry : contents_) {
@@ -155,12 +181,13 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
         item->setData(0, Qt::UserRole, TopicPath(entry.local));
         parents.push_back(item);
     }
-    tree_->expandAll();
-    for (const SitemapEntry& entry : index_) {
-        auto* item =
-            new QListWidgetItem(QString(entry.depth * 4, QLatin1Char(' ')) + entry.name, keywords_);
-        item->setData(Qt::UserRole, TopicPath(entry.local));
-    }
+    // Only the first levels start open: the view lays out expanded items recursively.
+    tree_->expandToDepth(InitiallyExpandedLevels - 1);
+    // The index is read when it is first shown.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this, indexPage] {
+        if (tabs_->currentWidget() == indexPage)
+            FillIndex();
+    });
 
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
@@ -204,12 +231,21 @@ void HelpWindow::FitToScreen(QScreen* screen, const QPoint& centre) {
     move(outer.topLeft()); // a top-level window's position is its frame's
 }
 
-bool HelpWindow::ShowTopic(const QString& topic) {
-    const QString path = TopicPath(topic);
-    const QString page = path.section(QLatin1Char('#'), 0, 0);
+std::optional<QString> HelpWindow::PageTopic(const ChmArchive& archive,
+                                             const std::optional<QString>& topic) {
+    if (!topic)
+        return std::nullopt;
+    const QString page = TopicPath(*topic).section(QLatin1Char('#'), 0, 0);
     // Read it first: a page that is listed but can't be read in full is not shown.
-    if (page.isEmpty() || !IsPage(page) || !archive_->Read(page))
+    if (page.isEmpty() || !IsPage(page) || !archive.Read(page))
+        return std::nullopt;
+    return topic;
+}
+
+bool HelpWindow::ShowTopic(const QString& topic) {
+    if (!PageTopic(*archive_, topic))
         return false;
+    const QString path = TopicPath(topic);
     const QUrl url = TopicUrl(path);
     if (browser_->source().matches(url, QUrl::RemoveFragment) && url.hasFragment())
         browser_->scrollToAnchor(url.fragment());
@@ -246,6 +282,7 @@ void HelpWindow::ShowContentsTab() {
 }
 
 bool HelpWindow::ShowIndex(const QString& keyword) {
+    FillIndex();
     tabs_->setCurrentIndex(1);
     keyword_->setText(keyword);
     MatchKeyword(keyword);
@@ -272,9 +309,28 @@ void HelpWindow::MatchKeyword(const QString& keyword) {
     }
 }
 
+// The whole list in one insertion, rows of one height: item by item, a list of 100,000
+// keywords took seconds to build.
+void HelpWindow::FillIndex() {
+    if (indexFilled_)
+        return;
+    indexFilled_ = true;
+    if (!archive_->IndexFile().isEmpty())
+        if (const auto hhk = archive_->Read(archive_->IndexFile()))
+            index_ = ParseSitemap(*hhk);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(index_.size()));
+    for (const SitemapEntry& entry : index_)
+        names.append(QString(entry.depth * 4, QLatin1Char(' ')) + entry.name);
+    keywords_->setUniformItemSizes(true);
+    keywords_->addItems(names);
+}
+
+// The list's rows are the index's entries in order.
 void HelpWindow::ShowSelectedKeyword() {
-    if (QListWidgetItem* item = keywords_->currentItem())
-        ShowTopic(item->data(Qt::UserRole).toString());
+    const int row = keywords_->currentRow();
+    if (keywords_->currentItem() && row >= 0 && static_cast<std::size_t>(row) < index_.size())
+        ShowTopic(TopicPath(index_[static_cast<std::size_t>(row)].local));
 }
 
 void HelpWindow::LinkClicked(const QUrl& link) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QTextBrowser>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "Sitemap.h"
 
@@ -24,6 +26,11 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    // A page decoded by its own charset and bounded in nesting.
+    static QString PageText(const QByteArray& page);
+    // The picture, or a blank one when the data holds none.
+    static QImage Picture(const QByteArray& data);
+
     std::shared_ptr<const ChmArchive> archive_;
 };
 
@@ -55,17 +62,22 @@ public:
     // The form of a topic path that names an object in the file: no leading "/", no
     // "file.chm::" prefix; the "#part" kept. Empty when `link` is not a page of this file.
     static QString TopicPath(const QString& link);
+    // `topic` when it names a page that `archive` holds and can read in full, else nothing.
+    static std::optional<QString> PageTopic(const ChmArchive& archive,
+                                            const std::optional<QString>& topic);
 
 private:
     void LinkClicked(const QUrl& link);
     void SyncContents(const QUrl& source);
     void ShowSelectedKeyword();
+    void FillIndex();
     void MatchKeyword(const QString& keyword);
     QString FirstPage() const;
 
     std::shared_ptr<const ChmArchive> archive_;
     std::vector<SitemapEntry> contents_;
     std::vector<SitemapEntry> index_;
+    bool indexFilled_ = false;
     QTabWidget* tabs_;
     QTreeWidget* tree_;
     QLineEdit* keyword_;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <map>
+#include <optional>
 
 #include "ChmArchive.h"
 #include "HelpTypes.h"
@@ -69,13 +70,20 @@ HelpFileName ResolveHelpFile(const char* file) {
     return result;
 }
 
-// The open window of the file, or a new one not yet shown; nullptr when the file can't be read.
-HelpWindow* WindowFor(const QString& path, bool* created) {
-    *created = false;
+HelpWindow* OpenWindow(const QString& path) {
     auto found = Windows().find(path);
-    if (found != Windows().end() && found->second)
-        return found->second;
-    std::shared_ptr<const ChmArchive> archive = ChmArchive::Open(path);
+    return found != Windows().end() ? found->second.data() : nullptr;
+}
+
+// The open window of the file, or a new one not yet shown, on `archive` when it is given;
+// nullptr when the file can't be read.
+HelpWindow* WindowFor(const QString& path, std::shared_ptr<const ChmArchive> archive,
+                      bool* created) {
+    *created = false;
+    if (HelpWindow* open = OpenWindow(path))
+        return open;
+    if (!archive)
+        archive = ChmArchive::Open(path);
     if (!archive)
         return nullptr;
     static const bool quitHooked = [] {
@@ -90,6 +98,18 @@ HelpWindow* WindowFor(const QString& path, bool* created) {
     (void)quitHooked;
     *created = true;
     return new HelpWindow(std::move(archive), path);
+}
+
+// The page a context number stands for, looked up before any window is built so that an
+// unknown number costs no window. `archive` receives the file when it had to be opened here.
+std::optional<QString> ContextTopic(const QString& path, std::uint32_t context,
+                                    std::shared_ptr<const ChmArchive>* archive) {
+    if (HelpWindow* open = OpenWindow(path))
+        return HelpWindow::PageTopic(open->Archive(), open->Archive().TopicForContext(context));
+    *archive = ChmArchive::Open(path);
+    if (!*archive)
+        return std::nullopt;
+    return HelpWindow::PageTopic(**archive, (*archive)->TopicForContext(context));
 }
 
 WindowHandle Present(HelpWindow* window, const QString& path) {
@@ -120,8 +140,15 @@ WindowHandle ShowHelp(WindowHandle caller, const char* file, unsigned command,
     const HelpFileName name = ResolveHelpFile(file);
     if (name.path.isEmpty())
         return 0;
+    std::shared_ptr<const ChmArchive> archive;
+    std::optional<QString> contextTopic;
+    if (command == HH_HELP_CONTEXT) {
+        contextTopic = ContextTopic(name.path, static_cast<std::uint32_t>(data), &archive);
+        if (!contextTopic)
+            return 0;
+    }
     bool created = false;
-    HelpWindow* window = WindowFor(name.path, &created);
+    HelpWindow* window = WindowFor(name.path, std::move(archive), &created);
     if (!window)
         return 0;
     bool shown = false;
@@ -139,8 +166,7 @@ WindowHandle ShowHelp(WindowHandle caller, const char* file, unsigned command,
         break;
     }
     case HH_HELP_CONTEXT: {
-        const auto topic = window->Archive().TopicForContext(static_cast<std::uint32_t>(data));
-        shown = topic && window->ShowTopic(*topic);
+        shown = window->ShowTopic(*contextTopic);
         if (shown)
             window->ShowContentsTab();
         break;

@@ -1,6 +1,7 @@
 #include "Sitemap.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -80,7 +81,7 @@ std::vector<SitemapEntry> ParseSitemap(const QByteArray& html) {
         } else if (name == QLatin1String("object")) {
             if (!closing && type.compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0) {
                 inItem = true;
-                item = SitemapEntry{{}, {}, std::max(depth, 0)};
+                item = SitemapEntry{{}, {}, std::clamp(depth, 0, MaxSitemapDepth)};
             } else if (closing && inItem) {
                 inItem = false;
                 if (!item.name.isEmpty() || !item.local.isEmpty())

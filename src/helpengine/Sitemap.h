@@ -9,8 +9,12 @@
 struct SitemapEntry {
     QString name;
     QString local; // the topic, as written; empty for a heading without a page
-    int depth = 0; // 0 for the outermost list
+    int depth = 0; // 0 for the outermost list, at most MaxSitemapDepth
 };
+
+// Entries nested deeper join this level: no real contents go near it, and the tree view lays
+// out and frees its items recursively.
+constexpr int MaxSitemapDepth = 16;
 
 // Reads the entries in document order. Tolerant of the loose HTML these files are written in:
 // tag and attribute names in any case, quoted or bare values, unclosed <LI> and <param>.

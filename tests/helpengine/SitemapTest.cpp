@@ -56,4 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"X", "", 0}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST(SitemapDepth, DeeperEntriesJoinTheDeepestLevelAndLaterOnesKeepTheirs) {
+    const QByteArray entry = "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"e\">"
+                             "</object>";
+    const int levels = MaxSitemapDepth + 5;
+    const QByteArray html = QByteArray("<ul>" + entry).repeated(levels) +
+                            QByteArray("</ul>").repeated(levels - 1) + entry + "</ul>";
+    const auto entries = ParseSitemap(html);
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(levels + 1));
+    for (int i = 0; i < levels; ++i)
+        EXPECT_EQ(entries[static_cast<std::size_t>(i)].depth, std::min(i, MaxSitemapDepth)) << i;
+    EXPECT_EQ(entries.back().depth, 0);
+}
+
 } // namespace
