@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils imagemagick xdg-utils fonts-dejavu-core fonts-liberation2
   libxcb1-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -11,3 +11,6 @@ scripts/build.sh build
 scripts/build.sh build-asan -DVARNABY_SANITIZE=ON -DVARNABY_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 # Qt and the font libraries keep caches for the life of the process; leaks are not ours to judge.
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure)
+
+# Every fuzz target for a minute (README: Fuzzing, for longer runs).
+scripts/fuzz.sh 60

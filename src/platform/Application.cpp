@@ -1,7 +1,10 @@
 #include "Application.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QWidget>
+#include <unistd.h>
+#include <vector>
 
 #include "Dialogs.h"
 #include "WinHelp.h"
@@ -30,7 +33,24 @@ WindowHandle TApplication::Handle() const {
 }
 
 QString TApplication::ExeName() const {
-    return exeName_.isEmpty() ? QCoreApplication::applicationFilePath() : exeName_;
+    return exeName_ ? *exeName_ : KernelExePath("/proc/self/exe");
+}
+
+QString KernelExePath(const char* link) {
+    std::vector<char> buffer(4096);
+    for (;;) {
+        const ssize_t got = ::readlink(link, buffer.data(), buffer.size());
+        if (got < 0)
+            return {};
+        if (static_cast<std::size_t>(got) < buffer.size()) {
+            const QString path = QFile::decodeName(QByteArray(buffer.data(), got));
+            // Anything but a full path is no answer at all.
+            return path.startsWith(QLatin1Char('/')) ? path : QString();
+        }
+        if (buffer.size() >= 1024 * 1024)
+            return {};
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 void TApplication::ProcessMessages() {

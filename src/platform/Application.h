@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "HelpTypes.h"
 
@@ -34,9 +35,11 @@ public:
     // The window help engines get as their caller: the main window's, 0 before there is one.
     WindowHandle Handle() const;
 
-    // Full path of the running executable. Tests may point it elsewhere.
+    // Full path of the running executable as the kernel knows it (/proc/self/exe); empty when
+    // it can't say, for no guess from argv[0] or PATH is to be trusted. Tests may point it
+    // elsewhere, an empty name standing for an unknown place; nullopt goes back to the kernel's.
     QString ExeName() const;
-    void SetExeName(const QString& path) { exeName_ = path; }
+    void SetExeName(std::optional<QString> path) { exeName_ = std::move(path); }
 
     // Dispatches every pending event of this thread.
     void ProcessMessages();
@@ -46,10 +49,14 @@ public:
 
 private:
     THelpEvent onHelp_;
-    QString exeName_;
+    std::optional<QString> exeName_;
 };
 
 TApplication& Application();
+
+// The target of the kernel's link to a program, such as "/proc/self/exe"; empty when the link
+// can't be read or names no full path.
+QString KernelExePath(const char* link);
 
 // Runs `body`; an exception it raises goes to the standard error report instead of crossing
 // the event dispatch. Every event handler of a form runs through this.

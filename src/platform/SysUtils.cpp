@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "Exception.h"
 
@@ -52,6 +53,13 @@ std::int32_t StrToInt(std::string_view text) {
     if (auto value = TryStrToInt(text))
         return *value;
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+std::optional<double> NarrowToDouble(RateValue value) {
+    constexpr RateValue largest = std::numeric_limits<double>::max();
+    if (std::isfinite(value) && (value > largest || value < -largest))
+        return std::nullopt;
+    return static_cast<double>(value);
 }
 
 std::string FloatToStrGeneral(RateValue value, int precision, std::string_view decimalSeparator) {

@@ -16,6 +16,10 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text);
 // "'<text>' is not a valid integer value".
 std::int32_t StrToInt(std::string_view text);
 
+// `value` as a double, rounded to nearest; nullopt for a finite value beyond the double's
+// range, which a plain conversion would leave undefined.
+std::optional<double> NarrowToDouble(RateValue value);
+
 // The general number format: at most `precision` significant digits, fixed notation unless
 // the exponent calls for scientific notation, trailing zeros and a bare decimal point dropped,
 // no thousands separators, `decimalSeparator` as the point ("15", "17.5", "1E20", "1.5E-7").

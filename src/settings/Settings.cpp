@@ -1,11 +1,13 @@
 #include "Settings.h"
 
 #include <QCheckBox>
+#include <QFile>
 
 #include "Application.h"
 #include "IniFile.h"
 #include "RadioGroup.h"
 #include "SrchComb.h"
+#include "SysUtils.h"
 #include "numedit.h"
 
 namespace {
@@ -14,19 +16,32 @@ constexpr const char* Main = "Main";
 constexpr const char* Rounding = "Rounding";
 constexpr const char* Rates = "Rates";
 
-TIniFile OpenSettings() {
-    return TIniFile(SettingsFilePath().toStdString());
+constexpr const char* FileName = "Varnaby.Ini";
+
+TMemIniFile OpenSettings() {
+    const QString path = SettingsFilePath();
+    // Without a folder of its own the program keeps its settings in the per-user store only.
+    if (path.isEmpty())
+        return TMemIniFile::InStoreRoot(FileName);
+    return TMemIniFile(QFile::encodeName(path).toStdString());
+}
+
+// A rate too large for a double has no value the file could hold; it saves as its default.
+void WriteRate(TMemIniFile& ini, const char* key, RateValue value, double def) {
+    ini.WriteFloat(Rates, key, NarrowToDouble(value).value_or(def));
 }
 
 } // namespace
 
 QString SettingsFilePath() {
     const QString exe = Application().ExeName();
-    return exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("Varnaby.Ini");
+    if (!exe.startsWith(QLatin1Char('/')))
+        return {};
+    return exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1) + QString::fromLatin1(FileName);
 }
 
 void LoadSettings(const SettingsControls& c) {
-    const TIniFile ini = OpenSettings();
+    const TMemIniFile ini = OpenSettings();
     c.calculationType.SetItemIndex(ini.ReadInteger(Main, "CalculationType", 0));
     c.roundUp.setChecked(ini.ReadBool(Rounding, "RoundUpCheckBoxChecked", false));
     c.roundUpStep.SetItemIndex(ini.ReadInteger(Rounding, "RoundUpItemIndex", 0));
@@ -38,13 +53,14 @@ void LoadSettings(const SettingsControls& c) {
 }
 
 void SaveSettings(const SettingsControls& c) {
-    TIniFile ini = OpenSettings();
+    TMemIniFile ini = OpenSettings();
     ini.WriteInteger(Main, "CalculationType", c.calculationType.ItemIndex());
     ini.WriteBool(Rounding, "RoundUpCheckBoxChecked", c.roundUp.isChecked());
     ini.WriteInteger(Rounding, "RoundUpItemIndex", c.roundUpStep.ItemIndex());
-    ini.WriteFloat(Rates, "Commission", static_cast<double>(c.commissionRate.Value()));
+    WriteRate(ini, "Commission", c.commissionRate.Value(), 15);
     ini.WriteBool(Rates, "ArtisteVatCheckBoxChecked", c.artisteVat.isChecked());
-    ini.WriteFloat(Rates, "ArtisteVat", static_cast<double>(c.artisteVatRate.Value()));
+    WriteRate(ini, "ArtisteVat", c.artisteVatRate.Value(), 17.5);
     ini.WriteBool(Rates, "AgentVatCheckBoxChecked", c.agentVat.isChecked());
-    ini.WriteFloat(Rates, "AgentVat", static_cast<double>(c.agentVatRate.Value()));
+    WriteRate(ini, "AgentVat", c.agentVatRate.Value(), 17.5);
+    ini.UpdateFile();
 }

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -444,6 +446,14 @@ TEST_F(IniFileTest, TheDefaultStoreFollowsTheEnvironmentUnlessSet) {
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(TIniFile::DefaultVirtualStoreRoot(),
               fs::path("/home/u/.config/varnaby/VirtualStore"));
+    // A relative home is no home: the system's record of the user's is taken instead.
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path recorded = fs::path(user->pw_dir) / ".config/varnaby/VirtualStore";
+    for (const char* relative : {"home/u", ".", "~"}) {
+        setenv("HOME", relative, 1);
+        EXPECT_EQ(TIniFile::DefaultVirtualStoreRoot(), recorded) << relative;
+    }
     config ? setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
     home ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
     TIniFile::SetDefaultVirtualStoreRoot(saved);
@@ -675,6 +685,318 @@ TEST_F(IniFileTest, ArbitraryBytesNeverBreakReadsAndAWriteAlwaysReadsBack) {
         EXPECT_EQ(removed.find('\n'), std::string::npos);
         EXPECT_LE(added.size(), section.size() + key.size() + 20);
     }
+}
+
+// Settings files in the classic forms: the text as the program sees it, then in the file's own
+// line ends and encoding. A save changes the values written and not one other byte.
+std::string Utf16(const std::string& text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (std::size_t i = 0; i < text.size();) {
+        // Only what these tests use: ASCII, "\xC3\xA9" (U+00E9), and escapes "\x01XXXX" for a
+        // raw unit.
+        std::uint32_t unit;
+        if (text[i] == '\x01') {
+            unit = static_cast<std::uint32_t>(std::stoul(text.substr(i + 1, 4), nullptr, 16));
+            i += 5;
+        } else if (text.compare(i, 2, "\xC3\xA9") == 0) {
+            unit = 0xE9;
+            i += 2;
+        } else {
+            unit = static_cast<unsigned char>(text[i++]);
+        }
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+struct FileForm {
+    const char* name;
+    std::string (*bytes)(const std::string& textWithLf);
+};
+
+std::string WithEnds(const std::string& text, const std::string& eol) {
+    std::string out;
+    for (const char c : text)
+        out += c == '\n' ? eol : std::string(1, c);
+    return out;
+}
+
+class IniFormTest : public IniFileTest, public ::testing::WithParamInterface<FileForm> {};
+
+TEST_P(IniFormTest, IsReadAndWrittenBackInItsOwnForm) {
+    const auto bytes = GetParam().bytes;
+    // Unpaired surrogates, a pair (U+1F600) and an accent: all must come back as they were.
+    const std::string before = "; caf\xC3\xA9 \x01"
+                               "D83D\x01"
+                               "DE00 \x01"
+                               "DC00x\x01"
+                               "D800\n"
+                               "[Main]\nCalculationType=1\n\n[Rates]\n"
+                               "Commission = 12.5 \nAgentVat=20\n[Other]\nKeep=\xC3\xA9\n";
+    Put(path, bytes(before));
+
+    TMemIniFile ini(path.string(), store);
+    EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 0), 1);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15), 12.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "AgentVat", 15), 20);
+    ini.UpdateFile();
+    EXPECT_EQ(Get(path), bytes(before));
+
+    ini.WriteInteger("Main", "CalculationType", -1);
+    ini.WriteFloat("Rates", "Commission", 8.75);
+    ini.WriteBool("Rounding", "RoundUpCheckBoxChecked", true);
+    ini.UpdateFile();
+    EXPECT_EQ(Get(path), bytes("; caf\xC3\xA9 \x01"
+                               "D83D\x01"
+                               "DE00 \x01"
+                               "DC00x\x01"
+                               "D800\n"
+                               "[Main]\nCalculationType=-1\n\n[Rates]\n"
+                               "Commission=8.75\nAgentVat=20\n[Other]\nKeep=\xC3\xA9\n"
+                               "[Rounding]\nRoundUpCheckBoxChecked=1\n"));
+    EXPECT_EQ(TMemIniFile(path.string(), store).ReadString("Other", "Keep", ""), "\xC3\xA9");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, IniFormTest,
+    ::testing::Values(
+        FileForm{"CrOnly", [](const std::string& t) { return WithEnds(t, "\r"); }},
+        FileForm{"Utf16LeCrLf",
+                 [](const std::string& t) { return Utf16(WithEnds(t, "\r\n"), true); }},
+        FileForm{"Utf16BeCrLf",
+                 [](const std::string& t) { return Utf16(WithEnds(t, "\r\n"), false); }},
+        FileForm{"Utf16LeCrOnly",
+                 [](const std::string& t) { return Utf16(WithEnds(t, "\r"), true); }},
+        FileForm{"Utf16BeLf", [](const std::string& t) { return Utf16(t, false); }},
+        FileForm{"Utf16LeOddLength", [](const std::string& t) { return Utf16(t, true) + "!"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, AUtf16FileTakesOnlyTextItCanEncode) {
+    Put(path, Utf16("[Main]\r\nCalculationType=1\r\n", true));
+    TMemIniFile ini(path.string(), store);
+    EXPECT_THROW(ini.WriteString("Main", "Name", "\xFF"), EIniFileException);
+    EXPECT_THROW(ini.WriteString("Main", "Name", "\xED\xA0\x80"), EIniFileException);
+    ini.WriteString("Main", "Name", "\xF0\x9F\x98\x80");
+    ini.UpdateFile();
+    EXPECT_EQ(Get(path), Utf16("[Main]\r\nCalculationType=1\r\nName=\x01"
+                               "D83D\x01"
+                               "DE00\r\n",
+                               true));
+}
+
+// What may stand at the settings path instead of a settings file. Each is made at `at`.
+struct Obstacle {
+    const char* name;
+    void (*make)(const fs::path& at);
+};
+
+const Obstacle kObstacles[] = {
+    {"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0); }},
+    {"Device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+    {"Directory", [](const fs::path& at) { fs::create_directory(at); }},
+    {"Huge",
+     [](const fs::path& at) {
+         Put(at, "[Main]\nCalculationType=1\n" +
+                     std::string(static_cast<std::size_t>(TMemIniFile::MaxFileSize), ';'));
+     }},
+    {"DanglingLink", [](const fs::path& at) { fs::create_symlink(at.string() + ".gone", at); }},
+};
+
+class IniObstacleTest : public IniFileTest, public ::testing::WithParamInterface<Obstacle> {
+protected:
+    void SetUp() override {
+        IniFileTest::SetUp();
+        // A read that blocks would hang the test; this ends it instead.
+        ::alarm(60);
+    }
+    void TearDown() override {
+        ::alarm(0);
+        IniFileTest::TearDown();
+    }
+    // What the obstacle is, to see that nothing changed it.
+    static std::string Look(const fs::path& at) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0)
+            return "gone";
+        return std::to_string(info.st_mode) + "/" + std::to_string(info.st_size) + "/" +
+               std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+    }
+};
+
+TEST_P(IniObstacleTest, AtTheFilesPlaceReadsAsEmptyAndTheSaveGoesToTheStore) {
+    GetParam().make(path);
+    const std::string look = Look(path);
+    TMemIniFile ini(path.string(), store);
+    EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 7), 7);
+    ini.WriteInteger("Main", "CalculationType", -1);
+    ini.UpdateFile();
+    EXPECT_EQ(Look(path), look);
+    EXPECT_EQ(Get(StoreCopy()), "[Main]\nCalculationType=-1\n");
+    EXPECT_EQ(TMemIniFile(path.string(), store).ReadInteger("Main", "CalculationType", 7), -1);
+    // The per-call functions see the same.
+    EXPECT_EQ(Ini().ReadInteger("Main", "CalculationType", 7), -1);
+}
+
+TEST_P(IniObstacleTest, AtTheStoresPlaceIsPassedOverForTheFolderFile) {
+    Put(path, "[Main]\nCalculationType=1\n");
+    fs::create_directories(StoreCopy().parent_path());
+    GetParam().make(StoreCopy());
+    const std::string look = Look(StoreCopy());
+    TMemIniFile ini(path.string(), store);
+    EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 7), 1);
+    ini.WriteInteger("Main", "CalculationType", 0);
+    ini.UpdateFile();
+    EXPECT_EQ(Get(path), "[Main]\nCalculationType=0\n");
+    EXPECT_EQ(Look(StoreCopy()), look);
+}
+
+TEST_P(IniObstacleTest, AtBothPlacesReadsAsEmptyAndTheSaveFailsTouchingNothing) {
+    GetParam().make(path);
+    fs::create_directories(StoreCopy().parent_path());
+    GetParam().make(StoreCopy());
+    const std::string look = Look(path), storeLook = Look(StoreCopy());
+    TMemIniFile ini(path.string(), store);
+    EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 7), 7);
+    ini.WriteInteger("Main", "CalculationType", 1);
+    try {
+        ini.UpdateFile();
+        FAIL() << "the save succeeded";
+    } catch (const EIniFileException& error) {
+        EXPECT_EQ(error.Message(), "Unable to write to " + path.string());
+    }
+    EXPECT_EQ(Look(path), look);
+    EXPECT_EQ(Look(StoreCopy()), storeLook);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IniObstacleTest, ::testing::ValuesIn(kObstacles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, TheFileIsReadOnceAndSavedWhole) {
+    Put(path, "[Main]\nCalculationType=1\n");
+    TMemIniFile ini(path.string(), store);
+    Put(path, "[Main]\nCalculationType=0\n; changed by someone else\n");
+    EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 7), 1);
+    ini.WriteFloat("Rates", "Commission", 9);
+    // Nothing reaches the file before the save.
+    EXPECT_EQ(Get(path), "[Main]\nCalculationType=0\n; changed by someone else\n");
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15), 9);
+    ini.UpdateFile();
+    EXPECT_EQ(Get(path), "[Main]\nCalculationType=1\n[Rates]\nCommission=9\n");
+}
+
+TEST_F(IniFileTest, AFileInTheStoreRootAloneNeverTouchesTheWorkingDirectory) {
+    TMemIniFile ini = TMemIniFile::InStoreRoot("Varnaby.Ini", store);
+    EXPECT_EQ(ini.FileName(), (store / "Varnaby.Ini").string());
+    EXPECT_TRUE(ini.VirtualStorePath().empty());
+    ini.WriteInteger("Main", "CalculationType", 1);
+    ini.UpdateFile();
+    EXPECT_EQ(Get(store / "Varnaby.Ini"), "[Main]\nCalculationType=1\n");
+    EXPECT_EQ(
+        TMemIniFile::InStoreRoot("Varnaby.Ini", store).ReadInteger("Main", "CalculationType", 0),
+        1);
+
+    const fs::path previous = fs::current_path();
+    fs::current_path(bin);
+    Put(bin / "Varnaby.Ini", "[Main]\nCalculationType=1\n");
+    TMemIniFile nowhere = TMemIniFile::InStoreRoot("Varnaby.Ini", fs::path());
+    EXPECT_EQ(nowhere.ReadInteger("Main", "CalculationType", 0), 0);
+    nowhere.WriteInteger("Main", "CalculationType", -1);
+    EXPECT_THROW(nowhere.UpdateFile(), EIniFileException);
+    fs::current_path(previous);
+    EXPECT_EQ(Get(bin / "Varnaby.Ini"), "[Main]\nCalculationType=1\n");
+}
+
+// The eight keys of a save, all from one number.
+std::string EightKeys(int n) {
+    const std::string v = std::to_string(n);
+    return "[Main]\nCalculationType=" + v + "\n[Rounding]\nRoundUpCheckBoxChecked=" + v +
+           "\nRoundUpItemIndex=" + v + "\n[Rates]\nCommission=" + v +
+           "\nArtisteVatCheckBoxChecked=" + v + "\nArtisteVat=" + v +
+           "\nAgentVatCheckBoxChecked=" + v + "\nAgentVat=" + v + "\n";
+}
+
+void SaveEightKeys(TMemIniFile& ini, int n) {
+    ini.WriteInteger("Main", "CalculationType", n);
+    ini.WriteInteger("Rounding", "RoundUpCheckBoxChecked", n);
+    ini.WriteInteger("Rounding", "RoundUpItemIndex", n);
+    ini.WriteInteger("Rates", "Commission", n);
+    ini.WriteInteger("Rates", "ArtisteVatCheckBoxChecked", n);
+    ini.WriteInteger("Rates", "ArtisteVat", n);
+    ini.WriteInteger("Rates", "AgentVatCheckBoxChecked", n);
+    ini.WriteInteger("Rates", "AgentVat", n);
+    ini.UpdateFile();
+}
+
+std::vector<std::string> Leftovers(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".Varnaby.Ini."))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(IniFileTest, ASaveKilledAtAnyMomentLeavesAllOldKeysOrAllNewAndTheNextCleansUp) {
+    // Big enough that a kill often lands inside a save.
+    const std::string tail = "[Other]\nKeep=" + std::string(200000, 'k') + "\n";
+    Put(path, EightKeys(0) + tail);
+    std::mt19937 random(2024);
+    bool leftSome = false;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                for (int n = 1;; n = n % 9 + 1) {
+                    TMemIniFile ini(path.string(), store);
+                    SaveEightKeys(ini, n);
+                }
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        ::usleep(500 + random() % 20000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        const std::string now = Get(path);
+        const int n = TMemIniFile(path.string(), store).ReadInteger("Main", "CalculationType", -1);
+        ASSERT_GE(n, 0) << "round " << round;
+        ASSERT_EQ(now, EightKeys(n) + tail) << "round " << round;
+        leftSome = leftSome || !Leftovers(bin).empty();
+    }
+    if (!leftSome)
+        std::cout << "no kill landed inside a save's write this time\n";
+
+    Put(bin / ".Varnaby.Ini.k3j9x0q2", "[Main]\nCalculationType=5\n");
+    TMemIniFile ini(path.string(), store);
+    SaveEightKeys(ini, 42);
+    EXPECT_EQ(Get(path), EightKeys(42) + tail);
+    EXPECT_EQ(Leftovers(bin), std::vector<std::string>());
+    EXPECT_FALSE(fs::exists(store));
+}
+
+TEST_F(IniFileTest, OnlyTemporaryFilesOfOurOwnNamingAreCleanedUp) {
+    Put(path, "[Main]\nCalculationType=1\n");
+    const std::vector<std::string> others = {".Varnaby.Ini.ABCDEFGH",  ".Varnaby.Ini.abc",
+                                             ".Varnaby.Ini.abcdefghi", "Varnaby.Ini.abcdefgh",
+                                             ".Other.Ini.abcdefgh",    ".Varnaby.Ini.abcd-fgh"};
+    for (const auto& name : others)
+        Put(bin / name, "x");
+    fs::create_directory(bin / ".Varnaby.Ini.dir12345");
+    fs::create_symlink(path, bin / ".Varnaby.Ini.link1234");
+    Put(bin / ".Varnaby.Ini.0a1b2c3d", "x");
+
+    TMemIniFile ini(path.string(), store);
+    ini.WriteInteger("Main", "CalculationType", 0);
+    ini.UpdateFile();
+    EXPECT_FALSE(fs::exists(bin / ".Varnaby.Ini.0a1b2c3d"));
+    for (const auto& name : others)
+        EXPECT_TRUE(fs::exists(bin / name)) << name;
+    EXPECT_TRUE(fs::is_directory(bin / ".Varnaby.Ini.dir12345"));
+    EXPECT_TRUE(fs::is_symlink(bin / ".Varnaby.Ini.link1234"));
 }
 
 } // namespace

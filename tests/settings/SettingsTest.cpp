@@ -1,8 +1,12 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <limits>
+#include <unistd.h>
 
 #include "Application.h"
 #include "Exception.h"
@@ -219,6 +223,50 @@ TEST_F(SettingsTest, WhenNoPlaceCanBeWrittenTheSaveFailsNamingTheFile) {
         EXPECT_EQ(error.Message(), "Unable to write to " +
                                        program.dir.filePath("blocked/Varnaby.Ini").toStdString());
     }
+}
+
+TEST_F(SettingsTest, ARateBeyondADoubleSavesAsItsDefault) {
+    commissionRate.SetValue(1e400L);
+    artisteVatRate.SetValue(-1e4000L);
+    agentVatRate.SetValue(std::numeric_limits<double>::max());
+    SaveSettings(controls);
+    const QByteArray saved = program.ReadIni();
+    EXPECT_TRUE(saved.contains("\nCommission=15\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\nArtisteVat=17.5\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\nAgentVat=1.79769313486232E308\n")) << saved.toStdString();
+}
+
+TEST_F(SettingsTest, TheProgramsFolderComesFromTheKernelAlone) {
+    Application().SetExeName(std::nullopt);
+    EXPECT_EQ(Application().ExeName(), QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    EXPECT_TRUE(Application().ExeName().startsWith(QLatin1Char('/')));
+    EXPECT_EQ(KernelExePath("/proc/self/no-such-link"), QString());
+    const QString relative = program.dir.filePath("relative");
+    ASSERT_EQ(::symlink("bin/varnaby", QFile::encodeName(relative).constData()), 0);
+    EXPECT_EQ(KernelExePath(QFile::encodeName(relative).constData()), QString());
+}
+
+TEST_F(SettingsTest, WhenTheProgramDoesntKnowItsFolderTheSettingsLiveInTheStoreAlone) {
+    const QString work = program.dir.filePath("work");
+    ASSERT_TRUE(QDir().mkpath(work));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    for (const QString& unknown : {QString(), QStringLiteral("varnaby")}) {
+        Application().SetExeName(unknown);
+        EXPECT_EQ(SettingsFilePath(), QString());
+        commissionRate.SetValue(21);
+        SaveSettings(controls);
+        commissionRate.SetValue(0);
+        LoadSettings(controls);
+        EXPECT_EQ(commissionRate.Value(), 21);
+    }
+    QDir::setCurrent(previous);
+    QFile stored(program.dir.filePath("store/Varnaby.Ini"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.readAll().contains("\nCommission=21\n"));
+    EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+    EXPECT_FALSE(QFile::exists(program.IniPath()));
 }
 
 } // namespace

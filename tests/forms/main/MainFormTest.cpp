@@ -26,6 +26,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "Application.h"
@@ -580,6 +582,64 @@ TEST_F(MainFormTest, EveryControlTheKeyboardReachesIsNamed) {
         }
     }
     EXPECT_GE(reached, 16);
+}
+
+TEST_F(MainFormSettingsTest, SomethingOtherThanASettingsFileAtEitherPlaceNeitherStopsNorBlocks) {
+    namespace fs = std::filesystem;
+    struct Obstacle {
+        const char* name;
+        std::function<bool(const fs::path&)> make;
+    };
+    const std::vector<Obstacle> obstacles{
+        {"FIFO", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; }},
+        {"device", [](const fs::path& at) { return ::symlink("/dev/zero", at.c_str()) == 0; }},
+        {"directory", [](const fs::path& at) { return fs::create_directory(at); }},
+        {"huge file", [](const fs::path& at) {
+             QFile file(QString::fromStdString(at.string()));
+             return file.open(QIODevice::WriteOnly) && file.write("[Rates]\nCommission=3\n") > 0 &&
+                    file.resize(64 << 20);
+         }}};
+    const fs::path folderFile = program.IniPath().toStdString();
+    const fs::path storeFile = fs::path(program.dir.filePath("store").toStdString()) /
+                               folderFile.parent_path().relative_path() / "Varnaby.Ini";
+    // A start that blocks would hang the test; this ends it instead.
+    ::alarm(120);
+    for (const Obstacle& obstacle : obstacles) {
+        for (const bool inStore : {false, true}) {
+            SCOPED_TRACE(std::string(obstacle.name) +
+                         (inStore ? " in the store" : " in the folder"));
+            std::error_code error;
+            fs::remove_all(folderFile, error);
+            fs::remove_all(storeFile.parent_path(), error);
+            const fs::path blocked = inStore ? storeFile : folderFile;
+            fs::create_directories(blocked.parent_path());
+            ASSERT_TRUE(obstacle.make(blocked));
+            if (inStore) {
+                ASSERT_TRUE(program.WriteIni("[Rates]\nCommission=12\n"));
+            }
+
+            QElapsedTimer started;
+            started.start();
+            Start();
+            EXPECT_LT(started.elapsed(), 30000);
+            EXPECT_EQ(ui().CommissionRateNumberEdit->Value(), inStore ? 12 : 15);
+
+            MessageBoxRecorder boxes;
+            TypeInto(ui().CommissionRateNumberEdit, "9");
+            QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton);
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_TRUE(boxes.shown.empty());
+            form.reset();
+            // The save went to the other place; the obstacle is as it was.
+            const fs::path saved = inStore ? folderFile : storeFile;
+            QFile file(QString::fromStdString(saved.string()));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll().contains("Commission=9\n"));
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(blocked)) &&
+                         fs::file_size(blocked) < 1024);
+        }
+    }
+    ::alarm(0);
 }
 
 TEST_F(MainFormTest, CopyTakesTheWholeReportWithCrLfWhenNothingIsSelected) {
