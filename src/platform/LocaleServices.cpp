@@ -45,8 +45,9 @@ public:
         UErrorCode status = U_ZERO_ERROR;
         icu::DecimalFormatSymbols symbols(locale, status);
         if (U_FAILURE(status) || plain_) {
-            decimal_ = ".";
-            thousands_ = plain_ ? "" : ",";
+            // Not string literals: GCC 12 at -O3 takes those for overlapping copies (-Wrestrict).
+            decimal_.assign(1, '.');
+            thousands_.assign(plain_ ? 0 : 1, ',');
         } else {
             decimal_ =
                 ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
