@@ -4,13 +4,14 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev
   libchm-dev libchm-bin fp-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils imagemagick xdg-utils fonts-dejavu-core fonts-liberation2
   libxcb1-dev
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()
