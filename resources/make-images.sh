@@ -150,9 +150,73 @@ convert "$tmp/help.png" -colorspace Gray -channel RGB -level -60%,120% +channel 
 convert "$tmp/help.png" "$tmp/help-disabled.png" +append "${png_opts[@]}" "$out/help.png"
 
 # --- The program icon: the stage, on a rounded tile -------------------------------------------
-convert -size 256x256 xc:none -fill white -draw "roundrectangle 8,8 247,247 40,40" \
-    "$tmp/tilemask.png"
-convert "$tmp/stage.png" -crop 368x368+0+126 +repage -resize 256x256! "$tmp/tilepic.png"
-convert "$tmp/tilepic.png" "$tmp/tilemask.png" -alpha off -compose CopyOpacity -composite \
-    -fill none -stroke '#5a0606' -strokewidth 4 -draw "roundrectangle 9,9 246,246 40,40" \
-    "${png_opts[@]}" "$out/varnaby.png"
+# The large sizes show the splash picture's stage; varnaby.png (256) is also the window icon.
+mkdir -p "$out/icons"
+stage_icon() { # SIZE FILE
+    local s=$1 m=$(($1 / 32)) r=$(($1 * 5 / 32)) w=$(($1 / 64))
+    convert -size ${s}x${s} xc:none -fill white \
+        -draw "roundrectangle $m,$m $((s - 1 - m)),$((s - 1 - m)) $r,$r" "$tmp/tilemask.png"
+    convert "$tmp/stage.png" -crop 368x368+0+126 +repage -filter Lanczos -resize ${s}x${s}! \
+        "$tmp/tilepic.png"
+    convert "$tmp/tilepic.png" "$tmp/tilemask.png" -alpha off -compose CopyOpacity -composite \
+        -fill none -stroke '#5a0606' -strokewidth $w \
+        -draw "roundrectangle $((m + 1)),$((m + 1)) $((s - 2 - m)),$((s - 2 - m)) $r,$r" \
+        "${png_opts[@]}" "$2"
+}
+stage_icon 256 "$out/varnaby.png"
+cp "$out/varnaby.png" "$out/icons/varnaby-256.png"
+stage_icon 128 "$out/icons/varnaby-128.png"
+
+# The small sizes are a pictogram of the same stage, laid out on the size's own pixel grid:
+# curtains, the spotlight and a microphone, with bolder shapes and fewer details the smaller
+# it gets. Drawn 8 times over and reduced pixel block by pixel block, so edges on the grid stay
+# sharp.
+pictogram_icon() { # SIZE FILE
+    local s=$1 k=8
+    # px N: N/32 of the size, rounded to whole pixels, in drawing units.
+    px() { echo $((($1 * s + 16) / 32 * k)); }
+    local z=$((s * k)) m r edge curtain pelmet floor
+    m=$(px 1); r=$(px 5)
+    edge=$((z - m))
+    curtain=$(px 6); pelmet=$(px 5); floor=$(px 24)
+    # At least one pixel wide, whatever the size.
+    local one=$k stand trim
+    stand=$(px 2); [ "$stand" -ge "$one" ] || stand=$one
+    trim=$(px 1); [ "$trim" -ge "$one" ] || trim=$one
+    local cx=$((z / 2))
+    local args=(
+        # The back wall, the boards and the spotlight's cone and pool.
+        -fill '#1c1240' -draw "rectangle 0,0 $z,$floor"
+        -fill '#8a5428' -draw "rectangle 0,$floor $z,$z"
+        -fill 'rgba(255,236,160,0.45)'
+        -draw "polygon $((cx - $(px 3))),0 $((cx + $(px 3))),0 $((cx + $(px 9))),$floor $((cx - $(px 9))),$floor"
+        -fill '#ffe9a0' -draw "ellipse $cx,$((floor + $(px 2))) $(px 9),$(px 2) 0,360"
+        # The microphone: a stand, a base and a silver head.
+        -fill '#303038' -draw "rectangle $((cx - stand / 2)),$(px 12) $((cx + stand / 2 - 1)),$((floor + $(px 2)))"
+        -draw "rectangle $((cx - $(px 4))),$((floor + $(px 1))) $((cx + $(px 4) - 1)),$((floor + $(px 2) + one - 1))"
+        -fill '#e8e8f0' -stroke '#303038' -strokewidth $((one / 2 + k / 4))
+        -draw "roundrectangle $((cx - $(px 3))),$(px 7) $((cx + $(px 3) - 1)),$(px 15) $(px 3),$(px 3)"
+        -stroke none
+        # The red curtains at the sides and the pelmet with its gold trim.
+        -fill '#b41818' -draw "rectangle 0,0 $((curtain - 1)),$z"
+        -draw "rectangle $((z - curtain)),0 $z,$z" -draw "rectangle 0,0 $z,$((pelmet - 1))"
+        -fill '#e8b840' -draw "rectangle 0,$pelmet $z,$((pelmet + trim - 1))"
+    )
+    # Folds in the curtains where there is room for them.
+    if [ "$s" -ge 32 ]; then
+        args+=(-fill '#6e0808'
+            -draw "rectangle $(px 3),$((pelmet + trim)) $(($(px 3) + trim - 1)),$z"
+            -draw "rectangle $((z - $(px 3) - trim)),$((pelmet + trim)) $((z - $(px 3) - 1)),$z")
+    fi
+    convert -size ${z}x${z} xc:none "${args[@]}" "$tmp/pictogram.png"
+    # Cut to a rounded tile with a dark rim.
+    convert -size ${z}x${z} xc:none -fill white \
+        -draw "roundrectangle $m,$m $((edge - 1)),$((edge - 1)) $r,$r" "$tmp/tilemask.png"
+    convert "$tmp/pictogram.png" "$tmp/tilemask.png" -alpha off -compose CopyOpacity -composite \
+        -compose Over -fill none -stroke '#3a0404' -strokewidth $one \
+        -draw "roundrectangle $((m + one / 2)),$((m + one / 2)) $((edge - 1 - one / 2)),$((edge - 1 - one / 2)) $r,$r" \
+        -filter Box -resize ${s}x${s} "${png_opts[@]}" "$2"
+}
+for size in 16 24 32 48 64; do
+    pictogram_icon $size "$out/icons/varnaby-$size.png"
+done

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev
   libchm-dev libchm-bin fp-utils
@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xdotool xclip x11-utils imagemagick xdg-utils fonts-dejavu-core fonts-liberation2
   libxcb1-dev
   clang libclang-rt-14-dev
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()

@@ -93,7 +93,8 @@ Rounded RoundDecimal(RateValue value, int decimals) {
 
     const long keep = static_cast<long>(exponent) + 1 + decimals;
     if (keep < 0) {
-        digits = "0";
+        // Not = "0": GCC 12 at -O3 takes that for an overlapping copy (-Wrestrict).
+        digits.assign(1, '0');
         exponent = 0;
     } else if (keep < static_cast<long>(digits.size())) {
         const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
@@ -110,7 +111,7 @@ Rounded RoundDecimal(RateValue value, int decimals) {
             }
         }
         if (digits.empty()) {
-            digits = "0";
+            digits.assign(1, '0');
             exponent = 0;
         }
     }

@@ -536,8 +536,12 @@ bool ReplaceFile(const fs::path& target, std::string_view content) {
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary =
-            (path.parent_path() / ("." + path.filename().string() + "." + RandomSuffix())).string();
+        // Built piecewise: GCC 12 at -O3 takes "." + string for an overlapping copy (-Wrestrict).
+        std::string name(1, '.');
+        name += path.filename().string();
+        name += '.';
+        name += RandomSuffix();
+        temporary = (path.parent_path() / name).string();
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;

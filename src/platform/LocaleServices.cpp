@@ -94,8 +94,9 @@ private:
         UErrorCode status = U_ZERO_ERROR;
         const icu::DecimalFormatSymbols symbols(icu::Locale(name.c_str()), status);
         if (IsPlainLocale(name) || U_FAILURE(status)) {
-            decimal_ = ".";
-            thousands_ = IsPlainLocale(name) ? "" : ",";
+            // Not string literals: GCC 12 at -O3 takes those for overlapping copies (-Wrestrict).
+            decimal_.assign(1, '.');
+            thousands_.assign(IsPlainLocale(name) ? 0 : 1, ',');
             return;
         }
         decimal_ = Symbol(symbols, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);

@@ -111,7 +111,10 @@ std::string FloatToStrGeneral(RateValue value, int precision, std::string_view d
             text += decimalSeparator;
             text += digits.substr(1);
         }
-        text += "E" + std::to_string(exponent);
+        // Appended piecewise: GCC 12 at -O3 takes "E" + string for an overlapping copy
+        // (-Wrestrict).
+        text += 'E';
+        text += std::to_string(exponent);
     }
     return text;
 }

@@ -2,9 +2,10 @@
 # Starts the built program under Xvfb as a user would: waits for the splash and then the main
 # window, clicks into the fee field and types a fee, presses Enter (Calculate) and Alt+P (Copy), compares the clipboard with
 # the whole report, opens the help with Alt+H, and presses Esc in the main window, which must
-# end the program.
+# end the program. The help engine and the help file must be the ones in the program's folder.
 #
-#   main_window.sh VARNABY HHCTRL_SO VARNABY_CHM
+#   main_window.sh VARNABY HHCTRL_SO VARNABY_CHM   the built program, copied to a folder of its own
+#   main_window.sh COMMAND                         an installed program, started by its command
 set -euo pipefail
 . "$(dirname "$0")/xsession.sh"
 
@@ -15,9 +16,15 @@ fail() {
 }
 
 xsession_start_x
-xsession_install "$1" "$2" "$3"
+if [ $# -eq 3 ]; then
+    xsession_install "$1" "$2" "$3"
+    program=$WORK/app/varnaby
+else
+    program=$1
+fi
+folder=$(dirname "$(readlink -f "$program")")
 
-(cd "$WORK/app" && exec env LANG=en_GB.UTF-8 LC_ALL= LC_MONETARY= ./varnaby) \
+(cd "$WORK" && exec env LANG=en_GB.UTF-8 LC_ALL= LC_MONETARY= "$program") \
     >"$WORK/program.log" 2>&1 &
 PROGRAM_PID=$!
 
@@ -57,6 +64,10 @@ fi
 xdotool key alt+h
 timeout 20 xdotool search --sync --onlyvisible --name '^Varnaby Help$' >/dev/null ||
     fail "Alt+H showed no help window"
+grep -qF " $folder/hhctrl.so" "/proc/$PROGRAM_PID/maps" ||
+    fail "the help engine was not loaded from $folder"
+ls -l "/proc/$PROGRAM_PID/fd" | grep -qF -- "-> $folder/Varnaby.chm" ||
+    fail "the help file was not opened from $folder"
 xdotool windowfocus --sync "$main"
 sleep 0.3
 xdotool key Escape
