@@ -100,7 +100,8 @@ public:
             exp = -16381 - static_cast<int>(random_() % 80);
             break;
         default:
-            exp = static_cast<int>(random_() % 200) - 100;
+            // around 1, and through the single type's subnormals and its overflow
+            exp = static_cast<int>(random_() % 320) - 160;
         }
         const long double magnitude = std::ldexp(static_cast<long double>(significand), exp - 64);
         return random_() % 2 ? -magnitude : magnitude;
