@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Calculation.h"
+#include "CalculationVariants.h"
 #include "LocaleServices.h"
 #include "Report.h"
 
@@ -37,6 +38,20 @@ void BM_CalculateFeesNett(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateFeesNett);
+
+// The same engagement on each extended type, the software one beside the x87.
+template <CalculationResults (*Calculate)(const CalculationInputs&)>
+void BM_CalculateFeesOn(benchmark::State& state) {
+    CalculationInputs inputs = Engagement(ctGross, true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(inputs);
+        benchmark::DoNotOptimize(Calculate(inputs));
+    }
+}
+BENCHMARK(BM_CalculateFeesOn<CalculateFeesPortable>)->Name("BM_CalculateFeesGrossPortable");
+#if VARNABY_HAS_X87
+BENCHMARK(BM_CalculateFeesOn<CalculateFeesNative>)->Name("BM_CalculateFeesGrossNative");
+#endif
 
 void BM_GetReportLines(benchmark::State& state) {
     SetUserLocale(MakeLocale("en_GB"));

@@ -11,8 +11,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils imagemagick xdg-utils fonts-dejavu-core fonts-liberation2
   libxcb1-dev
-  clang libclang-rt-14-dev
+  libclang-rt-14-dev
   dpkg-dev file lintian appstream desktop-file-utils
+  libmpfr-dev
+  # The aarch64 cross build and run of the calculation (scripts/cross-aarch64.sh).
+  g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
 )
 
 missing=()
@@ -24,5 +27,6 @@ done
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
+dpkg --print-foreign-architectures | grep -qx arm64 || $SUDO dpkg --add-architecture arm64
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -37,3 +37,6 @@ scripts/build.sh build-clang -DVARNABY_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
 
 # Every fuzz target for a minute (README: Fuzzing, for longer runs).
 scripts/fuzz.sh 60
+
+# The calculation's tests cross-built for aarch64 and run under qemu.
+scripts/cross-aarch64.sh build-aarch64

@@ -45,6 +45,7 @@ inline constexpr std::int32_t ctNett = 1;
 CalculationResults CalculateFees(const CalculationInputs& inputs);
 
 // Rounds to `places` decimals, halves away from zero, working on the binary value it is given
-// (so 0.265 reached as 2650 / 10000 lies just below the half and gives 0.26).
+// (so 0.265 reached as 2650 / 10000 lies just below the half and gives 0.26), as the extended
+// type holds it: a wider long double is first rounded to the nearest extended value.
 // RoundItUp(-x, n) is exactly -RoundItUp(x, n).
 RateValue RoundItUp(RateValue value, std::int32_t places);

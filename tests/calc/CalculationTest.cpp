@@ -11,6 +11,7 @@
 #include "Calculation.h"
 #include "Exception.h"
 #include "FirstRunInputs.h"
+#include "RandomEngagements.h"
 
 namespace {
 
@@ -294,18 +295,18 @@ TEST_P(RoundItUpTest, RoundsHalfAwayFromZeroOnTheBinaryValue) {
 }
 
 // Values reached as the calculation reaches them: a count divided by 10000.
-INSTANTIATE_TEST_SUITE_P(Table, RoundItUpTest,
-                         ::testing::Values(RoundCase{0, 2, 0},
-                                           RoundCase{12139605 / 10000.0L, 2, 121396 / 100.0L},
-                                           RoundCase{318657.5L / 10000, 2, 3187 / 100.0L},
-                                           RoundCase{2650 / 10000.0L, 2, 26 / 100.0L},
-                                           RoundCase{2950 / 10000.0L, 2, 29 / 100.0L},
-                                           RoundCase{2750 / 10000.0L, 2, 28 / 100.0L},
-                                           RoundCase{10050 / 10000.0L, 2, 101 / 100.0L},
-                                           RoundCase{12200 / 10000.0L, 2, 122 / 100.0L},
-                                           RoundCase{12360 / 10000.0L, 2, 124 / 100.0L},
-                                           RoundCase{40 / 10000.0L, 2, 0}, RoundCase{2.5L, 0, 3},
-                                           RoundCase{1.23456L, 4, 12346 / 10000.0L}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundItUpTest,
+    ::testing::Values(RoundCase{0, 2, 0}, RoundCase{Ratio(12139605, 10000), 2, Ratio(121396, 100)},
+                      RoundCase{Ratio(3186575, 100000), 2, Ratio(3187, 100)},
+                      RoundCase{Ratio(2650, 10000), 2, Ratio(26, 100)},
+                      RoundCase{Ratio(2950, 10000), 2, Ratio(29, 100)},
+                      RoundCase{Ratio(2750, 10000), 2, Ratio(28, 100)},
+                      RoundCase{Ratio(10050, 10000), 2, Ratio(101, 100)},
+                      RoundCase{Ratio(12200, 10000), 2, Ratio(122, 100)},
+                      RoundCase{Ratio(12360, 10000), 2, Ratio(124, 100)},
+                      RoundCase{Ratio(40, 10000), 2, 0}, RoundCase{2.5L, 0, 3},
+                      RoundCase{Ratio(123456, 100000), 4, Ratio(12346, 10000)}));
 
 TEST(RoundItUpTest, FailsOutsideTheIntegerRange) {
     EXPECT_THROW(RoundItUp(1e17L, 2), EInvalidOp);
@@ -316,26 +317,11 @@ TEST(RoundItUpTest, FailsOutsideTheIntegerRange) {
 // For every engagement, a fee of -F gives exactly the negated amounts of F (or the same
 // failure), in both types, with and without the step.
 TEST(CreditNoteTest, MirrorsTheInvoiceForRandomEngagements) {
-    std::mt19937_64 random(20240611);
-    const std::int32_t steps[] = {5, 10, 25, 50, 75, 100};
-    std::uniform_int_distribution<std::int64_t> cents(1, 100'000'000);
-    std::uniform_int_distribution<int> tenths(0, 300);
-    std::uniform_int_distribution<int> coin(0, 1);
-    std::uniform_real_distribution<long double> anyRate(0, 120);
+    RandomEngagements engagements(20240611);
     int failures = 0;
     int nothingRemains = 0;
     for (int i = 0; i < 40000; ++i) {
-        CalculationInputs inputs;
-        inputs.Fee = i % 3 == 0 ? static_cast<RateValue>(cents(random)) / 100
-                                : anyRate(random) * static_cast<RateValue>(cents(random));
-        inputs.CalculationType = coin(random);
-        inputs.CommissionRate = i % 2 ? tenths(random) / 10.0L : anyRate(random);
-        inputs.ArtisteVatRegistered = coin(random);
-        inputs.ArtisteVatRate = tenths(random) / 10.0L;
-        inputs.AgentVatRegistered = coin(random);
-        inputs.AgentVatRate = i % 2 ? tenths(random) / 10.0L : anyRate(random) / 4;
-        inputs.RoundUp = coin(random);
-        inputs.RoundUpStep = steps[random() % 6];
+        const CalculationInputs inputs = engagements.Next();
         auto credit = inputs;
         credit.Fee = -inputs.Fee;
 
@@ -380,11 +366,38 @@ TEST(CreditNoteTest, MirrorsTheInvoiceForRandomEngagements) {
     EXPECT_GT(nothingRemains, 100);
 }
 
+// The amounts (or failures) of the random engagements, folded into one figure that was taken
+// on x86-64's native x87 arithmetic: any other processor or extended type must match it.
+TEST(RandomEngagementsTest, GiveTheAmountsOfTheX87) {
+    RandomEngagements engagements(20240611);
+    std::uint64_t digest = 14695981039346656037ULL; // FNV-1a
+    const auto fold = [&digest](std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            digest = (digest ^ ((value >> (8 * byte)) & 0xff)) * 1099511628211ULL;
+        }
+    };
+    int failures = 0;
+    for (int i = 0; i < 40000; ++i) {
+        try {
+            const auto r = CalculateFees(engagements.Next());
+            for (MoneyAmount amount : {r.GrossFee, r.GrossFeeVat, r.TotalFee, r.Commission,
+                                       r.CommissionVat, r.TotalCommission, r.NettFee})
+                fold(static_cast<std::uint64_t>(amount));
+        } catch (const Exception& error) {
+            ++failures;
+            for (char c : error.Message())
+                fold(static_cast<unsigned char>(c));
+        }
+    }
+    EXPECT_EQ(failures, 7684);
+    EXPECT_EQ(digest, 10790708025052788442ULL);
+}
+
 TEST(RoundItUpTest, MirrorsBitForBitForRandomValues) {
     std::mt19937_64 random(7);
     std::uniform_int_distribution<std::int64_t> counts(-1'000'000'000'000, 1'000'000'000'000);
     for (int i = 0; i < 100000; ++i) {
-        const long double value = static_cast<long double>(counts(random)) / 10000;
+        const RateValue value = Ratio(counts(random), 10000);
         const long double up = RoundItUp(value, 2);
         const long double down = RoundItUp(-value, 2);
         ASSERT_EQ(down, -up) << static_cast<double>(value);
