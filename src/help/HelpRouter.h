@@ -97,6 +97,8 @@ bool HtmlHelpAvailable();
 // installed.
 void EnsureSingleInstance();
 
-// Frees the engine module and forgets it, as at program start; an installed router stays
-// installed. A static object does this once at program end; tests call it between cases.
+// Releases the engine module (FreeLibrary) and forgets it, as at program start; an installed
+// router stays installed. The module is linked with -z nodelete, so its code stays mapped for
+// windows it may still have: the release drops our handle and entry, it doesn't unmap it. A
+// static object does this once at program end; tests call it between cases.
 void ResetHelpRouterUnit();
