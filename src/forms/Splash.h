@@ -30,17 +30,17 @@ public:
     void FormCreate();
 
     // The controls, owned by the window.
-    TPanel* Panel1 = nullptr;
-    TImage* Image1 = nullptr;
-    TLabel* Comments = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* VersionLabel = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
+    TPanel* Panel1 = nullptr;       // the raised white panel; a click on it closes the About box
+    TImage* Image1 = nullptr;       // the stage picture on the left
+    TLabel* Comments = nullptr;     // the web site link
+    TLabel* Label2 = nullptr;       // "Varnaby", the program's name
+    TLabel* VersionLabel = nullptr; // "Version 1.0"
+    TLabel* Label1 = nullptr;       // "Another product to make the Agent's life easier..."
+    TLabel* Label3 = nullptr;       // "From the people who brought you"
+    TLabel* Label4 = nullptr;       // "Corvantis", the maker
+    TLabel* Label5 = nullptr;       // the maker's promotional line
+    TLabel* Label6 = nullptr;       // "Technical Support:"
+    TLabel* Label7 = nullptr;       // the support mail link
     // True while the window serves as the About box.
     bool IsAboutBox = false;
 
