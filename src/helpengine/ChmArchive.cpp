@@ -3,6 +3,10 @@
 #include <QFile>
 #include <chm_lib.h>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -157,6 +161,10 @@ bool ValidateChmDirectory(const QString& path, QStringList* names) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    return ValidateChmDirectory(file, names);
+}
+
+bool ValidateChmDirectory(QFile& file, QStringList* names) {
     const auto fileSize = static_cast<std::uint64_t>(file.size());
 
     // The file header: signature, version, and where the directory and the content lie.
@@ -267,13 +275,29 @@ bool ValidateChmDirectory(const QString& path, QStringList* names) {
 }
 
 std::unique_ptr<ChmArchive> ChmArchive::Open(const QString& path) {
+    // One open file is checked and then read: chmlib opens it again through its descriptor's
+    // /proc entry, never by the path, so a file swapped in meanwhile is never read unchecked.
+    // Only a regular file is opened, without blocking (a FIFO would wait for a writer).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    QFile file;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
     QStringList names;
-    if (!ValidateChmDirectory(path, &names))
+    if (!ValidateChmDirectory(file, &names))
         return nullptr;
-    chmFile* file = chm_open(QFile::encodeName(path).constData());
-    if (!file)
+    // Owned from the moment it exists, so nothing below can leak it.
+    std::unique_ptr<chmFile, void (*)(chmFile*)> handle(
+        chm_open(("/proc/self/fd/" + std::to_string(fd)).c_str()), &chm_close);
+    if (!handle)
         return nullptr;
-    std::unique_ptr<ChmArchive> archive(new ChmArchive(file, std::move(names)));
+    std::unique_ptr<ChmArchive> archive(new ChmArchive(handle.get(), std::move(names)));
+    handle.release();
     archive->ReadSystem();
     return archive;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 struct chmFile;
+class QFile;
 
 // A compiled HTML help file opened for reading. chmlib does the reading, but only after the
 // file's header and directory have been checked here: chmlib trusts the block numbers it
@@ -56,3 +57,5 @@ private:
 // block, and no cycle among the index blocks. Fills `names` with the stored object names.
 // Reads at most the header and the directory of `file`.
 bool ValidateChmDirectory(const QString& path, QStringList* names);
+// The same for a file already open for reading.
+bool ValidateChmDirectory(QFile& file, QStringList* names);

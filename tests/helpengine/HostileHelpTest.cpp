@@ -29,6 +29,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "ChmArchive.h"
 #include "DynLib.h"
 #include "HelpTypes.h"
 #include "PageFilter.h"
@@ -465,3 +466,36 @@ TEST(HostileIndex, HundredThousandKeywordsOpenAndTheLastIsFound) {
 }
 
 } // namespace
+
+// The archive checks and reads one open file: a FIFO or a folder under the name is refused at
+// once (nothing waits for a writer), a link is followed once, and what was opened stays what
+// is read even when the name is given to another file.
+TEST(ChmArchiveOpen, ChecksAndReadsOneOpenFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("fifo.chm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(ChmArchive::Open(fifo), nullptr);
+    EXPECT_EQ(ChmArchive::Open(dir.path()), nullptr);
+
+    const QString real = dir.filePath(QStringLiteral("real.chm"));
+    ASSERT_TRUE(
+        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Varnaby.chm"), real));
+    const QString link = dir.filePath(QStringLiteral("link.chm"));
+    ASSERT_TRUE(QFile::link(real, link));
+    const auto archive = ChmArchive::Open(link);
+    ASSERT_NE(archive, nullptr);
+    const QString topic = archive->DefaultTopic();
+    ASSERT_FALSE(topic.isEmpty());
+
+    QFile garbage(dir.filePath(QStringLiteral("garbage")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    ASSERT_TRUE(QFile::remove(real));
+    ASSERT_TRUE(QFile::rename(garbage.fileName(), real));
+    const auto page = archive->Read(topic);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->contains("<html") || page->contains("<HTML")) << page->left(80).toStdString();
+    EXPECT_EQ(ChmArchive::Open(link), nullptr) << "the new file under the name is checked anew";
+}
