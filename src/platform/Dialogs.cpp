@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
+#include <vector>
+
+#include "Application.h"
 
 namespace {
 MessageBoxHook& Hook() {
@@ -26,6 +30,22 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
     return QMessageBox::NoIcon;
 }
 
+struct Choice {
+    unsigned button;
+    QMessageBox::StandardButton standard;
+    int result;
+};
+
+constexpr Choice kChoices[] = {
+    {mbYes, QMessageBox::Yes, mrYes},
+    {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},
+    {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort},
+    {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+};
+
 QString CaptionOf(const MessageBoxRequest& request) {
     if (request.errorReport)
         return QApplication::applicationDisplayName();
@@ -48,10 +68,28 @@ QString CaptionOf(const MessageBoxRequest& request) {
 int ShowMessageBox(const MessageBoxRequest& request) {
     if (Hook())
         return Hook()(request);
-    QMessageBox box(IconOf(request.type), CaptionOf(request), request.text, QMessageBox::Ok,
+    QMessageBox box(IconOf(request.type), CaptionOf(request), request.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    std::vector<std::pair<QAbstractButton*, int>> results;
+    for (const Choice& choice : kChoices) {
+        if (request.buttons & choice.button)
+            results.emplace_back(box.addButton(choice.standard), choice.result);
+    }
+    if (results.empty())
+        results.emplace_back(box.addButton(QMessageBox::Ok), mrOk);
+    if (request.helpContext != 0) {
+        QPushButton* help = box.addButton(QMessageBox::Help);
+        // A Help button would close the box; it shows the help and the box stays.
+        help->disconnect();
+        QObject::connect(help, &QPushButton::clicked, &box,
+                         [context = request.helpContext] { Application().HelpContext(context); });
+    }
     box.exec();
-    return mrOk;
+    for (const auto& [button, result] : results) {
+        if (box.clickedButton() == button)
+            return result;
+    }
+    return mrCancel;
 }
 
 int MessageDlg(const QString& text, TMsgDlgType type, unsigned buttons, int helpContext) {

@@ -1,0 +1,104 @@
+// The real message box: the buttons it was asked for, the result of the one pressed, and the
+// Help button of a help context.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "HelpTypes.h"
+
+namespace {
+
+// Presses the shown box's button of `standard` once the box is up; records the buttons shown.
+void PressWhenShown(QMessageBox::StandardButton standard, QStringList* shown,
+                    std::function<void()> thenAlso = {}) {
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no box shown";
+        if (shown) {
+            for (QAbstractButton* button : box->buttons())
+                shown->append(button->text().remove(u'&'));
+        }
+        QAbstractButton* button = box->button(standard);
+        if (!button) {
+            box->reject(); // never leave a modal box waiting
+            FAIL() << "no such button";
+        }
+        button->click();
+        if (thenAlso)
+            thenAlso();
+    });
+}
+
+struct ButtonsCase {
+    const char* name;
+    unsigned buttons;
+    QMessageBox::StandardButton pressed;
+    int result;
+    int buttonsShown;
+};
+
+// The test main turns every box into a failure; these tests want the real ones.
+class RealBoxes {
+public:
+    RealBoxes() : previous_(SetMessageBoxHook({})) {}
+    ~RealBoxes() { SetMessageBoxHook(std::move(previous_)); }
+
+private:
+    MessageBoxHook previous_;
+};
+
+class MessageDlgTest : public ::testing::TestWithParam<ButtonsCase> {
+    RealBoxes real_;
+};
+
+TEST_P(MessageDlgTest, ShowsTheButtonsAskedForAndReturnsThePressedOne) {
+    const ButtonsCase& c = GetParam();
+    QStringList shown;
+    PressWhenShown(c.pressed, &shown);
+    EXPECT_EQ(MessageDlg(QStringLiteral("Go on?"), TMsgDlgType::mtConfirmation, c.buttons, 0),
+              c.result);
+    EXPECT_EQ(shown.size(), c.buttonsShown) << shown.join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessageDlgTest,
+    ::testing::Values(
+        ButtonsCase{"Ok", mbOK, QMessageBox::Ok, mrOk, 1},
+        ButtonsCase{"NoneIsOk", 0, QMessageBox::Ok, mrOk, 1},
+        ButtonsCase{"YesOfYesNo", mbYes | mbNo, QMessageBox::Yes, mrYes, 2},
+        ButtonsCase{"NoOfYesNo", mbYes | mbNo, QMessageBox::No, mrNo, 2},
+        ButtonsCase{"CancelOfOkCancel", mbOK | mbCancel, QMessageBox::Cancel, mrCancel, 2},
+        ButtonsCase{"Retry", mbAbort | mbRetry | mbIgnore, QMessageBox::Retry, mrRetry, 3},
+        ButtonsCase{"Ignore", mbAbort | mbRetry | mbIgnore, QMessageBox::Ignore, mrIgnore, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessageDlgHelpTest, AHelpContextAddsAHelpButtonThatAsksForItsTopic) {
+    RealBoxes real;
+    std::vector<std::pair<unsigned, std::intptr_t>> asked;
+    const THelpEvent previous = Application().OnHelp();
+    Application().SetOnHelp([&](std::uint16_t command, std::intptr_t data, bool& callHelp) {
+        asked.emplace_back(command, data);
+        callHelp = false;
+        return true;
+    });
+    // Help first: the box stays open for the OK that follows.
+    bool stillOpen = false;
+    PressWhenShown(QMessageBox::Help, nullptr, [&] {
+        stillOpen = QApplication::activeModalWidget() != nullptr;
+        PressWhenShown(QMessageBox::Ok, nullptr);
+    });
+    EXPECT_EQ(MessageDlg(QStringLiteral("Bad rate"), TMsgDlgType::mtError, mbOK, 40), mrOk);
+    Application().SetOnHelp(previous);
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, HELP_CONTEXT);
+    EXPECT_EQ(asked[0].second, 40);
+}
+
+} // namespace
