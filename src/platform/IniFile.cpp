@@ -495,7 +495,10 @@ std::string RandomSuffix() {
 // Removes the temporary files that saves of `path` killed before their rename left beside it:
 // regular files named ".<file name>.<suffix>" as ReplaceFile names them.
 void RemoveStaleTemporaries(const fs::path& path) {
-    const std::string prefix = "." + path.filename().string() + ".";
+    // Built piece by piece: GCC 12 at -O3 takes "." + string for overlapping copies.
+    std::string prefix(1, '.');
+    prefix += path.filename().string();
+    prefix += '.';
     std::error_code error;
     for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end;
          it.increment(error)) {
