@@ -9,10 +9,12 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 #include "ChmArchive.h"
 #include "DynLib.h"
+#include "EngineModule.h"
 #include "HelpSearch.h"
 #include "HelpTypes.h"
 #include "Placement.h"
@@ -107,26 +109,15 @@ TEST(HelpSearchIndex, ReadsTextNotMarkup) {
 }
 
 // The engine module as the router loads it, showing the real file.
-class SearchTab : public ::testing::Test {
+class SearchTab : public EngineTest {
 protected:
     void SetUp() override {
-        module_ = LoadLibrary(
-            (QCoreApplication::applicationDirPath() + QLatin1Char('/') + HtmlHelpModuleName)
-                .toStdString());
-        ASSERT_NE(module_, nullptr);
-        HtmlHelp = reinterpret_cast<HtmlHelpAProc>(GetProcAddress(module_, "HtmlHelpA"));
-        ASSERT_NE(HtmlHelp, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EngineTest::SetUp());
         ASSERT_NE(HtmlHelp(0, "Varnaby.chm", HH_DISPLAY_TOC, 0), 0u);
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->objectName() == QLatin1String("HtmlHelpWindow") && widget->isVisible())
                 window_ = widget;
         ASSERT_NE(window_, nullptr);
-    }
-    void TearDown() override {
-        if (HtmlHelp)
-            HtmlHelp(0, nullptr, HH_CLOSE_ALL, 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FreeLibrary(module_);
     }
     template <typename T> T* Child(const char* name) {
         return window_->findChild<T*>(QString::fromLatin1(name));
@@ -139,8 +130,6 @@ protected:
         return titles;
     }
 
-    ModuleHandle module_ = nullptr;
-    HtmlHelpAProc HtmlHelp = nullptr;
     QWidget* window_ = nullptr;
 };
 

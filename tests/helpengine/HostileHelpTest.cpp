@@ -25,12 +25,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include "ChmArchive.h"
 #include "DynLib.h"
+#include "EngineModule.h"
 #include "HelpTypes.h"
 #include "PageFilter.h"
 #include "Sitemap.h"
@@ -40,10 +42,6 @@ namespace {
 // Far above the normal time of any of these (well under a second each, a few seconds on a busy
 // machine under the sanitizers); only a hang passes it.
 constexpr int HangBoundMs = 60000;
-
-QString BinDir() {
-    return QCoreApplication::applicationDirPath();
-}
 
 bool WriteFile(const QString& path, const QByteArray& data) {
     QFile file(path);
@@ -242,7 +240,7 @@ const NestingCase NestingCases[] = {
     {"UnknownTags200000", [] { return Repeated("<x-y>", 200000) + "innermost"; }},
 };
 
-class HostileHelp : public ::testing::Test {
+class HostileHelp : public EngineTest {
 protected:
     static void SetUpTestSuite() {
         dir_ = new QTemporaryDir;
@@ -284,21 +282,7 @@ protected:
 
     void SetUp() override {
         ASSERT_FALSE(file_.isEmpty());
-        module_ = LoadLibrary((BinDir() + QLatin1Char('/') + HtmlHelpModuleName).toStdString());
-        ASSERT_NE(module_, nullptr);
-        HtmlHelp = reinterpret_cast<HtmlHelpAProc>(GetProcAddress(module_, "HtmlHelpA"));
-        ASSERT_NE(HtmlHelp, nullptr);
-    }
-    void TearDown() override {
-        if (HtmlHelp)
-            HtmlHelp(0, nullptr, HH_CLOSE_ALL, 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FreeLibrary(module_);
-    }
-
-    WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) {
-        const QByteArray name = QFile::encodeName(file);
-        return HtmlHelp(0, name.constData(), command, data);
+        ASSERT_NO_FATAL_FAILURE(EngineTest::SetUp());
     }
 
     // Shows the page through the engine and lays it out, within the hang bound; the window, or
@@ -317,8 +301,6 @@ protected:
     static inline QTemporaryDir* dir_ = nullptr;
     static inline QString outside_;
     static inline QString file_;
-    ModuleHandle module_ = nullptr;
-    HtmlHelpAProc HtmlHelp = nullptr;
 };
 
 class OutsideReference : public HostileHelp, public ::testing::WithParamInterface<OutsideCase> {};
@@ -433,10 +415,8 @@ TEST(HostileIndex, HundredThousandKeywordsOpenAndTheLastIsFound) {
                                      "<ul>" + TopicEntry("Page", "page.htm") + "</ul>", index);
     ASSERT_FALSE(file.isEmpty());
 
-    ModuleHandle module =
-        LoadLibrary((BinDir() + QLatin1Char('/') + HtmlHelpModuleName).toStdString());
-    ASSERT_NE(module, nullptr);
-    auto HtmlHelp = reinterpret_cast<HtmlHelpAProc>(GetProcAddress(module, "HtmlHelpA"));
+    const EngineModule engine;
+    const HtmlHelpAProc HtmlHelp = engine.HtmlHelp;
     ASSERT_NE(HtmlHelp, nullptr);
     const QByteArray name = QFile::encodeName(file);
     const char* keyword = "keyword 099999";
@@ -460,9 +440,6 @@ TEST(HostileIndex, HundredThousandKeywordsOpenAndTheLastIsFound) {
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Keyword 099999"));
     EXPECT_EQ(TopicView(window)->source().path(), QStringLiteral("/page.htm"));
-    HtmlHelp(0, nullptr, HH_CLOSE_ALL, 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FreeLibrary(module);
 }
 
 } // namespace

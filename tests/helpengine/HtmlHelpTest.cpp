@@ -16,9 +16,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 #include "DynLib.h"
+#include "EngineModule.h"
 #include "HelpTypes.h"
 #include "TestSupport.h"
 
@@ -85,29 +87,7 @@ public slots:
     void Open(const QUrl& url) { opened.push_back(url); }
 };
 
-class HtmlHelpEngine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        module_ = LoadLibrary((BinDir() + QLatin1Char('/') + HtmlHelpModuleName).toStdString());
-        ASSERT_NE(module_, nullptr);
-        HtmlHelp = reinterpret_cast<HtmlHelpAProc>(GetProcAddress(module_, "HtmlHelpA"));
-        ASSERT_NE(HtmlHelp, nullptr);
-    }
-    void TearDown() override {
-        if (HtmlHelp)
-            HtmlHelp(0, nullptr, HH_CLOSE_ALL, 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FreeLibrary(module_);
-    }
-
-    WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) {
-        const QByteArray name = QFile::encodeName(file);
-        return HtmlHelp(0, name.constData(), command, data);
-    }
-
-    ModuleHandle module_ = nullptr;
-    HtmlHelpAProc HtmlHelp = nullptr;
-};
+class HtmlHelpEngine : public EngineTest {};
 
 TEST_F(HtmlHelpEngine, ContentsShowTheTreeAndTheDefaultTopic) {
     EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_TOC), 0u);

@@ -1,0 +1,61 @@
+#pragma once
+// The help engine module as the router loads it, from the program's folder (where the test
+// programs run). When it goes, every help window is closed and the module freed.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "DynLib.h"
+#include "HelpTypes.h"
+
+class EngineModule {
+public:
+    EngineModule()
+        : module_(LoadLibrary(
+              (QCoreApplication::applicationDirPath() + QLatin1Char('/') + HtmlHelpModuleName)
+                  .toStdString())) {
+        if (module_)
+            HtmlHelp = reinterpret_cast<HtmlHelpAProc>(GetProcAddress(module_, "HtmlHelpA"));
+    }
+    ~EngineModule() {
+        if (HtmlHelp)
+            HtmlHelp(0, nullptr, HH_CLOSE_ALL, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FreeLibrary(module_);
+    }
+    EngineModule(const EngineModule&) = delete;
+    EngineModule& operator=(const EngineModule&) = delete;
+
+    WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) const {
+        const QByteArray name = QFile::encodeName(file);
+        return HtmlHelp(0, name.constData(), command, data);
+    }
+
+    // The engine's entry; null when the module or its entry couldn't be loaded.
+    HtmlHelpAProc HtmlHelp = nullptr;
+
+private:
+    ModuleHandle module_ = nullptr;
+};
+
+// A test with the engine loaded for each case and every help window closed after it.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_.emplace();
+        HtmlHelp = engine_->HtmlHelp;
+        ASSERT_NE(HtmlHelp, nullptr);
+    }
+    void TearDown() override { engine_.reset(); }
+
+    WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) {
+        return engine_->Call(file, command, data);
+    }
+
+    std::optional<EngineModule> engine_;
+    HtmlHelpAProc HtmlHelp = nullptr;
+};
