@@ -250,6 +250,7 @@ template <class Action> struct ScopeExit {
     Action action;
     ~ScopeExit() { action(); }
 };
+template <class Action> ScopeExit(Action) -> ScopeExit<Action>;
 
 } // namespace
 

@@ -208,8 +208,9 @@ TEST(AboutBox, EscEnterAndSystemCloseEndItWithCancel) {
          }},
         {"system close", [](TSplashScreen& w) { w.close(); }},
     };
-    for (const auto& [name, end] : ways) {
-        SCOPED_TRACE(name);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
+        const auto& end = way.second; // a plain name: Clang 14 can't capture a binding
         TSplashScreen about;
         about.IsAboutBox = true;
         bool activeBeforeKey = false;
