@@ -68,17 +68,8 @@ public:
 std::optional<std::string> DecimalText(long double value) {
     if (!std::isfinite(value))
         return std::nullopt;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-    const std::string scientific = buffer; // "-1.23450000000000000e+03"
-    const auto e = scientific.find('e');
-    const bool negative = scientific.front() == '-';
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
-        if (scientific[i] != '.')
-            digits += scientific[i];
-    }
-    const int exponent = std::stoi(scientific.substr(e + 1));
+    const bool negative = std::signbit(value);
+    auto [digits, exponent] = DigitsOf(value, 18);
     std::string whole, fraction;
     if (exponent >= 0) {
         const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;

@@ -78,18 +78,7 @@ struct Rounded {
 
 Rounded RoundDecimal(RateValue value, int decimals) {
     // digits[k] weighs 10^(exponent - k).
-    std::string digits = "0";
-    int exponent = 0;
-    if (value != 0) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-        digits.clear();
-        const char* p = buffer;
-        for (; *p && *p != 'e'; ++p)
-            if (*p >= '0' && *p <= '9')
-                digits += *p;
-        exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-    }
+    auto [digits, exponent] = DigitsOf(value, 18);
 
     const long keep = static_cast<long>(exponent) + 1 + decimals;
     if (keep < 0) {

@@ -62,6 +62,22 @@ std::optional<double> NarrowToDouble(RateValue value) {
     return static_cast<double>(value);
 }
 
+ScientificDigits DigitsOf(RateValue value, int significant) {
+    ScientificDigits result{"0", 0};
+    if (value == 0 || !std::isfinite(value))
+        return result;
+    // The scientific form ("1.2345e+03") rounded by the C library gives digits and exponent.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, std::fabs(value));
+    result.digits.clear();
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            result.digits += *p;
+    result.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    return result;
+}
+
 std::string FloatToStrGeneral(RateValue value, int precision, std::string_view decimalSeparator) {
     if (std::isnan(value))
         return "NAN";
@@ -74,15 +90,7 @@ std::string FloatToStrGeneral(RateValue value, int precision, std::string_view d
     if (precision > 18)
         precision = 18;
 
-    // Scientific form rounded to `precision` significant digits gives the digits and exponent.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, std::fabs(value));
-    std::string digits;
-    const char* p = buffer;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += *p;
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    auto [digits, exponent] = DigitsOf(value, precision);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 

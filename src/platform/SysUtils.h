@@ -20,6 +20,14 @@ std::int32_t StrToInt(std::string_view text);
 // range, which a plain conversion would leave undefined.
 std::optional<double> NarrowToDouble(RateValue value);
 
+// The decimal digits of |value| rounded to `significant` significant digits (1 to 18), with
+// the exponent of the first: digits[k] weighs 10^(exponent - k). Zero gives "0" and 0.
+struct ScientificDigits {
+    std::string digits;
+    int exponent = 0;
+};
+ScientificDigits DigitsOf(RateValue value, int significant);
+
 // The general number format: at most `precision` significant digits, fixed notation unless
 // the exponent calls for scientific notation, trailing zeros and a bare decimal point dropped,
 // no thousands separators, `decimalSeparator` as the point ("15", "17.5", "1E20", "1.5E-7").
