@@ -78,7 +78,9 @@ struct Rounded {
 
 Rounded RoundDecimal(RateValue value, int decimals) {
     // digits[k] weighs 10^(exponent - k).
-    auto [digits, exponent] = DigitsOf(value, 18);
+    ScientificDigits scientific = DigitsOf(value, 18);
+    std::string& digits = scientific.digits; // plain names: the lambda below captures them
+    int& exponent = scientific.exponent;
 
     const long keep = static_cast<long>(exponent) + 1 + decimals;
     if (keep < 0) {
