@@ -4,8 +4,8 @@
 
 #include "Application.h"
 #include "HelpRouter.h"
-#include "Main.h"
-#include "Splshctl.h"
+#include "MainForm.h"
+#include "StartupSplash.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

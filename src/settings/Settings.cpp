@@ -6,9 +6,9 @@
 #include "Application.h"
 #include "IniFile.h"
 #include "RadioGroup.h"
-#include "SrchComb.h"
+#include "SearchCombo.h"
 #include "SysUtils.h"
-#include "numedit.h"
+#include "NumberEdit.h"
 
 namespace {
 

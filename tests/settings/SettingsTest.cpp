@@ -13,9 +13,9 @@
 #include "IniFile.h"
 #include "RadioGroup.h"
 #include "Settings.h"
-#include "SrchComb.h"
+#include "SearchCombo.h"
 #include "TestSupport.h"
-#include "numedit.h"
+#include "NumberEdit.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "ProgramConfig.h"
 #include "Resources.h"
-#include "Splash.h"
+#include "SplashScreen.h"
 #include "TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Splash.h"
+#include "SplashScreen.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 #include "ProgramConfig.h"
 #include "Resources.h"
 #include "Shell.h"
-#include "ui_Splash.h"
+#include "ui_SplashScreen.h"
 
 namespace {
 // Runs before the form is built: its picture comes from the resources.

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "MainForm.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -22,10 +22,10 @@
 #include "Report.h"
 #include "Resources.h"
 #include "Settings.h"
-#include "Splash.h"
+#include "SplashScreen.h"
 #include "SysUtils.h"
 #include "Ticks.h"
-#include "ui_Main.h"
+#include "ui_MainForm.h"
 
 namespace {
 // The "Using help" topic's context number in the program's help file.

@@ -1,4 +1,4 @@
-#include "Splshctl.h"
+#include "StartupSplash.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QWindow>
 
-#include "Splash.h"
+#include "SplashScreen.h"
 
 namespace {
 // A guarded pointer, so that a splash destroyed behind our back leaves no dangling reference.

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "numedit.h"
+#include "NumberEdit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FormControls.h"
+#include "ClickableControls.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

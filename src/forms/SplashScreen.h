@@ -3,15 +3,15 @@
 #include <QDialog>
 #include <memory>
 
-#include "FormControls.h"
+#include "ClickableControls.h"
 
 namespace Ui {
 class SplashScreen;
 }
 
 // The picture window with the program's name, version, maker and support links. It serves
-// twice: as the start-up splash (see Splshctl), and as the About box, which the About command
-// creates afresh, marks with IsAboutBox and shows with ShowModal. Only the About box closes
+// twice: as the start-up splash (see StartupSplash.h), and as the About box, which the About
+// command creates afresh, marks with IsAboutBox and shows with ShowModal. Only the About box closes
 // when its panel is clicked, or with Esc or Enter.
 class TSplashScreen : public QDialog {
     Q_OBJECT

@@ -9,7 +9,7 @@
 
 #include "Exception.h"
 #include "SysUtils.h"
-#include "numedit.h"
+#include "NumberEdit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)

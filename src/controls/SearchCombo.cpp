@@ -1,4 +1,4 @@
-#include "SrchComb.h"
+#include "SearchCombo.h"
 
 #include <QApplication>
 #include <QFocusEvent>

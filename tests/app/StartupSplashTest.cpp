@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Resources.h"
-#include "Splash.h"
-#include "Splshctl.h"
+#include "SplashScreen.h"
+#include "StartupSplash.h"
 #include "TestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <ostream>
 
-#include "SrchComb.h"
+#include "SearchCombo.h"
 #include "TestSupport.h"
 
 namespace {

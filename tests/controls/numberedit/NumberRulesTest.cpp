@@ -7,7 +7,7 @@
 #include "Exception.h"
 #include "FormatFloat.h"
 #include "LocaleServices.h"
-#include "numedit.h"
+#include "NumberEdit.h"
 
 namespace {
 
