@@ -68,20 +68,22 @@ Files& HelpFiles() {
     return files;
 }
 
-HtmlHelpAProc Engine() {
-    static ModuleHandle module =
-        LoadLibrary((QCoreApplication::applicationDirPath() + QLatin1Char('/') + HtmlHelpModuleName)
-                        .toStdString());
-    return module ? reinterpret_cast<HtmlHelpAProc>(GetProcAddress(module, "HtmlHelpA")) : nullptr;
+classic::HtmlHelpAProc Engine() {
+    static classic::ModuleHandle module = classic::LoadLibrary(
+        (QCoreApplication::applicationDirPath() + QLatin1Char('/') + classic::HtmlHelpModuleName)
+            .toStdString());
+    return module ? reinterpret_cast<classic::HtmlHelpAProc>(
+                        classic::GetProcAddress(module, "HtmlHelpA"))
+                  : nullptr;
 }
 
-WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) {
+classic::WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) {
     const QByteArray name = QFile::encodeName(file);
     return Engine()(0, name.constData(), command, data);
 }
 
 void CloseAll() {
-    Engine()(0, nullptr, HH_CLOSE_ALL, 0);
+    Engine()(0, nullptr, classic::HH_CLOSE_ALL, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -95,7 +97,8 @@ BENCHMARK(BM_ParseLargeIndex)->Unit(benchmark::kMillisecond);
 void BM_OpenLargeIndex(benchmark::State& state) {
     const char* keyword = "keyword 099999";
     for (auto _ : state) {
-        if (!Call(HelpFiles().help, HH_DISPLAY_INDEX, reinterpret_cast<std::uintptr_t>(keyword)))
+        if (!Call(HelpFiles().help, classic::HH_DISPLAY_INDEX,
+                  reinterpret_cast<std::uintptr_t>(keyword)))
             state.SkipWithError("no window");
         QCoreApplication::processEvents();
         state.PauseTiming();
@@ -107,7 +110,7 @@ BENCHMARK(BM_OpenLargeIndex)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLargeFileContents(benchmark::State& state) {
     for (auto _ : state) {
-        if (!Call(HelpFiles().help, HH_DISPLAY_TOC))
+        if (!Call(HelpFiles().help, classic::HH_DISPLAY_TOC))
             state.SkipWithError("no window");
         QCoreApplication::processEvents();
         state.PauseTiming();
@@ -119,24 +122,24 @@ BENCHMARK(BM_OpenLargeFileContents)->Unit(benchmark::kMillisecond);
 
 void BM_UnknownContextOnLargeFile(benchmark::State& state) {
     for (auto _ : state)
-        if (Call(HelpFiles().help, HH_HELP_CONTEXT, 4242))
+        if (Call(HelpFiles().help, classic::HH_HELP_CONTEXT, 4242))
             state.SkipWithError("a window was shown");
 }
 BENCHMARK(BM_UnknownContextOnLargeFile)->Unit(benchmark::kMillisecond);
 
 void BM_ShowNestedTablesPage(benchmark::State& state) {
-    if (!Call(HelpFiles().help, HH_DISPLAY_TOC)) {
+    if (!Call(HelpFiles().help, classic::HH_DISPLAY_TOC)) {
         state.SkipWithError("no window");
         return;
     }
     for (auto _ : state) {
         // Alternate pages so that each round loads and lays out the tables afresh.
-        Call(HelpFiles().help + QStringLiteral("::/tables.htm"), HH_DISPLAY_TOC);
+        Call(HelpFiles().help + QStringLiteral("::/tables.htm"), classic::HH_DISPLAY_TOC);
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible())
                 window->grab();
         state.PauseTiming();
-        Call(HelpFiles().help + QStringLiteral("::/page.htm"), HH_DISPLAY_TOC);
+        Call(HelpFiles().help + QStringLiteral("::/page.htm"), classic::HH_DISPLAY_TOC);
         state.ResumeTiming();
     }
     CloseAll();

@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
     {
         TMainForm form; // created hidden
         QObject::connect(&form, &TMainForm::startupWaitEnded, &form, [] { HideSplash(); });
-        Application().MainForm = &form;
+        classic::Application().MainForm = &form;
         form.show(); // FormShow holds the splash for the start-up wait, then the window maps
         result = app.exec();
-        Application().MainForm = nullptr;
+        classic::Application().MainForm = nullptr;
     }
     // The help engine goes while the application object its windows used still exists.
     ResetHelpRouterUnit();

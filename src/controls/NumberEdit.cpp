@@ -323,7 +323,7 @@ void TNumberEdit::ParseText() {
     if (const auto value = ReadNumberText(text(), Symbols()))
         value_ = *value;
     else
-        MessageBeep(MB_ICONINFORMATION);
+        classic::MessageBeep(classic::MB_ICONINFORMATION);
 }
 
 std::optional<MoneyConventions> TNumberEdit::LocaleMoney() const {
@@ -474,7 +474,7 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    Guarded([&] {
+    classic::Guarded([&] {
         if (typed.size() == 1) {
             const int start = hasSelectedText() ? selectionStart() : cursorPosition();
             const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
@@ -494,7 +494,7 @@ void TNumberEdit::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     // Composed text is typed text: each character passes the filter.
-    Guarded([&] {
+    classic::Guarded([&] {
         for (const QChar c : committed)
             TypeCharacter(c);
     });

@@ -47,8 +47,8 @@ TSearchCombo::TSearchCombo(QWidget* parent) : QComboBox(parent) {
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
     connect(lineEdit(), &QLineEdit::textEdited, this,
-            [this] { Guarded([this] { UserEdited(); }); });
-    connect(this, &QComboBox::activated, this, [this] { Guarded([this] { Change(); }); });
+            [this] { classic::Guarded([this] { UserEdited(); }); });
+    connect(this, &QComboBox::activated, this, [this] { classic::Guarded([this] { Change(); }); });
 }
 
 TSearchCombo::~TSearchCombo() = default;
@@ -94,7 +94,7 @@ void TSearchCombo::focusOutEvent(QFocusEvent* event) {
                       event->reason() != Qt::MenuBarFocusReason &&
                       !QApplication::activePopupWidget();
     if (left)
-        Guarded([this] { FocusLost(); });
+        classic::Guarded([this] { FocusLost(); });
     QComboBox::focusOutEvent(event);
 }
 
@@ -103,7 +103,7 @@ void TSearchCombo::FocusLost() {
     if (k >= 0)
         SetItemIndex(k);
     else
-        MessageBeep(MB_ICONWARNING);
+        classic::MessageBeep(classic::MB_ICONWARNING);
 }
 
 void TSearchCombo::UserEdited() {

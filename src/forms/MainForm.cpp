@@ -162,7 +162,7 @@ void TMainForm::setVisible(bool visible) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     event->setAccepted(FormClose());
     // The main window's close ends the program, whatever other windows (help) are open.
-    if (event->isAccepted() && Application().MainForm == this)
+    if (event->isAccepted() && classic::Application().MainForm == this)
         QCoreApplication::quit();
 }
 
@@ -218,11 +218,11 @@ void TMainForm::UpdateControlStates() {
 // Dispatches events as they come and sleeps in between; a monotonic clock, so no wrap-around.
 // Returns only when the whole time has passed, even if something wakes it early.
 void TMainForm::WaitTicks(std::uint32_t milliseconds) {
-    const std::uint64_t end = TickCountMs() + milliseconds;
+    const std::uint64_t end = classic::TickCountMs() + milliseconds;
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
-    for (std::uint64_t now = TickCountMs(); now < end; now = TickCountMs()) {
+    for (std::uint64_t now = classic::TickCountMs(); now < end; now = classic::TickCountMs()) {
         wake.start(static_cast<int>(end - now));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
@@ -255,7 +255,7 @@ template <class Action> ScopeExit(Action) -> ScopeExit<Action>;
 } // namespace
 
 void TMainForm::FormShow() {
-    Guarded([this] {
+    classic::Guarded([this] {
         // The end of the wait is announced whatever happens, so a failing step can't leave the
         // splash over the window for the whole run; the failure is still reported.
         bool announced = false;
@@ -276,7 +276,7 @@ void TMainForm::FormShow() {
 
 bool TMainForm::FormClose() {
     bool saved = false;
-    Guarded([&] {
+    classic::Guarded([&] {
         SaveSettings();
         saved = true;
     });
@@ -284,7 +284,7 @@ bool TMainForm::FormClose() {
 }
 
 void TMainForm::CalculationTypeRadioGroupClick() {
-    Guarded([this] {
+    classic::Guarded([this] {
         ui->FeeLabel->setText(ui->CalculationTypeRadioGroup->ItemIndex() == 0
                                   ? QStringLiteral("Nett Fee:")
                                   : QStringLiteral("Gross Fee:"));
@@ -295,24 +295,24 @@ void TMainForm::CalculationTypeRadioGroupClick() {
 }
 
 void TMainForm::ArtisteVatCheckBoxClick() {
-    Guarded([this] { UpdateControlStates(); });
+    classic::Guarded([this] { UpdateControlStates(); });
 }
 
 void TMainForm::AgentVatCheckBoxClick() {
-    Guarded([this] { UpdateControlStates(); });
+    classic::Guarded([this] { UpdateControlStates(); });
 }
 
 void TMainForm::RoundUpCheckBoxClick() {
-    Guarded([this] { UpdateControlStates(); });
+    classic::Guarded([this] { UpdateControlStates(); });
 }
 
 void TMainForm::CalculateBitBtnClick() {
-    Guarded([this] {
+    classic::Guarded([this] {
         // Leaving an edit commits its typed text; leaving the combo settles its item.
         ui->CalculateBitBtn->setFocus();
         if (ui->FeeNumberEdit->Value() == 0) {
-            MessageDlg(QStringLiteral("You must enter a Fee to calculate."), TMsgDlgType::mtError,
-                       mbOK, 0);
+            classic::MessageDlg(QStringLiteral("You must enter a Fee to calculate."),
+                                classic::TMsgDlgType::mtError, classic::mbOK, 0);
             return;
         }
         // A rate outside 0-100 % is no rate; say which one before anything is calculated.
@@ -324,8 +324,8 @@ void TMainForm::CalculateBitBtnClick() {
              "Agent Vat Rate"}};
         for (const auto& [edit, name] : rates) {
             if (edit && !(edit->Value() >= 0 && edit->Value() <= 100)) {
-                MessageDlg(QStringLiteral("The %1 must be from 0 to 100 %.").arg(name),
-                           TMsgDlgType::mtError, mbOK, 0);
+                classic::MessageDlg(QStringLiteral("The %1 must be from 0 to 100 %.").arg(name),
+                                    classic::TMsgDlgType::mtError, classic::mbOK, 0);
                 return;
             }
         }
@@ -358,7 +358,7 @@ void TMainForm::CalculateBitBtnClick() {
 }
 
 void TMainForm::CopyBitBtnClick() {
-    Guarded([this] {
+    classic::Guarded([this] {
         QPlainTextEdit& memo = *ui->Memo1;
         const bool selectedAll = !memo.textCursor().hasSelection();
         if (selectedAll)
@@ -378,7 +378,7 @@ void TMainForm::CopyBitBtnClick() {
 }
 
 void TMainForm::About1Click() {
-    Guarded([] {
+    classic::Guarded([] {
         auto about = std::make_unique<TSplashScreen>();
         about->IsAboutBox = true;
         about->ShowModal();
@@ -387,21 +387,21 @@ void TMainForm::About1Click() {
 
 void TMainForm::HelpCommand(const char* helpfile, unsigned command) {
     HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(helpfile));
-    Application().HelpCommand(command, 0);
+    classic::Application().HelpCommand(command, 0);
 }
 
 void TMainForm::Contents1Click() {
-    Guarded([this] { HelpCommand("Varnaby.chm", HELP_CONTENTS); });
+    classic::Guarded([this] { HelpCommand("Varnaby.chm", classic::HELP_CONTENTS); });
 }
 
 void TMainForm::SearchforHelpOn1Click() {
-    Guarded([this] { HelpCommand("Varnaby.chm", HELP_FINDER); });
+    classic::Guarded([this] { HelpCommand("Varnaby.chm", classic::HELP_FINDER); });
 }
 
 void TMainForm::HowtoUseHelp1Click() {
-    Guarded([this] { HelpCommand("WinHelp32.chm", HELP_HELPONHELP); });
+    classic::Guarded([this] { HelpCommand("WinHelp32.chm", classic::HELP_HELPONHELP); });
 }
 
 void TMainForm::CloseBitBtnClick() {
-    Guarded([this] { close(); });
+    classic::Guarded([this] { close(); });
 }

@@ -49,9 +49,12 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 
     setFixedSize(size());
     FixColours();
-    connect(Panel1, &TPanel::clicked, this, [this] { Guarded([this] { Panel1Click(); }); });
-    connect(Label7, &TLabel::clicked, this, [this] { Guarded([this] { Label7Click(); }); });
-    connect(Comments, &TLabel::clicked, this, [this] { Guarded([this] { CommentsClick(); }); });
+    connect(Panel1, &TPanel::clicked, this,
+            [this] { classic::Guarded([this] { Panel1Click(); }); });
+    connect(Label7, &TLabel::clicked, this,
+            [this] { classic::Guarded([this] { Label7Click(); }); });
+    connect(Comments, &TLabel::clicked, this,
+            [this] { classic::Guarded([this] { CommentsClick(); }); });
     FormCreate();
 }
 
@@ -68,20 +71,20 @@ void TSplashScreen::FormCreate() {
 void TSplashScreen::Panel1Click() {
     // The start-up splash stays until the main window removes it.
     if (IsAboutBox)
-        done(mrCancel);
+        done(classic::mrCancel);
 }
 
 // The shell's answer is ignored: without a mail program or browser there is nothing to do.
 void TSplashScreen::Label7Click() {
-    ShellOpen(QStringLiteral("mailto:") + QString::fromUtf8(ProgramConfig::SupportEmail));
+    classic::ShellOpen(QStringLiteral("mailto:") + QString::fromUtf8(ProgramConfig::SupportEmail));
 }
 
 void TSplashScreen::CommentsClick() {
-    ShellOpen(QString::fromUtf8(ProgramConfig::WebSite));
+    classic::ShellOpen(QString::fromUtf8(ProgramConfig::WebSite));
 }
 
 void TSplashScreen::reject() {
-    done(mrCancel);
+    done(classic::mrCancel);
 }
 
 // The panel is white whatever the desktop's colours, so its text (black; the maker's name and
@@ -127,7 +130,7 @@ void TSplashScreen::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
         if (plain) {
             event->accept();
-            Guarded([this] { Panel1Click(); });
+            classic::Guarded([this] { Panel1Click(); });
             return;
         }
         break;

@@ -8,8 +8,8 @@
 #include "Exception.h"
 #include "WinHelp.h"
 
-HtmlHelpAProc HtmlHelpEntry = nullptr;
-ModuleHandle HtmlHelpModule = nullptr;
+classic::HtmlHelpAProc HtmlHelpEntry = nullptr;
+classic::ModuleHandle HtmlHelpModule = nullptr;
 THTMLhelpRouter* RouterInstance = nullptr;
 
 namespace {
@@ -45,17 +45,17 @@ struct HtmlHelpRequest {
 // The HTML Help command for a WinHelp one; none for a command HTML Help has no match for.
 std::optional<HtmlHelpRequest> ToHtmlHelp(unsigned winHelpCommand) {
     switch (winHelpCommand) {
-    case HELP_CONTEXT:
-    case HELP_CONTEXTPOPUP:
-        return HtmlHelpRequest{HH_HELP_CONTEXT, true, true};
-    case HELP_QUIT:
-        return HtmlHelpRequest{HH_CLOSE_ALL, false, false};
-    case HELP_CONTENTS:
-    case HELP_FINDER:
-        return HtmlHelpRequest{HH_DISPLAY_TOC, true, false};
-    case HELP_KEY:
-    case HELP_PARTIALKEY:
-        return HtmlHelpRequest{HH_DISPLAY_INDEX, true, true};
+    case classic::HELP_CONTEXT:
+    case classic::HELP_CONTEXTPOPUP:
+        return HtmlHelpRequest{classic::HH_HELP_CONTEXT, true, true};
+    case classic::HELP_QUIT:
+        return HtmlHelpRequest{classic::HH_CLOSE_ALL, false, false};
+    case classic::HELP_CONTENTS:
+    case classic::HELP_FINDER:
+        return HtmlHelpRequest{classic::HH_DISPLAY_TOC, true, false};
+    case classic::HELP_KEY:
+    case classic::HELP_PARTIALKEY:
+        return HtmlHelpRequest{classic::HH_DISPLAY_INDEX, true, true};
     default:
         return std::nullopt;
     }
@@ -64,12 +64,12 @@ std::optional<HtmlHelpRequest> ToHtmlHelp(unsigned winHelpCommand) {
 } // namespace
 
 QString HtmlHelpModulePath() {
-    const QString exe = Application().ExeName();
+    const QString exe = classic::Application().ExeName();
     const QFileInfo info(exe);
     // A relative name would resolve against the working directory, which is not ours to trust.
     if (exe.isEmpty() || !info.isAbsolute())
         return {};
-    return QDir(info.absolutePath()).filePath(QString::fromLatin1(HtmlHelpModuleName));
+    return QDir(info.absolutePath()).filePath(QString::fromLatin1(classic::HtmlHelpModuleName));
 }
 
 void LoadHtmlHelp() {
@@ -79,10 +79,10 @@ void LoadHtmlHelp() {
     const QString path = HtmlHelpModulePath();
     if (path.isEmpty())
         return;
-    HtmlHelpModule = LoadLibrary(QFile::encodeName(path).toStdString());
+    HtmlHelpModule = classic::LoadLibrary(QFile::encodeName(path).toStdString());
     if (HtmlHelpModule)
-        HtmlHelpEntry =
-            reinterpret_cast<HtmlHelpAProc>(GetProcAddress(HtmlHelpModule, "HtmlHelpA"));
+        HtmlHelpEntry = reinterpret_cast<classic::HtmlHelpAProc>(
+            classic::GetProcAddress(HtmlHelpModule, "HtmlHelpA"));
 }
 
 bool HtmlHelpAvailable() {
@@ -98,7 +98,7 @@ void EnsureSingleInstance() {
 
 void ResetHelpRouterUnit() {
     if (HtmlHelpModule)
-        FreeLibrary(HtmlHelpModule);
+        classic::FreeLibrary(HtmlHelpModule);
     HtmlHelpModule = nullptr;
     HtmlHelpEntry = nullptr;
 }
@@ -106,10 +106,11 @@ void ResetHelpRouterUnit() {
 THTMLhelpRouter::THTMLhelpRouter(QObject* owner, bool designMode) : QObject(owner) {
     EnsureSingleInstance();
     if (!designMode) {
-        previousOnHelp_ = Application().OnHelp();
-        Application().SetOnHelp([this](std::uint16_t Command, std::intptr_t Data, bool& CallHelp) {
-            return RouteHelp(Command, Data, CallHelp);
-        });
+        previousOnHelp_ = classic::Application().OnHelp();
+        classic::Application().SetOnHelp(
+            [this](std::uint16_t Command, std::intptr_t Data, bool& CallHelp) {
+                return RouteHelp(Command, Data, CallHelp);
+            });
         RouterInstance = this;
     }
     showType_ = stDefault;
@@ -117,9 +118,9 @@ THTMLhelpRouter::THTMLhelpRouter(QObject* owner, bool designMode) : QObject(owne
 
 THTMLhelpRouter::~THTMLhelpRouter() {
     if (helpOnHelpSet_)
-        SetHelpOnHelp({});
+        classic::SetHelpOnHelp({});
     if (RouterInstance == this) {
-        Application().SetOnHelp(previousOnHelp_);
+        classic::Application().SetOnHelp(previousOnHelp_);
         RouterInstance = nullptr;
     }
 }
@@ -137,17 +138,18 @@ void THTMLhelpRouter::SetHelpOnHelpTopic(const QString& helpFile, std::int32_t c
         return;
     helpOnHelpSet_ = !helpFile.isEmpty();
     if (!helpOnHelpSet_) {
-        SetHelpOnHelp({});
+        classic::SetHelpOnHelp({});
         return;
     }
     const QByteArray file = WithExtension(helpFile, QStringLiteral(".chm")).toUtf8();
-    SetHelpOnHelp([file, context](WindowHandle caller) {
-        return HtmlHelpAvailable() && HtmlHelpEntry(caller, file.constData(), HH_HELP_CONTEXT,
-                                                    static_cast<std::uintptr_t>(context)) != 0;
+    classic::SetHelpOnHelp([file, context](classic::WindowHandle caller) {
+        return HtmlHelpAvailable() &&
+               HtmlHelpEntry(caller, file.constData(), classic::HH_HELP_CONTEXT,
+                             static_cast<std::uintptr_t>(context)) != 0;
     });
 }
 
-bool THTMLhelpRouter::GetHelpTarget(QString& HelpFile, WindowHandle& Caller) {
+bool THTMLhelpRouter::GetHelpTarget(QString& HelpFile, classic::WindowHandle& Caller) {
     bool htmlHelp = false;
     switch (helpType_) {
     case htAuto:
@@ -160,27 +162,27 @@ bool THTMLhelpRouter::GetHelpTarget(QString& HelpFile, WindowHandle& Caller) {
         htmlHelp = true;
         break;
     }
-    HelpFile = helpfile_.isEmpty() ? Application().HelpFile : helpfile_;
-    Caller = Application().Handle();
+    HelpFile = helpfile_.isEmpty() ? classic::Application().HelpFile : helpfile_;
+    Caller = classic::Application().Handle();
     return htmlHelp;
 }
 
 bool THTMLhelpRouter::RouteHelp(std::uint16_t Command, std::intptr_t Data, bool& CallHelp) {
     bool result = false;
     // Copies, so that a handler may replace either event while it runs.
-    if (const THelpEvent handler = onHelp_) {
+    if (const classic::THelpEvent handler = onHelp_) {
         result = handler(Command, Data, CallHelp);
         if (!CallHelp)
             return result;
     }
-    if (const THelpEvent handler = previousOnHelp_) {
+    if (const classic::THelpEvent handler = previousOnHelp_) {
         result = handler(Command, Data, CallHelp);
         if (!CallHelp)
             return result;
     }
 
     QString helpFile;
-    WindowHandle caller = 0;
+    classic::WindowHandle caller = 0;
     if (GetHelpTarget(helpFile, caller)) {
         result = false;
         const std::optional<HtmlHelpRequest> request = ToHtmlHelp(Command);
@@ -199,17 +201,17 @@ bool THTMLhelpRouter::RouteHelp(std::uint16_t Command, std::intptr_t Data, bool&
         unsigned command = Command;
         bool send = true;
         if (showType_ == stMain) {
-            if (command == HELP_CONTEXTPOPUP)
-                command = HELP_CONTEXT;
-            else if (command == HELP_SETPOPUP_POS)
+            if (command == classic::HELP_CONTEXTPOPUP)
+                command = classic::HELP_CONTEXT;
+            else if (command == classic::HELP_SETPOPUP_POS)
                 send = false;
         }
         if (!send) {
             result = true;
         } else {
             const QByteArray file = WithExtension(helpFile, QStringLiteral(".hlp")).toUtf8();
-            result =
-                WinHelpA(caller, file.constData(), command, static_cast<std::uintptr_t>(Data)) != 0;
+            result = classic::WinHelpA(caller, file.constData(), command,
+                                       static_cast<std::uintptr_t>(Data)) != 0;
         }
     }
 

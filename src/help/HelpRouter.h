@@ -37,11 +37,11 @@ public:
     void SetShowType(TShowType value) { showType_ = value; }
 
     // The handler the router found on the application and replaced, or none.
-    const THelpEvent& PreviousOnHelp() const { return previousOnHelp_; }
+    const classic::THelpEvent& PreviousOnHelp() const { return previousOnHelp_; }
 
     // Called first for every request; clearing CallHelp ends the request there.
-    const THelpEvent& OnHelp() const { return onHelp_; }
-    void SetOnHelp(THelpEvent handler) { onHelp_ = std::move(handler); }
+    const classic::THelpEvent& OnHelp() const { return onHelp_; }
+    void SetOnHelp(classic::THelpEvent handler) { onHelp_ = std::move(handler); }
 
     // The help file, named without a directory; the engine's extension replaces its own.
     // When empty, the application's help file is used.
@@ -66,22 +66,22 @@ public:
     bool RouteHelp(std::uint16_t Command, std::intptr_t Data, bool& CallHelp);
 
     // True for HTML Help; fills in the help file name and the caller window.
-    bool GetHelpTarget(QString& HelpFile, WindowHandle& Caller);
+    bool GetHelpTarget(QString& HelpFile, classic::WindowHandle& Caller);
 
 private:
     THelpType helpType_ = htAuto;
     TShowType showType_ = stDefault;
-    THelpEvent previousOnHelp_;
-    THelpEvent onHelp_;
+    classic::THelpEvent previousOnHelp_;
+    classic::THelpEvent onHelp_;
     QString helpfile_;
     bool validateID_ = false;
     bool helpOnHelpSet_ = false;
 };
 
 // State shared by all routers; only this unit writes it.
-extern HtmlHelpAProc HtmlHelpEntry;     // the engine's HtmlHelpA, or none
-extern ModuleHandle HtmlHelpModule;     // the loaded engine module, or none
-extern THTMLhelpRouter* RouterInstance; // the router installed on the application, or none
+extern classic::HtmlHelpAProc HtmlHelpEntry; // the engine's HtmlHelpA, or none
+extern classic::ModuleHandle HtmlHelpModule; // the loaded engine module, or none
+extern THTMLhelpRouter* RouterInstance;      // the router installed on the application, or none
 
 // Where the engine module is loaded from: HtmlHelpModuleName in the directory of the
 // executable (Application().ExeName()); empty when that path isn't absolute. Never a bare

@@ -15,8 +15,8 @@
 #include "HelpTypes.h"
 #include "HelpWindow.h"
 
-extern "C" __attribute__((visibility("default"))) WindowHandle
-HtmlHelpA(WindowHandle caller, const char* file, unsigned command, std::uintptr_t data);
+extern "C" __attribute__((visibility("default"))) classic::WindowHandle
+HtmlHelpA(classic::WindowHandle caller, const char* file, unsigned command, std::uintptr_t data);
 
 namespace {
 
@@ -112,7 +112,7 @@ std::optional<QString> ContextTopic(const QString& path, std::uint32_t context,
     return HelpWindow::PageTopic(**archive, (*archive)->TopicForContext(context));
 }
 
-WindowHandle Present(HelpWindow* window, const QString& path) {
+classic::WindowHandle Present(HelpWindow* window, const QString& path) {
     Windows()[path] = window;
     if (window->isMinimized())
         window->showNormal();
@@ -120,12 +120,12 @@ WindowHandle Present(HelpWindow* window, const QString& path) {
         window->show();
     window->raise();
     window->activateWindow();
-    const WindowHandle handle = window->winId();
-    return handle ? handle : reinterpret_cast<WindowHandle>(window);
+    const classic::WindowHandle handle = window->winId();
+    return handle ? handle : reinterpret_cast<classic::WindowHandle>(window);
 }
 
 // Where a new help window goes: on the screen of the window that asked, over its middle.
-void Place(HelpWindow* window, WindowHandle caller) {
+void Place(HelpWindow* window, classic::WindowHandle caller) {
     const QWidget* owner = caller ? QWidget::find(static_cast<WId>(caller)) : nullptr;
     if (owner && owner->window()->screen())
         window->FitToScreen(owner->window()->screen(), owner->window()->frameGeometry().center());
@@ -133,8 +133,8 @@ void Place(HelpWindow* window, WindowHandle caller) {
         window->FitToScreen(QGuiApplication::primaryScreen(), QPoint(-1, -1));
 }
 
-WindowHandle ShowHelp(WindowHandle caller, const char* file, unsigned command,
-                      std::uintptr_t data) {
+classic::WindowHandle ShowHelp(classic::WindowHandle caller, const char* file, unsigned command,
+                               std::uintptr_t data) {
     if (!file)
         return 0;
     const HelpFileName name = ResolveHelpFile(file);
@@ -142,7 +142,7 @@ WindowHandle ShowHelp(WindowHandle caller, const char* file, unsigned command,
         return 0;
     std::shared_ptr<const ChmArchive> archive;
     std::optional<QString> contextTopic;
-    if (command == HH_HELP_CONTEXT) {
+    if (command == classic::HH_HELP_CONTEXT) {
         contextTopic = ContextTopic(name.path, static_cast<std::uint32_t>(data), &archive);
         if (!contextTopic)
             return 0;
@@ -153,19 +153,19 @@ WindowHandle ShowHelp(WindowHandle caller, const char* file, unsigned command,
         return 0;
     bool shown = false;
     switch (command) {
-    case HH_DISPLAY_TOC:
+    case classic::HH_DISPLAY_TOC:
         window->ShowContentsTab();
         shown = (!name.topic.isEmpty() && window->ShowTopic(name.topic)) || !created ||
                 window->ShowDefaultTopic();
         break;
-    case HH_DISPLAY_INDEX: {
+    case classic::HH_DISPLAY_INDEX: {
         const char* keyword = reinterpret_cast<const char*>(data);
         window->ShowIndex(keyword ? QString::fromLocal8Bit(keyword, strnlen(keyword, 1024))
                                   : QString());
         shown = window->HasTopic() || window->ShowDefaultTopic();
         break;
     }
-    case HH_HELP_CONTEXT: {
+    case classic::HH_HELP_CONTEXT: {
         shown = window->ShowTopic(*contextTopic);
         if (shown)
             window->ShowContentsTab();
@@ -188,13 +188,13 @@ WindowHandle ShowHelp(WindowHandle caller, const char* file, unsigned command,
 
 // Returns the help window's handle, 0 when nothing was shown. HH_CLOSE_ALL closes every help
 // window and returns 0, as it shows none.
-WindowHandle HtmlHelpA(WindowHandle caller, const char* file, unsigned command,
-                       std::uintptr_t data) {
+classic::WindowHandle HtmlHelpA(classic::WindowHandle caller, const char* file, unsigned command,
+                                std::uintptr_t data) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
         QThread::currentThread() != qApp->thread())
         return 0;
     try {
-        if (command == HH_CLOSE_ALL) {
+        if (command == classic::HH_CLOSE_ALL) {
             CloseAll();
             return 0;
         }

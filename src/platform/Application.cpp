@@ -9,6 +9,8 @@
 #include "Dialogs.h"
 #include "WinHelp.h"
 
+namespace classic {
+
 TApplication& Application() {
     static TApplication application;
     return application;
@@ -60,3 +62,5 @@ void TApplication::ProcessMessages() {
 void TApplication::ShowException(const std::exception& error) {
     ShowMessageBox({QString::fromUtf8(error.what()), TMsgDlgType::mtError, mbOK, 0, true});
 }
+
+} // namespace classic

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace classic {
+
 // The application's help event: the WinHelp command, its data (a context number, a pointer
 // to a keyword, or 0) and CallHelp, True on entry, which a handler clears when the request
 // needs no more handling. Returns True when help was shown.
@@ -67,3 +69,5 @@ template <typename Body> void Guarded(Body&& body) {
         Application().ShowException(error);
     }
 }
+
+} // namespace classic

@@ -1,23 +1,25 @@
 #include "Beep.h"
 
 #include <QApplication>
-#include <utility>
+
+#include "Hook.h"
+
+namespace classic {
 
 namespace {
-BeepSink& Sink() {
-    static BeepSink sink;
-    return sink;
-}
+using BeepHook = Hook<struct BeepTag, BeepSink>;
 } // namespace
 
 void MessageBeep(unsigned type) {
-    if (Sink()) {
-        Sink()(type);
+    if (const BeepSink sink = BeepHook::Current()) {
+        sink(type);
         return;
     }
     QApplication::beep();
 }
 
 BeepSink SetBeepSink(BeepSink sink) {
-    return std::exchange(Sink(), std::move(sink));
+    return BeepHook::Replace(std::move(sink));
 }
+
+} // namespace classic

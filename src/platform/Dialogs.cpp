@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "Application.h"
+#include "Hook.h"
+
+namespace classic {
 
 namespace {
-MessageBoxHook& Hook() {
-    static MessageBoxHook hook;
-    return hook;
-}
+using MessageBoxHookSlot = Hook<struct MessageBoxTag, MessageBoxHook>;
 
 QMessageBox::Icon IconOf(TMsgDlgType type) {
     switch (type) {
@@ -66,8 +66,8 @@ QString CaptionOf(const MessageBoxRequest& request) {
 } // namespace
 
 int ShowMessageBox(const MessageBoxRequest& request) {
-    if (Hook())
-        return Hook()(request);
+    if (const MessageBoxHook hook = MessageBoxHookSlot::Current())
+        return hook(request);
     QMessageBox box(IconOf(request.type), CaptionOf(request), request.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     std::vector<std::pair<QAbstractButton*, int>> results;
@@ -97,5 +97,7 @@ int MessageDlg(const QString& text, TMsgDlgType type, unsigned buttons, int help
 }
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
-    return std::exchange(Hook(), std::move(hook));
+    return MessageBoxHookSlot::Replace(std::move(hook));
 }
+
+} // namespace classic

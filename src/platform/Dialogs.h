@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace classic {
+
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 // Button sets (combine them with |) and modal results, numbered as the classic dialogs
@@ -45,3 +47,5 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
 // Shows a request through the hook or a real box. MessageDlg and the error report use it.
 int ShowMessageBox(const MessageBoxRequest& request);
+
+} // namespace classic

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+namespace classic {
+
 ModuleHandle LoadLibrary(const std::string& path) {
     if (path.empty() || path.front() != '/')
         return nullptr;
@@ -18,3 +20,5 @@ void FreeLibrary(ModuleHandle module) {
     if (module)
         dlclose(module);
 }
+
+} // namespace classic

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace classic {
+
 // Loading a code module at run time. Only full paths are accepted: a bare name would let the
 // system's library search pick up a module planted in some searched folder.
 using ModuleHandle = void*;
@@ -11,3 +13,5 @@ ModuleHandle LoadLibrary(const std::string& path);
 // nullptr when the module has no such entry.
 void* GetProcAddress(ModuleHandle module, const char* name);
 void FreeLibrary(ModuleHandle module);
+
+} // namespace classic

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace classic {
+
 // A window as the help engines see it: an opaque handle, 0 for none.
 using WindowHandle = std::uintptr_t;
 
@@ -32,3 +34,5 @@ using HtmlHelpAProc = WindowHandle (*)(WindowHandle caller, const char* file, un
 
 // The file name of the engine module, looked for in the program's own directory only.
 constexpr const char* HtmlHelpModuleName = "hhctrl.so";
+
+} // namespace classic

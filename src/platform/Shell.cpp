@@ -2,21 +2,23 @@
 
 #include <QDesktopServices>
 #include <QUrl>
-#include <utility>
+
+#include "Hook.h"
+
+namespace classic {
 
 namespace {
-ShellHandler& Handler() {
-    static ShellHandler handler;
-    return handler;
-}
+using ShellHook = Hook<struct ShellTag, ShellHandler>;
 } // namespace
 
 bool ShellOpen(const QString& target) {
-    if (Handler())
-        return Handler()(target);
+    if (const ShellHandler handler = ShellHook::Current())
+        return handler(target);
     return QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
 }
 
 ShellHandler SetShellHandler(ShellHandler handler) {
-    return std::exchange(Handler(), std::move(handler));
+    return ShellHook::Replace(std::move(handler));
 }
+
+} // namespace classic

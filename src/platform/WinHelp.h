@@ -5,6 +5,8 @@
 
 #include "HelpTypes.h"
 
+namespace classic {
+
 // The WinHelp entry. WinHelp files can't be shown on this platform: the stand-in tells the
 // user so, naming the file, and returns 0 (refused). HELP_QUIT closes nothing, shows nothing.
 // HELP_HELPONHELP first goes to the help-on-help handler, and the message comes only when
@@ -21,3 +23,5 @@ WinHelpHook SetWinHelpHook(WinHelpHook hook);
 // WinHelp file; true when something was shown. Returns the old handler.
 using HelpOnHelpHandler = std::function<bool(WindowHandle caller)>;
 HelpOnHelpHandler SetHelpOnHelp(HelpOnHelpHandler handler);
+
+} // namespace classic

@@ -5,10 +5,10 @@
 
 #include "Application.h"
 #include "IniFile.h"
+#include "NumberEdit.h"
 #include "RadioGroup.h"
 #include "SearchCombo.h"
 #include "SysUtils.h"
-#include "NumberEdit.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void WriteRate(TMemIniFile& ini, const char* key, RateValue value, double def) {
 } // namespace
 
 QString SettingsFilePath() {
-    const QString exe = Application().ExeName();
+    const QString exe = classic::Application().ExeName();
     if (!exe.startsWith(QLatin1Char('/')))
         return {};
     return exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1) + QString::fromLatin1(FileName);

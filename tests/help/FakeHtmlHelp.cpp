@@ -8,13 +8,13 @@
 
 namespace {
 std::vector<FakeHtmlHelpCall> calls;
-constexpr WindowHandle answer = FAKE_ANSWER;
+constexpr classic::WindowHandle answer = FAKE_ANSWER;
 } // namespace
 
 extern "C" {
 
-WindowHandle HtmlHelpA(WindowHandle caller, const char* file, unsigned command,
-                       std::uintptr_t data) {
+classic::WindowHandle HtmlHelpA(classic::WindowHandle caller, const char* file, unsigned command,
+                                std::uintptr_t data) {
     FakeHtmlHelpCall call{caller, file != nullptr, {}, command, data};
     if (file)
         std::snprintf(call.file, sizeof call.file, "%s", file);
@@ -31,6 +31,6 @@ const FakeHtmlHelpCall* FakeHtmlHelpCallAt(std::size_t index) {
 }
 }
 
-static_assert(std::is_same_v<decltype(&HtmlHelpA), HtmlHelpAProc>);
+static_assert(std::is_same_v<decltype(&HtmlHelpA), classic::HtmlHelpAProc>);
 static_assert(std::is_same_v<decltype(&FakeHtmlHelpCallCount), FakeHtmlHelpCallCountProc>);
 static_assert(std::is_same_v<decltype(&FakeHtmlHelpCallAt), FakeHtmlHelpCallAtProc>);

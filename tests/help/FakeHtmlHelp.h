@@ -7,7 +7,7 @@
 
 // What the fake HTML Help engine saw in one HtmlHelpA call.
 struct FakeHtmlHelpCall {
-    WindowHandle caller;
+    classic::WindowHandle caller;
     int hasFile; // 0 when the file argument was null
     char file[256];
     unsigned command;

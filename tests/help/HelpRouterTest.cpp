@@ -47,12 +47,13 @@ class HelpRouterTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(exeDir.isValid());
-        Application().SetExeName(exeDir.filePath(QStringLiteral("varnaby")));
-        Application().SetOnHelp({});
-        Application().HelpFile.clear();
-        Application().MainForm = &mainForm;
-        previousWinHelp = SetWinHelpHook(
-            [this](WindowHandle caller, const char* file, unsigned command, std::uintptr_t data) {
+        classic::Application().SetExeName(exeDir.filePath(QStringLiteral("varnaby")));
+        classic::Application().SetOnHelp({});
+        classic::Application().HelpFile.clear();
+        classic::Application().MainForm = &mainForm;
+        previousWinHelp =
+            classic::SetWinHelpHook([this](classic::WindowHandle caller, const char* file,
+                                           unsigned command, std::uintptr_t data) {
                 winHelpCallers.push_back(caller);
                 winHelpCalls.push_back(
                     {file ? std::optional<std::string>(file) : std::nullopt, command, data});
@@ -62,16 +63,18 @@ protected:
 
     void TearDown() override {
         router.reset();
-        SetWinHelpHook(std::move(previousWinHelp));
+        classic::SetWinHelpHook(std::move(previousWinHelp));
         ResetHelpRouterUnit();
-        Application().SetOnHelp({});
-        Application().HelpFile.clear();
-        Application().MainForm = nullptr;
-        Application().SetExeName({});
+        classic::Application().SetOnHelp({});
+        classic::Application().HelpFile.clear();
+        classic::Application().MainForm = nullptr;
+        classic::Application().SetExeName({});
         EXPECT_EQ(RouterInstance, nullptr);
     }
 
-    QString ModulePath() const { return exeDir.filePath(QString::fromLatin1(HtmlHelpModuleName)); }
+    QString ModulePath() const {
+        return exeDir.filePath(QString::fromLatin1(classic::HtmlHelpModuleName));
+    }
 
     // Puts the engine beside the executable; a fresh copy, so each test loads its own.
     void Install(Engine engine) {
@@ -96,11 +99,11 @@ protected:
     }
 
     // What the loaded fake engine recorded; nothing when no recording engine is loaded.
-    std::vector<Call> HtmlHelpCalls(std::vector<WindowHandle>* callers = nullptr) const {
+    std::vector<Call> HtmlHelpCalls(std::vector<classic::WindowHandle>* callers = nullptr) const {
         const auto count = reinterpret_cast<FakeHtmlHelpCallCountProc>(
-            GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
+            classic::GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
         const auto at = reinterpret_cast<FakeHtmlHelpCallAtProc>(
-            GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
+            classic::GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
         std::vector<Call> calls;
         if (!count || !at)
             return calls;
@@ -122,7 +125,7 @@ protected:
     // Sends a request the way the application does and checks that the router finished it.
     bool Request(unsigned command, std::intptr_t data) {
         bool callHelp = true;
-        const THelpEvent handler = Application().OnHelp();
+        const classic::THelpEvent handler = classic::Application().OnHelp();
         EXPECT_TRUE(handler);
         const bool result = handler ? handler(command, data, callHelp) : false;
         EXPECT_FALSE(callHelp);
@@ -133,9 +136,9 @@ protected:
     QWidget mainForm;
     std::unique_ptr<THTMLhelpRouter> router;
     std::vector<Call> winHelpCalls;
-    std::vector<WindowHandle> winHelpCallers;
+    std::vector<classic::WindowHandle> winHelpCallers;
     int winHelpAnswer = 1;
-    WinHelpHook previousWinHelp;
+    classic::WinHelpHook previousWinHelp;
 };
 
 // --- Routing of one request ---------------------------------------------------------------
@@ -168,18 +171,18 @@ TEST_P(RouteHelpTest, CallsTheEnginesAsMapped) {
     r.SetHelpType(c.type);
     r.SetShowType(c.show);
     r.SetHelpfile(QString::fromUtf8(c.helpfile));
-    Application().HelpFile = QString::fromUtf8(c.appHelpFile);
+    classic::Application().HelpFile = QString::fromUtf8(c.appHelpFile);
     winHelpAnswer = c.winHelpAnswer;
 
     EXPECT_EQ(Request(c.command, c.data), c.result);
 
-    std::vector<WindowHandle> callers;
+    std::vector<classic::WindowHandle> callers;
     EXPECT_EQ(HtmlHelpCalls(&callers), c.htmlHelp);
     EXPECT_EQ(winHelpCalls, c.winHelp);
     callers.insert(callers.end(), winHelpCallers.begin(), winHelpCallers.end());
-    const WindowHandle application = Application().Handle();
+    const classic::WindowHandle application = classic::Application().Handle();
     ASSERT_NE(application, 0u);
-    for (const WindowHandle caller : callers)
+    for (const classic::WindowHandle caller : callers)
         EXPECT_EQ(caller, application);
     if (c.type == htWinhelp) {
         EXPECT_EQ(HtmlHelpModule, nullptr) << "WinHelp only never loads the engine";
@@ -194,10 +197,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_DISPLAY_TOC, 0}},
      .winHelp = {},
      .result = true},
     {.name = "Search",
@@ -206,10 +209,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_FINDER,
+     .command = classic::HELP_FINDER,
      .data = 0,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_DISPLAY_TOC, 0}},
      .winHelp = {},
      .result = true},
     {.name = "HowToUseHelp",
@@ -218,11 +221,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "WinHelp32.chm",
      .appHelpFile = "",
-     .command = HELP_HELPONHELP,
+     .command = classic::HELP_HELPONHELP,
      .data = 0,
      .winHelpAnswer = 1,
      .htmlHelp = {},
-     .winHelp = {{"WinHelp32.hlp", HELP_HELPONHELP, 0}},
+     .winHelp = {{"WinHelp32.hlp", classic::HELP_HELPONHELP, 0}},
      .result = true},
     {.name = "ContentsEngineMissing",
      .type = htAuto,
@@ -230,11 +233,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Missing,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 0,
      .htmlHelp = {},
-     .winHelp = {{"Varnaby.hlp", HELP_CONTENTS, 0}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_CONTENTS, 0}},
      .result = false},
     {.name = "ContentsEngineWithoutEntry",
      .type = htAuto,
@@ -242,11 +245,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::NoEntry,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 1,
      .htmlHelp = {},
-     .winHelp = {{"Varnaby.hlp", HELP_CONTENTS, 0}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_CONTENTS, 0}},
      .result = true},
     {.name = "EngineShowsNothingFallsToWinHelp",
      .type = htAuto,
@@ -254,11 +257,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::ShowsNothing,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTEXT,
+     .command = classic::HELP_CONTEXT,
      .data = 42,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_HELP_CONTEXT, 42}},
-     .winHelp = {{"Varnaby.hlp", HELP_CONTEXT, 42}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_HELP_CONTEXT, 42}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_CONTEXT, 42}},
      .result = true},
     // File names.
     {.name = "HlpNameStillGoesToHtmlHelp",
@@ -267,10 +270,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.hlp",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_DISPLAY_TOC, 0}},
      .winHelp = {},
      .result = true},
     {.name = "ApplicationHelpFileWhenEmpty",
@@ -279,10 +282,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "",
      .appHelpFile = "Fees.hlp",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Fees.chm", HH_DISPLAY_TOC, 0}},
+     .htmlHelp = {{"Fees.chm", classic::HH_DISPLAY_TOC, 0}},
      .winHelp = {},
      .result = true},
     {.name = "BothNamesEmpty",
@@ -291,11 +294,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::ShowsNothing,
      .helpfile = "",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 0,
-     .htmlHelp = {{".chm", HH_DISPLAY_TOC, 0}},
-     .winHelp = {{".hlp", HELP_CONTENTS, 0}},
+     .htmlHelp = {{".chm", classic::HH_DISPLAY_TOC, 0}},
+     .winHelp = {{".hlp", classic::HELP_CONTENTS, 0}},
      .result = false},
     // The rest of the mapping.
     {.name = "QuitClosesAll",
@@ -304,10 +307,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_QUIT,
+     .command = classic::HELP_QUIT,
      .data = 0,
      .winHelpAnswer = 1,
-     .htmlHelp = {{std::nullopt, HH_CLOSE_ALL, 0}},
+     .htmlHelp = {{std::nullopt, classic::HH_CLOSE_ALL, 0}},
      .winHelp = {},
      .result = true},
     {.name = "QuitGoesOnToWinHelp",
@@ -316,11 +319,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::ShowsNothing,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_QUIT,
+     .command = classic::HELP_QUIT,
      .data = 0,
      .winHelpAnswer = 0,
-     .htmlHelp = {{std::nullopt, HH_CLOSE_ALL, 0}},
-     .winHelp = {{"Varnaby.hlp", HELP_QUIT, 0}},
+     .htmlHelp = {{std::nullopt, classic::HH_CLOSE_ALL, 0}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_QUIT, 0}},
      .result = false},
     {.name = "Context",
      .type = htAuto,
@@ -328,10 +331,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTEXT,
+     .command = classic::HELP_CONTEXT,
      .data = 42,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_HELP_CONTEXT, 42}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_HELP_CONTEXT, 42}},
      .winHelp = {},
      .result = true},
     {.name = "ContextPopupIgnoresShowType",
@@ -340,10 +343,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTEXTPOPUP,
+     .command = classic::HELP_CONTEXTPOPUP,
      .data = 42,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_HELP_CONTEXT, 42}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_HELP_CONTEXT, 42}},
      .winHelp = {},
      .result = true},
     {.name = "KeywordPointerKeptWhole",
@@ -352,10 +355,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_KEY,
+     .command = classic::HELP_KEY,
      .data = kKey,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_DISPLAY_INDEX, kKeyArg}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_DISPLAY_INDEX, kKeyArg}},
      .winHelp = {},
      .result = true},
     {.name = "PartialKeyword",
@@ -364,10 +367,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_PARTIALKEY,
+     .command = classic::HELP_PARTIALKEY,
      .data = kKey,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_DISPLAY_INDEX, kKeyArg}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_DISPLAY_INDEX, kKeyArg}},
      .winHelp = {},
      .result = true},
     {.name = "SetPopupPosHasNoHtmlHelpMatch",
@@ -376,11 +379,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_SETPOPUP_POS,
+     .command = classic::HELP_SETPOPUP_POS,
      .data = kPopupPos,
      .winHelpAnswer = 1,
      .htmlHelp = {},
-     .winHelp = {{"Varnaby.hlp", HELP_SETPOPUP_POS, kPopupPos}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_SETPOPUP_POS, kPopupPos}},
      .result = true},
     {.name = "AutoWithoutEngineAppliesStMain",
      .type = htAuto,
@@ -388,11 +391,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Missing,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTEXTPOPUP,
+     .command = classic::HELP_CONTEXTPOPUP,
      .data = 42,
      .winHelpAnswer = 1,
      .htmlHelp = {},
-     .winHelp = {{"Varnaby.hlp", HELP_CONTEXT, 42}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_CONTEXT, 42}},
      .result = true},
     // WinHelp only.
     {.name = "StMainPopupAsTopic",
@@ -401,11 +404,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTEXTPOPUP,
+     .command = classic::HELP_CONTEXTPOPUP,
      .data = 42,
      .winHelpAnswer = 1,
      .htmlHelp = {},
-     .winHelp = {{"Varnaby.hlp", HELP_CONTEXT, 42}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_CONTEXT, 42}},
      .result = true},
     {.name = "StMainDropsPopupPosition",
      .type = htWinhelp,
@@ -413,7 +416,7 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_SETPOPUP_POS,
+     .command = classic::HELP_SETPOPUP_POS,
      .data = kPopupPos,
      .winHelpAnswer = 0,
      .htmlHelp = {},
@@ -425,11 +428,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTEXTPOPUP,
+     .command = classic::HELP_CONTEXTPOPUP,
      .data = 42,
      .winHelpAnswer = 1,
      .htmlHelp = {},
-     .winHelp = {{"Varnaby.hlp", HELP_CONTEXTPOPUP, 42}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_CONTEXTPOPUP, 42}},
      .result = true},
     {.name = "StDefaultKeepsPopupPosition",
      .type = htWinhelp,
@@ -437,11 +440,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_SETPOPUP_POS,
+     .command = classic::HELP_SETPOPUP_POS,
      .data = kPopupPos,
      .winHelpAnswer = 1,
      .htmlHelp = {},
-     .winHelp = {{"Varnaby.hlp", HELP_SETPOPUP_POS, kPopupPos}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_SETPOPUP_POS, kPopupPos}},
      .result = true},
     {.name = "WinHelpRefuses",
      .type = htWinhelp,
@@ -449,11 +452,11 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 0,
      .htmlHelp = {},
-     .winHelp = {{"Varnaby.hlp", HELP_CONTENTS, 0}},
+     .winHelp = {{"Varnaby.hlp", classic::HELP_CONTENTS, 0}},
      .result = false},
     // HTML Help only: never WinHelp.
     {.name = "HtmlOnlyShown",
@@ -462,10 +465,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_DISPLAY_TOC, 0}},
      .winHelp = {},
      .result = true},
     {.name = "HtmlOnlyEngineMissing",
@@ -474,7 +477,7 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Missing,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 1,
      .htmlHelp = {},
@@ -486,7 +489,7 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::NoEntry,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 1,
      .htmlHelp = {},
@@ -498,10 +501,10 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::ShowsNothing,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_CONTENTS,
+     .command = classic::HELP_CONTENTS,
      .data = 0,
      .winHelpAnswer = 1,
-     .htmlHelp = {{"Varnaby.chm", HH_DISPLAY_TOC, 0}},
+     .htmlHelp = {{"Varnaby.chm", classic::HH_DISPLAY_TOC, 0}},
      .winHelp = {},
      .result = false},
     {.name = "HtmlOnlyNoMatch",
@@ -510,7 +513,7 @@ const RouteCase kRouteCases[] = {
      .engine = Engine::Present,
      .helpfile = "Varnaby.chm",
      .appHelpFile = "",
-     .command = HELP_HELPONHELP,
+     .command = classic::HELP_HELPONHELP,
      .data = 0,
      .winHelpAnswer = 1,
      .htmlHelp = {},
@@ -535,9 +538,9 @@ TEST_P(HelpFileNameTest, EachEngineGetsItsOwnExtension) {
     Install(Engine::ShowsNothing);
     MakeRouter().SetHelpfile(QString::fromUtf8(c.given));
     winHelpAnswer = 0;
-    Request(HELP_CONTENTS, 0);
-    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{c.chm, HH_DISPLAY_TOC, 0}}));
-    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{c.hlp, HELP_CONTENTS, 0}}));
+    Request(classic::HELP_CONTENTS, 0);
+    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{c.chm, classic::HH_DISPLAY_TOC, 0}}));
+    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{c.hlp, classic::HELP_CONTENTS, 0}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -555,18 +558,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpRouterTest, MainWindowCommandsThroughTheApplication) {
     Install(Engine::Present);
     THTMLhelpRouter& r = MakeRouter();
-    Application().HelpFile = QStringLiteral("Application.hlp");
+    classic::Application().HelpFile = QStringLiteral("Application.hlp");
     winHelpAnswer = 0;
 
     r.SetHelpfile(QStringLiteral("Varnaby.chm"));
-    EXPECT_TRUE(Application().HelpCommand(HELP_CONTENTS, 0));
-    EXPECT_TRUE(Application().HelpCommand(HELP_FINDER, 0));
+    EXPECT_TRUE(classic::Application().HelpCommand(classic::HELP_CONTENTS, 0));
+    EXPECT_TRUE(classic::Application().HelpCommand(classic::HELP_FINDER, 0));
     r.SetHelpfile(QStringLiteral("WinHelp32.chm"));
-    EXPECT_FALSE(Application().HelpCommand(HELP_HELPONHELP, 0));
+    EXPECT_FALSE(classic::Application().HelpCommand(classic::HELP_HELPONHELP, 0));
 
-    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{"Varnaby.chm", HH_DISPLAY_TOC, 0},
-                                                  {"Varnaby.chm", HH_DISPLAY_TOC, 0}}));
-    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{"WinHelp32.hlp", HELP_HELPONHELP, 0}}));
+    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{"Varnaby.chm", classic::HH_DISPLAY_TOC, 0},
+                                                  {"Varnaby.chm", classic::HH_DISPLAY_TOC, 0}}));
+    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{"WinHelp32.hlp", classic::HELP_HELPONHELP, 0}}));
 }
 
 // --- The router's own handler and the one it found -----------------------------------------
@@ -600,7 +603,7 @@ TEST_P(HelpHandlerTest, HandlersComeFirst) {
     const auto handler = [&called](std::string name, bool result, bool clears) {
         return [&called, name, result, clears](std::uint16_t command, std::intptr_t data,
                                                bool& callHelp) {
-            EXPECT_EQ(command, HELP_CONTEXT);
+            EXPECT_EQ(command, classic::HELP_CONTEXT);
             EXPECT_EQ(data, 42);
             EXPECT_TRUE(callHelp);
             called.push_back(name);
@@ -610,14 +613,14 @@ TEST_P(HelpHandlerTest, HandlersComeFirst) {
         };
     };
     if (c.previousResult)
-        Application().SetOnHelp(handler("previous", *c.previousResult, c.previousClears));
+        classic::Application().SetOnHelp(handler("previous", *c.previousResult, c.previousClears));
     THTMLhelpRouter& r = MakeRouter();
     r.SetHelpType(c.type);
     r.SetHelpfile(QStringLiteral("Varnaby.chm"));
     if (c.onHelpResult)
         r.SetOnHelp(handler("router", *c.onHelpResult, c.onHelpClears));
 
-    EXPECT_EQ(Request(HELP_CONTEXT, 42), c.result);
+    EXPECT_EQ(Request(classic::HELP_CONTEXT, 42), c.result);
     EXPECT_EQ(called, c.handlersCalled);
     EXPECT_EQ(HtmlHelpCalls().size(), c.htmlHelpCalls);
     EXPECT_EQ(winHelpCalls.size(), c.winHelpCalls);
@@ -763,7 +766,7 @@ TEST_F(HelpRouterTest, GivesBackTheHandlerItFound) {
         SCOPED_TRACE(hadHandler ? "had a handler" : "had none");
         int previousCalls = 0;
         if (hadHandler)
-            Application().SetOnHelp([&previousCalls](std::uint16_t, std::intptr_t, bool&) {
+            classic::Application().SetOnHelp([&previousCalls](std::uint16_t, std::intptr_t, bool&) {
                 ++previousCalls;
                 return true;
             });
@@ -772,14 +775,14 @@ TEST_F(HelpRouterTest, GivesBackTheHandlerItFound) {
         router.reset();
 
         EXPECT_EQ(RouterInstance, nullptr);
-        const THelpEvent restored = Application().OnHelp();
+        const classic::THelpEvent restored = classic::Application().OnHelp();
         ASSERT_EQ(static_cast<bool>(restored), hadHandler);
         if (restored) {
             bool callHelp = true;
-            EXPECT_TRUE(restored(HELP_CONTENTS, 0, callHelp));
+            EXPECT_TRUE(restored(classic::HELP_CONTENTS, 0, callHelp));
             EXPECT_EQ(previousCalls, 1);
         }
-        Application().SetOnHelp({});
+        classic::Application().SetOnHelp({});
     }
 }
 
@@ -789,7 +792,7 @@ TEST_F(HelpRouterTest, OwnerDestroysAndUninstallsIt) {
     EXPECT_NE(RouterInstance, nullptr);
     owner.reset();
     EXPECT_EQ(RouterInstance, nullptr);
-    EXPECT_FALSE(Application().OnHelp());
+    EXPECT_FALSE(classic::Application().OnHelp());
 }
 
 TEST_F(HelpRouterTest, SecondRouterIsRefusedAndTheFirstStaysInstalled) {
@@ -812,7 +815,7 @@ TEST_F(HelpRouterTest, SecondRouterIsRefusedAndTheFirstStaysInstalled) {
     }
     EXPECT_TRUE(owner.children().isEmpty());
     EXPECT_EQ(RouterInstance, &first);
-    EXPECT_TRUE(Request(HELP_CONTENTS, 0));
+    EXPECT_TRUE(Request(classic::HELP_CONTENTS, 0));
     EXPECT_EQ(firstCalls, 1);
 
     router.reset();
@@ -821,7 +824,7 @@ TEST_F(HelpRouterTest, SecondRouterIsRefusedAndTheFirstStaysInstalled) {
 
 TEST_F(HelpRouterTest, DesignModeRouterLeavesTheApplicationAlone) {
     int appCalls = 0;
-    Application().SetOnHelp([&appCalls](std::uint16_t, std::intptr_t, bool&) {
+    classic::Application().SetOnHelp([&appCalls](std::uint16_t, std::intptr_t, bool&) {
         ++appCalls;
         return false;
     });
@@ -830,11 +833,11 @@ TEST_F(HelpRouterTest, DesignModeRouterLeavesTheApplicationAlone) {
         EXPECT_EQ(RouterInstance, nullptr);
         EXPECT_FALSE(designed.PreviousOnHelp());
         bool callHelp = true;
-        Application().OnHelp()(HELP_CONTENTS, 0, callHelp);
+        classic::Application().OnHelp()(classic::HELP_CONTENTS, 0, callHelp);
         EXPECT_EQ(appCalls, 1);
     }
     bool callHelp = true;
-    Application().OnHelp()(HELP_CONTENTS, 0, callHelp);
+    classic::Application().OnHelp()(classic::HELP_CONTENTS, 0, callHelp);
     EXPECT_EQ(appCalls, 2);
 }
 
@@ -843,27 +846,27 @@ TEST_F(HelpRouterTest, DesignModeRouterLeavesTheApplicationAlone) {
 TEST_F(HelpRouterTest, ModuleWithoutTheEntryIsNotLookedAtAgain) {
     Install(Engine::NoEntry);
     EXPECT_FALSE(HtmlHelpAvailable());
-    const ModuleHandle loaded = HtmlHelpModule;
+    const classic::ModuleHandle loaded = HtmlHelpModule;
     EXPECT_NE(loaded, nullptr);
 
     Install(Engine::Present);
     EXPECT_FALSE(HtmlHelpAvailable());
     EXPECT_EQ(HtmlHelpModule, loaded);
     MakeRouter().SetHelpfile(QStringLiteral("Varnaby.chm"));
-    Request(HELP_CONTENTS, 0);
-    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{"Varnaby.hlp", HELP_CONTENTS, 0}}));
+    Request(classic::HELP_CONTENTS, 0);
+    EXPECT_EQ(winHelpCalls, (std::vector<Call>{{"Varnaby.hlp", classic::HELP_CONTENTS, 0}}));
 }
 
 TEST_F(HelpRouterTest, ModuleThatFailedToLoadIsTriedAgain) {
     Install(Engine::Missing);
     MakeRouter().SetHelpfile(QStringLiteral("Varnaby.chm"));
-    Request(HELP_CONTENTS, 0);
+    Request(classic::HELP_CONTENTS, 0);
     EXPECT_EQ(HtmlHelpModule, nullptr);
     EXPECT_EQ(winHelpCalls.size(), 1u);
 
     Install(Engine::Present);
-    EXPECT_TRUE(Request(HELP_CONTENTS, 0));
-    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{"Varnaby.chm", HH_DISPLAY_TOC, 0}}));
+    EXPECT_TRUE(Request(classic::HELP_CONTENTS, 0));
+    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{"Varnaby.chm", classic::HH_DISPLAY_TOC, 0}}));
     EXPECT_EQ(winHelpCalls.size(), 1u);
 }
 
@@ -873,20 +876,21 @@ TEST_F(HelpRouterTest, LoadsOnlyFromTheExecutablesDirectory) {
 
     QTemporaryDir planted;
     ASSERT_TRUE(planted.isValid());
-    const QString plantedModule = planted.filePath(QString::fromLatin1(HtmlHelpModuleName));
+    const QString plantedModule =
+        planted.filePath(QString::fromLatin1(classic::HtmlHelpModuleName));
     ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_HHCTRL), plantedModule));
     const QString previousDirectory = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(planted.path()));
 
     EXPECT_FALSE(HtmlHelpAvailable()) << "nothing beside the executable";
-    EXPECT_EQ(LoadLibrary(HtmlHelpModuleName), nullptr);
-    EXPECT_EQ(LoadLibrary(std::string("./") + HtmlHelpModuleName), nullptr);
+    EXPECT_EQ(classic::LoadLibrary(classic::HtmlHelpModuleName), nullptr);
+    EXPECT_EQ(classic::LoadLibrary(std::string("./") + classic::HtmlHelpModuleName), nullptr);
 
-    Application().SetExeName(QStringLiteral("varnaby"));
+    classic::Application().SetExeName(QStringLiteral("varnaby"));
     EXPECT_TRUE(HtmlHelpModulePath().isEmpty());
     EXPECT_FALSE(HtmlHelpAvailable()) << "a relative executable name resolves nowhere";
 
-    Application().SetExeName(planted.filePath(QStringLiteral("varnaby")));
+    classic::Application().SetExeName(planted.filePath(QStringLiteral("varnaby")));
     EXPECT_TRUE(HtmlHelpAvailable()) << "the same module beside the executable loads";
 
     EXPECT_TRUE(QDir::setCurrent(previousDirectory));
@@ -909,11 +913,11 @@ TEST_F(HelpRouterTest, ResetFreesTheEngine) {
 // The stand-in WinHelp: says the file can't be shown, and refuses.
 TEST(WinHelpStandIn, NamesTheFileAndRefuses) {
     MessageBoxRecorder boxes;
-    EXPECT_EQ(WinHelpA(0, "Varnaby.hlp", HELP_CONTENTS, 0), 0);
+    EXPECT_EQ(classic::WinHelpA(0, "Varnaby.hlp", classic::HELP_CONTENTS, 0), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Varnaby.hlp")));
 
-    EXPECT_EQ(WinHelpA(0, "Varnaby.hlp", HELP_QUIT, 0), 0);
+    EXPECT_EQ(classic::WinHelpA(0, "Varnaby.hlp", classic::HELP_QUIT, 0), 0);
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 

@@ -15,31 +15,33 @@
 class EngineModule {
 public:
     EngineModule()
-        : module_(LoadLibrary(
-              (QCoreApplication::applicationDirPath() + QLatin1Char('/') + HtmlHelpModuleName)
-                  .toStdString())) {
+        : module_(classic::LoadLibrary((QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                        classic::HtmlHelpModuleName)
+                                           .toStdString())) {
         if (module_)
-            HtmlHelp = reinterpret_cast<HtmlHelpAProc>(GetProcAddress(module_, "HtmlHelpA"));
+            HtmlHelp = reinterpret_cast<classic::HtmlHelpAProc>(
+                classic::GetProcAddress(module_, "HtmlHelpA"));
     }
     ~EngineModule() {
         if (HtmlHelp)
-            HtmlHelp(0, nullptr, HH_CLOSE_ALL, 0);
+            HtmlHelp(0, nullptr, classic::HH_CLOSE_ALL, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FreeLibrary(module_);
+        classic::FreeLibrary(module_);
     }
     EngineModule(const EngineModule&) = delete;
     EngineModule& operator=(const EngineModule&) = delete;
 
-    WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) const {
+    classic::WindowHandle Call(const QString& file, unsigned command,
+                               std::uintptr_t data = 0) const {
         const QByteArray name = QFile::encodeName(file);
         return HtmlHelp(0, name.constData(), command, data);
     }
 
     // The engine's entry; null when the module or its entry couldn't be loaded.
-    HtmlHelpAProc HtmlHelp = nullptr;
+    classic::HtmlHelpAProc HtmlHelp = nullptr;
 
 private:
-    ModuleHandle module_ = nullptr;
+    classic::ModuleHandle module_ = nullptr;
 };
 
 // A test with the engine loaded for each case and every help window closed after it.
@@ -52,10 +54,10 @@ protected:
     }
     void TearDown() override { engine_.reset(); }
 
-    WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) {
+    classic::WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) {
         return engine_->Call(file, command, data);
     }
 
     std::optional<EngineModule> engine_;
-    HtmlHelpAProc HtmlHelp = nullptr;
+    classic::HtmlHelpAProc HtmlHelp = nullptr;
 };

@@ -113,7 +113,7 @@ class SearchTab : public EngineTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(EngineTest::SetUp());
-        ASSERT_NE(HtmlHelp(0, "Varnaby.chm", HH_DISPLAY_TOC, 0), 0u);
+        ASSERT_NE(HtmlHelp(0, "Varnaby.chm", classic::HH_DISPLAY_TOC, 0), 0u);
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->objectName() == QLatin1String("HtmlHelpWindow") && widget->isVisible())
                 window_ = widget;

@@ -288,7 +288,7 @@ protected:
     // Shows the page through the engine and lays it out, within the hang bound; the window, or
     // nullptr when the page isn't shown.
     QWidget* ShowPage(const QString& page) {
-        if (Call(file_ + QStringLiteral("::/") + page, HH_DISPLAY_TOC) == 0)
+        if (Call(file_ + QStringLiteral("::/") + page, classic::HH_DISPLAY_TOC) == 0)
             return nullptr;
         QWidget* window = OnlyHelpWindow();
         if (!window || TopicView(window)->source().path() != QLatin1Char('/') + page)
@@ -366,7 +366,7 @@ TEST_F(HostileHelp, DeepContentsOpenWithDeeperEntriesAtTheDeepestLevel) {
     QWidget* window = nullptr;
     {
         Watchdog watchdog("deep contents");
-        ASSERT_NE(Call(file, HH_DISPLAY_TOC), 0u);
+        ASSERT_NE(Call(file, classic::HH_DISPLAY_TOC), 0u);
         window = OnlyHelpWindow();
         ASSERT_NE(window, nullptr);
         Render(window);
@@ -395,7 +395,7 @@ TEST_F(HostileHelp, DeepContentsOpenWithDeeperEntriesAtTheDeepestLevel) {
 TEST_F(HostileHelp, UnknownContextNumberBuildsNoWindow) {
     WindowBuildRecorder recorder;
     qApp->installEventFilter(&recorder);
-    const WindowHandle handle = Call(file_, HH_HELP_CONTEXT, 12345);
+    const classic::WindowHandle handle = Call(file_, classic::HH_HELP_CONTEXT, 12345);
     qApp->removeEventFilter(&recorder);
     EXPECT_EQ(handle, 0u);
     EXPECT_FALSE(recorder.built);
@@ -416,20 +416,20 @@ TEST(HostileIndex, HundredThousandKeywordsOpenAndTheLastIsFound) {
     ASSERT_FALSE(file.isEmpty());
 
     const EngineModule engine;
-    const HtmlHelpAProc HtmlHelp = engine.HtmlHelp;
+    const classic::HtmlHelpAProc HtmlHelp = engine.HtmlHelp;
     ASSERT_NE(HtmlHelp, nullptr);
     const QByteArray name = QFile::encodeName(file);
     const char* keyword = "keyword 099999";
-    WindowHandle handle = 0;
+    classic::WindowHandle handle = 0;
     QWidget* window = nullptr;
     {
         Watchdog watchdog("large index");
         // Opened on its contents, the user then turns to the index.
-        ASSERT_NE(HtmlHelp(0, name.constData(), HH_DISPLAY_TOC, 0), 0u);
+        ASSERT_NE(HtmlHelp(0, name.constData(), classic::HH_DISPLAY_TOC, 0), 0u);
         window = OnlyHelpWindow();
         ASSERT_NE(window, nullptr);
         window->findChild<QTabWidget*>(QStringLiteral("navigationTabs"))->setCurrentIndex(1);
-        handle = HtmlHelp(0, name.constData(), HH_DISPLAY_INDEX,
+        handle = HtmlHelp(0, name.constData(), classic::HH_DISPLAY_INDEX,
                           reinterpret_cast<std::uintptr_t>(keyword));
     }
     EXPECT_NE(handle, 0u);

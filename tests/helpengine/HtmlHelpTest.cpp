@@ -90,7 +90,7 @@ public slots:
 class HtmlHelpEngine : public EngineTest {};
 
 TEST_F(HtmlHelpEngine, ContentsShowTheTreeAndTheDefaultTopic) {
-    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_TOC), 0u);
+    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_TOC), 0u);
     QWidget* window = OnlyHelpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnaby Help"));
@@ -110,9 +110,11 @@ TEST_F(HtmlHelpEngine, ContentsShowTheTreeAndTheDefaultTopic) {
 }
 
 TEST_F(HtmlHelpEngine, OneWindowPerFileReusedAndRaised) {
-    const WindowHandle first = Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_TOC);
-    const WindowHandle second = Call(HelpFile(), HH_DISPLAY_INDEX);
-    const WindowHandle third = Call(QStringLiteral("Varnaby.chm"), HH_HELP_CONTEXT, 60);
+    const classic::WindowHandle first =
+        Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_TOC);
+    const classic::WindowHandle second = Call(HelpFile(), classic::HH_DISPLAY_INDEX);
+    const classic::WindowHandle third =
+        Call(QStringLiteral("Varnaby.chm"), classic::HH_HELP_CONTEXT, 60);
     EXPECT_NE(first, 0u);
     EXPECT_EQ(second, first);
     EXPECT_EQ(third, first);
@@ -130,7 +132,7 @@ class IndexKeyword : public HtmlHelpEngine, public ::testing::WithParamInterface
 
 TEST_P(IndexKeyword, OpensTheIndexAtTheKeywordAndShowsItsTopic) {
     const IndexCase& c = GetParam();
-    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_INDEX,
+    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_INDEX,
                    reinterpret_cast<std::uintptr_t>(c.keyword)),
               0u);
     ASSERT_EQ(HelpWindows().size(), 1);
@@ -154,14 +156,14 @@ INSTANTIATE_TEST_SUITE_P(Keywords, IndexKeyword,
                                            IndexCase{"esc", "/keyboard.html", "Esc key"}));
 
 TEST_F(HtmlHelpEngine, IndexWithoutKeywordOrWithAnUnknownOneStillShowsTheIndex) {
-    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_INDEX, 0), 0u);
+    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_INDEX, 0), 0u);
     QWidget* window = OnlyHelpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(CurrentTab(window), 1);
     EXPECT_EQ(Topic(window), QStringLiteral("/overview.html"));
 
     const char* unknown = "zzz";
-    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_INDEX,
+    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_INDEX,
                    reinterpret_cast<std::uintptr_t>(unknown)),
               0u);
     EXPECT_EQ(Topic(window), QStringLiteral("/overview.html"));
@@ -176,7 +178,8 @@ struct ContextCase {
 class ContextNumber : public HtmlHelpEngine, public ::testing::WithParamInterface<ContextCase> {};
 
 TEST_P(ContextNumber, OpensItsTopic) {
-    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_HELP_CONTEXT, GetParam().context), 0u);
+    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_HELP_CONTEXT, GetParam().context),
+              0u);
     ASSERT_NE(OnlyHelpWindow(), nullptr);
     EXPECT_EQ(Topic(OnlyHelpWindow()), QString::fromUtf8(GetParam().topic));
 }
@@ -192,11 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HtmlHelpEngine, UnknownContextNumberShowsNothing) {
     for (std::uintptr_t context : {0u, 11u, 999u, 0xffffffffu})
-        EXPECT_EQ(Call(QStringLiteral("Varnaby.chm"), HH_HELP_CONTEXT, context), 0u) << context;
+        EXPECT_EQ(Call(QStringLiteral("Varnaby.chm"), classic::HH_HELP_CONTEXT, context), 0u)
+            << context;
     EXPECT_TRUE(HelpWindows().isEmpty());
     // An open window keeps its topic.
-    ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), HH_HELP_CONTEXT, 30), 0u);
-    EXPECT_EQ(Call(QStringLiteral("Varnaby.chm"), HH_HELP_CONTEXT, 31), 0u);
+    ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_HELP_CONTEXT, 30), 0u);
+    EXPECT_EQ(Call(QStringLiteral("Varnaby.chm"), classic::HH_HELP_CONTEXT, 31), 0u);
     ASSERT_NE(OnlyHelpWindow(), nullptr);
     EXPECT_EQ(Topic(OnlyHelpWindow()), QStringLiteral("/nett.html"));
 }
@@ -210,8 +214,8 @@ TEST_F(HtmlHelpEngine, BareNameIsLookedForBesideTheModuleNotInTheWorkingDirector
     decoy.close();
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_TOC), 0u);
-    EXPECT_EQ(Call(QStringLiteral("NoSuchHelp.chm"), HH_DISPLAY_TOC), 0u);
+    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_TOC), 0u);
+    EXPECT_EQ(Call(QStringLiteral("NoSuchHelp.chm"), classic::HH_DISPLAY_TOC), 0u);
     QDir::setCurrent(previous);
     ASSERT_NE(OnlyHelpWindow(), nullptr);
     EXPECT_EQ(OnlyHelpWindow()->property("helpFile").toString(),
@@ -223,8 +227,9 @@ TEST_F(HtmlHelpEngine, CloseAllClosesEveryHelpWindow) {
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Copy.chm"));
     ASSERT_TRUE(QFile::copy(HelpFile(), copy));
-    const WindowHandle first = Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_TOC);
-    const WindowHandle second = Call(copy, HH_DISPLAY_TOC);
+    const classic::WindowHandle first =
+        Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_TOC);
+    const classic::WindowHandle second = Call(copy, classic::HH_DISPLAY_TOC);
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);
@@ -233,19 +238,19 @@ TEST_F(HtmlHelpEngine, CloseAllClosesEveryHelpWindow) {
         windows.append(window);
     ASSERT_EQ(windows.size(), 2);
 
-    EXPECT_EQ(HtmlHelp(0, nullptr, HH_CLOSE_ALL, 0), 0u);
+    EXPECT_EQ(HtmlHelp(0, nullptr, classic::HH_CLOSE_ALL, 0), 0u);
     EXPECT_TRUE(HelpWindows().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const auto& window : windows)
         EXPECT_TRUE(window.isNull());
 
     // And a later request opens a fresh window.
-    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_TOC), 0u);
+    EXPECT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_TOC), 0u);
     EXPECT_EQ(HelpWindows().size(), 1);
 }
 
 TEST_F(HtmlHelpEngine, ContentsTreeAndLinksNavigateWithBackAndForward) {
-    ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_TOC), 0u);
+    ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_TOC), 0u);
     QWidget* window = OnlyHelpWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(ShowActive(*window));
@@ -271,7 +276,7 @@ TEST_F(HtmlHelpEngine, ContentsTreeAndLinksNavigateWithBackAndForward) {
 }
 
 TEST_F(HtmlHelpEngine, TypingInTheIndexSelectsAndEnterShowsTheTopic) {
-    ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), HH_DISPLAY_INDEX, 0), 0u);
+    ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_DISPLAY_INDEX, 0), 0u);
     QWidget* window = OnlyHelpWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(ShowActive(*window));
@@ -292,7 +297,7 @@ TEST_F(HtmlHelpEngine, OutsideLinksGoToTheDesktopNotIntoTheWindow) {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "Open");
-    ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), HH_HELP_CONTEXT, 100), 0u);
+    ASSERT_NE(Call(QStringLiteral("Varnaby.chm"), classic::HH_HELP_CONTEXT, 100), 0u);
     QWidget* window = OnlyHelpWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(ShowActive(*window));
@@ -346,9 +351,9 @@ TEST_P(DamagedFile, ShowsNothingAndReturnsZero) {
     file.write(GetParam().make());
     file.close();
     const char* keyword = "Rounding";
-    EXPECT_EQ(Call(path, HH_DISPLAY_TOC), 0u);
-    EXPECT_EQ(Call(path, HH_DISPLAY_INDEX, reinterpret_cast<std::uintptr_t>(keyword)), 0u);
-    EXPECT_EQ(Call(path, HH_HELP_CONTEXT, 10), 0u);
+    EXPECT_EQ(Call(path, classic::HH_DISPLAY_TOC), 0u);
+    EXPECT_EQ(Call(path, classic::HH_DISPLAY_INDEX, reinterpret_cast<std::uintptr_t>(keyword)), 0u);
+    EXPECT_EQ(Call(path, classic::HH_HELP_CONTEXT, 10), 0u);
     EXPECT_TRUE(HelpWindows().isEmpty());
 }
 
@@ -424,8 +429,8 @@ TEST_F(HtmlHelpEngine, MissingFileAndDirectoryShowNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder.chm")));
     for (const QString& name : {dir.filePath(QStringLiteral("Missing.chm")),
                                 dir.filePath(QStringLiteral("Folder.chm")), QString()})
-        EXPECT_EQ(Call(name, HH_DISPLAY_TOC), 0u) << name.toStdString();
-    EXPECT_EQ(HtmlHelp(0, nullptr, HH_DISPLAY_TOC, 0), 0u);
+        EXPECT_EQ(Call(name, classic::HH_DISPLAY_TOC), 0u) << name.toStdString();
+    EXPECT_EQ(HtmlHelp(0, nullptr, classic::HH_DISPLAY_TOC, 0), 0u);
     EXPECT_EQ(Call(QStringLiteral("Varnaby.chm"), 0x7777), 0u);
     EXPECT_TRUE(HelpWindows().isEmpty());
 }

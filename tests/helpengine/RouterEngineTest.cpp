@@ -30,23 +30,23 @@ QString OnlyTopic() {
 class RoutedHelp : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousExe_ = Application().ExeName();
-        Application().SetExeName(QCoreApplication::applicationDirPath() +
-                                 QStringLiteral("/varnaby"));
+        previousExe_ = classic::Application().ExeName();
+        classic::Application().SetExeName(QCoreApplication::applicationDirPath() +
+                                          QStringLiteral("/varnaby"));
         router_ = std::make_unique<THTMLhelpRouter>(nullptr);
     }
     void TearDown() override {
         bool callHelp = true;
-        router_->RouteHelp(HELP_QUIT, 0, callHelp);
+        router_->RouteHelp(classic::HELP_QUIT, 0, callHelp);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         router_.reset();
         ResetHelpRouterUnit();
-        Application().SetExeName(previousExe_);
+        classic::Application().SetExeName(previousExe_);
     }
 
     bool Help(const char* file, unsigned command, std::intptr_t data = 0) {
         router_->SetHelpfile(QString::fromLatin1(file));
-        return Application().HelpCommand(command, data);
+        return classic::Application().HelpCommand(command, data);
     }
 
     std::unique_ptr<THTMLhelpRouter> router_;
@@ -54,26 +54,26 @@ protected:
 };
 
 TEST_F(RoutedHelp, ContentsAndSearchOpenTheHelpWindowOnTheDefaultTopic) {
-    EXPECT_TRUE(Help("Varnaby.chm", HELP_CONTENTS));
+    EXPECT_TRUE(Help("Varnaby.chm", classic::HELP_CONTENTS));
     EXPECT_EQ(OnlyTopic(), QStringLiteral("/overview.html"));
-    EXPECT_TRUE(Help("Varnaby.chm", HELP_FINDER));
+    EXPECT_TRUE(Help("Varnaby.chm", classic::HELP_FINDER));
     EXPECT_EQ(HelpWindows().size(), 1);
 }
 
 TEST_F(RoutedHelp, ContextAndKeywordOpenTheirTopics) {
     router_->SetHelpfile(QStringLiteral("Varnaby.chm"));
-    EXPECT_TRUE(Application().HelpContext(40));
+    EXPECT_TRUE(classic::Application().HelpContext(40));
     EXPECT_EQ(OnlyTopic(), QStringLiteral("/rounding.html"));
     const char* keyword = "Clipboard";
-    EXPECT_TRUE(Help("Varnaby.chm", HELP_KEY, reinterpret_cast<std::intptr_t>(keyword)));
+    EXPECT_TRUE(Help("Varnaby.chm", classic::HELP_KEY, reinterpret_cast<std::intptr_t>(keyword)));
     EXPECT_EQ(OnlyTopic(), QStringLiteral("/copying.html"));
 }
 
 TEST_F(RoutedHelp, QuitClosesTheHelpWindowsAndShowsNothing) {
-    ASSERT_TRUE(Help("Varnaby.chm", HELP_CONTENTS));
+    ASSERT_TRUE(Help("Varnaby.chm", classic::HELP_CONTENTS));
     ASSERT_EQ(HelpWindows().size(), 1);
     // The engine answers 0 for closing; the stand-in WinHelp then gets HELP_QUIT, silently.
-    EXPECT_FALSE(Help("Varnaby.chm", HELP_QUIT));
+    EXPECT_FALSE(Help("Varnaby.chm", classic::HELP_QUIT));
     EXPECT_TRUE(HelpWindows().isEmpty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(RoutedHelp, QuitClosesTheHelpWindowsAndShowsNothing) {
 TEST_F(RoutedHelp, HowToUseHelpShowsTheUsingHelpTopic) {
     MessageBoxRecorder boxes;
     router_->SetHelpOnHelpTopic(QStringLiteral("Varnaby.hlp"), 100);
-    EXPECT_TRUE(Help("WinHelp32.chm", HELP_HELPONHELP));
+    EXPECT_TRUE(Help("WinHelp32.chm", classic::HELP_HELPONHELP));
     EXPECT_EQ(OnlyTopic(), QStringLiteral("/usinghelp.html"));
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -94,7 +94,7 @@ TEST_F(RoutedHelp, HowToUseHelpEndsInTheMessageWhenTheTopicCantBeShown) {
          {std::pair{"Missing.chm", 100}, std::pair{"Varnaby.chm", 12345}}) {
         MessageBoxRecorder boxes;
         router_->SetHelpOnHelpTopic(QString::fromLatin1(file), context);
-        EXPECT_FALSE(Help("WinHelp32.chm", HELP_HELPONHELP));
+        EXPECT_FALSE(Help("WinHelp32.chm", classic::HELP_HELPONHELP));
         ASSERT_EQ(boxes.shown.size(), 1u) << file;
         EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("WinHelp32.hlp")));
         EXPECT_TRUE(HelpWindows().isEmpty());
@@ -102,7 +102,7 @@ TEST_F(RoutedHelp, HowToUseHelpEndsInTheMessageWhenTheTopicCantBeShown) {
     router_->SetHelpOnHelpTopic(QStringLiteral("Varnaby.chm"), 100);
     router_.reset();
     MessageBoxRecorder boxes;
-    EXPECT_EQ(WinHelpA(0, "WinHelp32.hlp", HELP_HELPONHELP, 0), 0);
+    EXPECT_EQ(classic::WinHelpA(0, "WinHelp32.hlp", classic::HELP_HELPONHELP, 0), 0);
     EXPECT_EQ(boxes.shown.size(), 1u);
     router_ = std::make_unique<THTMLhelpRouter>(nullptr);
 }
@@ -128,8 +128,8 @@ TEST_P(WinHelpFallback, EndsInTheStandInsMessageNamingTheHlpFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, WinHelpFallback,
-    ::testing::Values(FallbackCase{"WinHelp32.chm", HELP_HELPONHELP, "WinHelp32.hlp"},
-                      FallbackCase{"Missing.chm", HELP_CONTENTS, "Missing.hlp"},
-                      FallbackCase{"Varnaby.chm", HELP_CONTEXT, "Varnaby.hlp"}));
+    ::testing::Values(FallbackCase{"WinHelp32.chm", classic::HELP_HELPONHELP, "WinHelp32.hlp"},
+                      FallbackCase{"Missing.chm", classic::HELP_CONTENTS, "Missing.hlp"},
+                      FallbackCase{"Varnaby.chm", classic::HELP_CONTEXT, "Varnaby.hlp"}));
 
 } // namespace

@@ -46,11 +46,11 @@ struct ButtonsCase {
 // The test main turns every box into a failure; these tests want the real ones.
 class RealBoxes {
 public:
-    RealBoxes() : previous_(SetMessageBoxHook({})) {}
-    ~RealBoxes() { SetMessageBoxHook(std::move(previous_)); }
+    RealBoxes() : previous_(classic::SetMessageBoxHook({})) {}
+    ~RealBoxes() { classic::SetMessageBoxHook(std::move(previous_)); }
 
 private:
-    MessageBoxHook previous_;
+    classic::MessageBoxHook previous_;
 };
 
 class MessageDlgTest : public ::testing::TestWithParam<ButtonsCase> {
@@ -61,43 +61,51 @@ TEST_P(MessageDlgTest, ShowsTheButtonsAskedForAndReturnsThePressedOne) {
     const ButtonsCase& c = GetParam();
     QStringList shown;
     PressWhenShown(c.pressed, &shown);
-    EXPECT_EQ(MessageDlg(QStringLiteral("Go on?"), TMsgDlgType::mtConfirmation, c.buttons, 0),
+    EXPECT_EQ(classic::MessageDlg(QStringLiteral("Go on?"), classic::TMsgDlgType::mtConfirmation,
+                                  c.buttons, 0),
               c.result);
     EXPECT_EQ(shown.size(), c.buttonsShown) << shown.join(',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MessageDlgTest,
-    ::testing::Values(
-        ButtonsCase{"Ok", mbOK, QMessageBox::Ok, mrOk, 1},
-        ButtonsCase{"NoneIsOk", 0, QMessageBox::Ok, mrOk, 1},
-        ButtonsCase{"YesOfYesNo", mbYes | mbNo, QMessageBox::Yes, mrYes, 2},
-        ButtonsCase{"NoOfYesNo", mbYes | mbNo, QMessageBox::No, mrNo, 2},
-        ButtonsCase{"CancelOfOkCancel", mbOK | mbCancel, QMessageBox::Cancel, mrCancel, 2},
-        ButtonsCase{"Retry", mbAbort | mbRetry | mbIgnore, QMessageBox::Retry, mrRetry, 3},
-        ButtonsCase{"Ignore", mbAbort | mbRetry | mbIgnore, QMessageBox::Ignore, mrIgnore, 3}),
+    ::testing::Values(ButtonsCase{"Ok", classic::mbOK, QMessageBox::Ok, classic::mrOk, 1},
+                      ButtonsCase{"NoneIsOk", 0, QMessageBox::Ok, classic::mrOk, 1},
+                      ButtonsCase{"YesOfYesNo", classic::mbYes | classic::mbNo, QMessageBox::Yes,
+                                  classic::mrYes, 2},
+                      ButtonsCase{"NoOfYesNo", classic::mbYes | classic::mbNo, QMessageBox::No,
+                                  classic::mrNo, 2},
+                      ButtonsCase{"CancelOfOkCancel", classic::mbOK | classic::mbCancel,
+                                  QMessageBox::Cancel, classic::mrCancel, 2},
+                      ButtonsCase{"Retry", classic::mbAbort | classic::mbRetry | classic::mbIgnore,
+                                  QMessageBox::Retry, classic::mrRetry, 3},
+                      ButtonsCase{"Ignore", classic::mbAbort | classic::mbRetry | classic::mbIgnore,
+                                  QMessageBox::Ignore, classic::mrIgnore, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageDlgHelpTest, AHelpContextAddsAHelpButtonThatAsksForItsTopic) {
     RealBoxes real;
     std::vector<std::pair<unsigned, std::intptr_t>> asked;
-    const THelpEvent previous = Application().OnHelp();
-    Application().SetOnHelp([&](std::uint16_t command, std::intptr_t data, bool& callHelp) {
-        asked.emplace_back(command, data);
-        callHelp = false;
-        return true;
-    });
+    const classic::THelpEvent previous = classic::Application().OnHelp();
+    classic::Application().SetOnHelp(
+        [&](std::uint16_t command, std::intptr_t data, bool& callHelp) {
+            asked.emplace_back(command, data);
+            callHelp = false;
+            return true;
+        });
     // Help first: the box stays open for the OK that follows.
     bool stillOpen = false;
     PressWhenShown(QMessageBox::Help, nullptr, [&] {
         stillOpen = QApplication::activeModalWidget() != nullptr;
         PressWhenShown(QMessageBox::Ok, nullptr);
     });
-    EXPECT_EQ(MessageDlg(QStringLiteral("Bad rate"), TMsgDlgType::mtError, mbOK, 40), mrOk);
-    Application().SetOnHelp(previous);
+    EXPECT_EQ(classic::MessageDlg(QStringLiteral("Bad rate"), classic::TMsgDlgType::mtError,
+                                  classic::mbOK, 40),
+              classic::mrOk);
+    classic::Application().SetOnHelp(previous);
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].first, HELP_CONTEXT);
+    EXPECT_EQ(asked[0].first, classic::HELP_CONTEXT);
     EXPECT_EQ(asked[0].second, 40);
 }
 

@@ -11,11 +11,11 @@
 #include "Application.h"
 #include "Exception.h"
 #include "IniFile.h"
-#include "RadioGroup.h"
-#include "Settings.h"
-#include "SearchCombo.h"
-#include "TestSupport.h"
 #include "NumberEdit.h"
+#include "RadioGroup.h"
+#include "SearchCombo.h"
+#include "Settings.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(SettingsTest, ThePathIsTheExecutablesFolderAndIsMadeAfreshEachTime) {
     EXPECT_EQ(SettingsFilePath(), program.IniPath());
-    Application().SetExeName(program.dir.filePath("elsewhere/varnaby"));
+    classic::Application().SetExeName(program.dir.filePath("elsewhere/varnaby"));
     EXPECT_EQ(SettingsFilePath(), program.dir.filePath("elsewhere/Varnaby.Ini"));
 }
 
@@ -200,7 +200,7 @@ TEST_F(SettingsTest, AnUnwritableFolderSavesToThePerUserStore) {
     QFile blocker(program.dir.filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Application().SetExeName(program.dir.filePath("blocked/varnaby"));
+    classic::Application().SetExeName(program.dir.filePath("blocked/varnaby"));
 
     commissionRate.SetValue(11);
     SaveSettings(controls);
@@ -213,7 +213,7 @@ TEST_F(SettingsTest, WhenNoPlaceCanBeWrittenTheSaveFailsNamingTheFile) {
     QFile blocker(program.dir.filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Application().SetExeName(program.dir.filePath("blocked/varnaby"));
+    classic::Application().SetExeName(program.dir.filePath("blocked/varnaby"));
     TIniFile::SetDefaultVirtualStoreRoot(program.dir.filePath("blocked/store").toStdString());
 
     try {
@@ -237,13 +237,14 @@ TEST_F(SettingsTest, ARateBeyondADoubleSavesAsItsDefault) {
 }
 
 TEST_F(SettingsTest, TheProgramsFolderComesFromTheKernelAlone) {
-    Application().SetExeName(std::nullopt);
-    EXPECT_EQ(Application().ExeName(), QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
-    EXPECT_TRUE(Application().ExeName().startsWith(QLatin1Char('/')));
-    EXPECT_EQ(KernelExePath("/proc/self/no-such-link"), QString());
+    classic::Application().SetExeName(std::nullopt);
+    EXPECT_EQ(classic::Application().ExeName(),
+              QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    EXPECT_TRUE(classic::Application().ExeName().startsWith(QLatin1Char('/')));
+    EXPECT_EQ(classic::KernelExePath("/proc/self/no-such-link"), QString());
     const QString relative = program.dir.filePath("relative");
     ASSERT_EQ(::symlink("bin/varnaby", QFile::encodeName(relative).constData()), 0);
-    EXPECT_EQ(KernelExePath(QFile::encodeName(relative).constData()), QString());
+    EXPECT_EQ(classic::KernelExePath(QFile::encodeName(relative).constData()), QString());
 }
 
 TEST_F(SettingsTest, WhenTheProgramDoesntKnowItsFolderTheSettingsLiveInTheStoreAlone) {
@@ -252,7 +253,7 @@ TEST_F(SettingsTest, WhenTheProgramDoesntKnowItsFolderTheSettingsLiveInTheStoreA
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work));
     for (const QString& unknown : {QString(), QStringLiteral("varnaby")}) {
-        Application().SetExeName(unknown);
+        classic::Application().SetExeName(unknown);
         EXPECT_EQ(SettingsFilePath(), QString());
         commissionRate.SetValue(21);
         SaveSettings(controls);

@@ -16,14 +16,14 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
     SetUserLocale(MakeLocale("en_GB"));
-    SetBeepSink([](unsigned) {});
-    SetShellHandler([](const QString& target) {
+    classic::SetBeepSink([](unsigned) {});
+    classic::SetShellHandler([](const QString& target) {
         ADD_FAILURE() << "unexpected shell open: " << target.toStdString();
         return false;
     });
-    SetMessageBoxHook([](const MessageBoxRequest& request) {
+    classic::SetMessageBoxHook([](const classic::MessageBoxRequest& request) {
         ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
-        return mrOk;
+        return classic::mrOk;
     });
     return RUN_ALL_TESTS();
 }

@@ -8,24 +8,24 @@
 #include <QWidget>
 
 BeepRecorder::BeepRecorder() {
-    previous_ = SetBeepSink([this](unsigned type) { beeps.push_back(type); });
+    previous_ = classic::SetBeepSink([this](unsigned type) { beeps.push_back(type); });
 }
 BeepRecorder::~BeepRecorder() {
-    SetBeepSink(std::move(previous_));
+    classic::SetBeepSink(std::move(previous_));
 }
 
 ShellRecorder::ShellRecorder() {
-    previous_ = SetShellHandler([this](const QString& target) {
+    previous_ = classic::SetShellHandler([this](const QString& target) {
         opened.push_back(target);
         return accept;
     });
 }
 ShellRecorder::~ShellRecorder() {
-    SetShellHandler(std::move(previous_));
+    classic::SetShellHandler(std::move(previous_));
 }
 
 MessageBoxRecorder::MessageBoxRecorder() {
-    previous_ = SetMessageBoxHook([this](const MessageBoxRequest& request) {
+    previous_ = classic::SetMessageBoxHook([this](const classic::MessageBoxRequest& request) {
         shown.push_back(request);
         if (onShow)
             onShow();
@@ -33,7 +33,7 @@ MessageBoxRecorder::MessageBoxRecorder() {
     });
 }
 MessageBoxRecorder::~MessageBoxRecorder() {
-    SetMessageBoxHook(std::move(previous_));
+    classic::SetMessageBoxHook(std::move(previous_));
 }
 
 LocaleScope::LocaleScope(const std::string& name) : LocaleScope(MakeLocale(name)) {}
@@ -51,13 +51,13 @@ bool ShowActive(QWidget& window) {
 }
 
 ProgramFolder::ProgramFolder() {
-    Application().SetExeName(dir.filePath("varnaby"));
+    classic::Application().SetExeName(dir.filePath("varnaby"));
     previousStore_ = TIniFile::SetDefaultVirtualStoreRoot(dir.filePath("store").toStdString());
 }
 
 ProgramFolder::~ProgramFolder() {
     TIniFile::SetDefaultVirtualStoreRoot(previousStore_);
-    Application().SetExeName({});
+    classic::Application().SetExeName({});
 }
 
 QString ProgramFolder::IniPath() const {

@@ -25,7 +25,7 @@ public:
     std::vector<unsigned> beeps;
 
 private:
-    BeepSink previous_;
+    classic::BeepSink previous_;
 };
 
 // Stands in for the desktop shell while it lives; `accept` is what it answers.
@@ -37,7 +37,7 @@ public:
     bool accept = true;
 
 private:
-    ShellHandler previous_;
+    classic::ShellHandler previous_;
 };
 
 // Records every modal message box while it lives and answers `reply` at once. Outside one,
@@ -46,13 +46,13 @@ class MessageBoxRecorder {
 public:
     MessageBoxRecorder();
     ~MessageBoxRecorder();
-    std::vector<MessageBoxRequest> shown;
-    int reply = mrOk;
+    std::vector<classic::MessageBoxRequest> shown;
+    int reply = classic::mrOk;
     // Runs as each box is shown, to look at the screen at that moment.
     std::function<void()> onShow;
 
 private:
-    MessageBoxHook previous_;
+    classic::MessageBoxHook previous_;
 };
 
 // Makes the user's locale the named one while it lives ("en_GB", "de_DE", "C").

@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
-#include "TestSupport.h"
 #include "NumberEdit.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -294,7 +294,7 @@ TEST_F(NumberEditWindow, ATextThatIsNoNumberBeepsAndGoesBackToTheValue) {
     BeepRecorder beeps;
     QSignalSpy exits(edit, &TNumberEdit::exited);
     Leave();
-    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{MB_ICONINFORMATION});
+    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{classic::MB_ICONINFORMATION});
     EXPECT_EQ(edit->Value(), 7);
     EXPECT_EQ(edit->text(), "7.00");
     EXPECT_EQ(exits.size(), 1);
@@ -405,7 +405,7 @@ TEST_F(NumberEditWindow, ADigitTheIntegerConversionCantReadIsReportedAndNotInser
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "'--5' is not a valid integer value");
     EXPECT_TRUE(boxes.shown[0].errorReport);
-    EXPECT_EQ(boxes.shown[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(boxes.shown[0].type, classic::TMsgDlgType::mtError);
     EXPECT_EQ(edit->text(), "--");
 
     PutText("--5");
@@ -651,7 +651,7 @@ TEST_F(NumberEditWindow, TypingIntoTheOldDisplayBeepsAndKeepsTheValue) {
     ASSERT_EQ(edit->text(), "100050£7.00");
     BeepRecorder beeps;
     Leave();
-    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{MB_ICONINFORMATION});
+    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{classic::MB_ICONINFORMATION});
     EXPECT_EQ(edit->Value(), 7);
     EXPECT_EQ(edit->text(), "£7.00");
 }

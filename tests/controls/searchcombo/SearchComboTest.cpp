@@ -280,7 +280,7 @@ TEST_P(LeaveTest, SelectsTheMatchingItemOrBeeps) {
     EXPECT_EQ(combo->Text(), QString::fromUtf8(c.text));
     EXPECT_EQ(combo->ItemIndex(), c.itemIndex);
     EXPECT_EQ(beeps.beeps,
-              c.beep ? std::vector<unsigned>{MB_ICONWARNING} : std::vector<unsigned>{});
+              c.beep ? std::vector<unsigned>{classic::MB_ICONWARNING} : std::vector<unsigned>{});
     EXPECT_EQ(seen.size(), changes) << "leaving is no change made by the user";
 }
 
@@ -402,6 +402,6 @@ TEST_F(SearchComboTest, SwitchingToAnotherWindowSettlesTheText) {
 
     combo->SetText("abc");
     ASSERT_TRUE(ShowActive(mail));
-    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{MB_ICONWARNING});
+    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{classic::MB_ICONWARNING});
     EXPECT_EQ(combo->ItemIndex(), 1);
 }

@@ -69,17 +69,17 @@ protected:
 
     // A fresh main window, shown as the program shows it, over the settings file as it stands.
     void Start() {
-        Application().SetOnHelp({});
+        classic::Application().SetOnHelp({});
         form = std::make_unique<TMainForm>();
         form->SetStartupWait(0);
-        Application().MainForm = form.get();
+        classic::Application().MainForm = form.get();
         ASSERT_TRUE(ShowActive(*form));
     }
 
     void TearDown() override {
         form.reset();
-        Application().MainForm = nullptr;
-        Application().SetOnHelp({});
+        classic::Application().MainForm = nullptr;
+        classic::Application().SetOnHelp({});
         QGuiApplication::clipboard()->clear();
     }
 
@@ -277,8 +277,8 @@ TEST_F(MainFormTest, ZeroFeeIsRefusedAndNothingElseChanges) {
     Calculate("0");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You must enter a Fee to calculate.");
-    EXPECT_EQ(boxes.shown[0].type, TMsgDlgType::mtError);
-    EXPECT_EQ(boxes.shown[0].buttons, mbOK);
+    EXPECT_EQ(boxes.shown[0].type, classic::TMsgDlgType::mtError);
+    EXPECT_EQ(boxes.shown[0].buttons, classic::mbOK);
     EXPECT_EQ(boxes.shown[0].helpContext, 0);
     EXPECT_FALSE(boxes.shown[0].errorReport);
     EXPECT_EQ(MemoLines(), kReport1000);
@@ -330,7 +330,7 @@ TEST_P(RateCheckTest, RatesOutsideZeroToHundredAreRefused) {
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, c.message);
-    EXPECT_EQ(boxes.shown[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(boxes.shown[0].type, classic::TMsgDlgType::mtError);
     // The rate checks are the window's own messages; the calculation's failure is an error.
     EXPECT_EQ(boxes.shown[0].errorReport,
               std::string(c.message) == "Floating point division by zero");
@@ -498,7 +498,7 @@ TEST_F(MainFormSettingsTest, AFailedSaveKeepsTheWindowOpenUntilAPlaceCanBeWritte
     QFile blocker(blocked);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Application().SetExeName(blocked + "/varnaby");
+    classic::Application().SetExeName(blocked + "/varnaby");
     TIniFile::SetDefaultVirtualStoreRoot((blocked + "/store").toStdString());
     Start();
 
@@ -747,7 +747,7 @@ TEST_F(MainFormTest, AltLettersPressTheirButtons) {
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
     EXPECT_TRUE(WaitFor([&] { return !commands.empty(); }));
-    EXPECT_EQ(commands, std::vector<unsigned>{HELP_FINDER});
+    EXPECT_EQ(commands, std::vector<unsigned>{classic::HELP_FINDER});
 }
 
 TEST_F(MainFormTest, HelpCommandsReachTheRouterWithTheirFiles) {
@@ -765,25 +765,25 @@ TEST_F(MainFormTest, HelpCommandsReachTheRouterWithTheirFiles) {
             return true;
         });
     const std::vector<std::pair<std::function<void()>, Request>> cases{
-        {[&] { ui().Contents1->trigger(); }, {HELP_CONTENTS, 0, "Varnaby.chm"}},
-        {[&] { ui().SearchforHelpOn1->trigger(); }, {HELP_FINDER, 0, "Varnaby.chm"}},
-        {[&] { ui().HowtoUseHelp1->trigger(); }, {HELP_HELPONHELP, 0, "WinHelp32.chm"}},
+        {[&] { ui().Contents1->trigger(); }, {classic::HELP_CONTENTS, 0, "Varnaby.chm"}},
+        {[&] { ui().SearchforHelpOn1->trigger(); }, {classic::HELP_FINDER, 0, "Varnaby.chm"}},
+        {[&] { ui().HowtoUseHelp1->trigger(); }, {classic::HELP_HELPONHELP, 0, "WinHelp32.chm"}},
         {[&] { QTest::mouseClick(ui().HelpBitBtn, Qt::LeftButton); },
-         {HELP_FINDER, 0, "Varnaby.chm"}},
+         {classic::HELP_FINDER, 0, "Varnaby.chm"}},
         // F1 is Help > Contents from wherever the focus is.
         {[&] { QTest::keyClick(ui().FeeNumberEdit, Qt::Key_F1); },
-         {HELP_CONTENTS, 0, "Varnaby.chm"}},
+         {classic::HELP_CONTENTS, 0, "Varnaby.chm"}},
         {[&] {
              ui().Memo1->setFocus();
              QTest::keyClick(ui().Memo1, Qt::Key_F1);
          },
-         {HELP_CONTENTS, 0, "Varnaby.chm"}},
+         {classic::HELP_CONTENTS, 0, "Varnaby.chm"}},
         {[&] {
              ui().RoundUpCheckBox->setChecked(true);
              ui().RoundUpSearchCombo->setFocus();
              QTest::keyClick(ui().RoundUpSearchCombo, Qt::Key_F1);
          },
-         {HELP_CONTENTS, 0, "Varnaby.chm"}},
+         {classic::HELP_CONTENTS, 0, "Varnaby.chm"}},
     };
     for (const auto& [command, expected] : cases) {
         requests.clear();
@@ -799,11 +799,11 @@ TEST_F(MainFormTest, HelpCommandsReachTheRouterWithTheirFiles) {
 TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
     QTemporaryDir exeDir;
     ASSERT_TRUE(exeDir.isValid());
-    ASSERT_TRUE(QFile::copy(FAKE_HHCTRL, exeDir.filePath(HtmlHelpModuleName)));
-    Application().SetExeName(exeDir.filePath("varnaby"));
+    ASSERT_TRUE(QFile::copy(FAKE_HHCTRL, exeDir.filePath(classic::HtmlHelpModuleName)));
+    classic::Application().SetExeName(exeDir.filePath("varnaby"));
     std::vector<std::pair<std::string, unsigned>> winHelp;
-    WinHelpHook previous =
-        SetWinHelpHook([&](WindowHandle, const char* file, unsigned command, std::uintptr_t) {
+    classic::WinHelpHook previous = classic::SetWinHelpHook(
+        [&](classic::WindowHandle, const char* file, unsigned command, std::uintptr_t) {
             winHelp.emplace_back(file, command);
             return 1;
         });
@@ -813,30 +813,31 @@ TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
     QTest::keyClick(ui().FeeNumberEdit, Qt::Key_F1);
 
     const auto count = reinterpret_cast<FakeHtmlHelpCallCountProc>(
-        GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
+        classic::GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
     const auto at = reinterpret_cast<FakeHtmlHelpCallAtProc>(
-        GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
+        classic::GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
     ASSERT_TRUE(count && at);
     ASSERT_EQ(count(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_STREQ(at(i)->file, "Varnaby.chm");
-        EXPECT_EQ(at(i)->command, HH_DISPLAY_TOC);
+        EXPECT_EQ(at(i)->command, classic::HH_DISPLAY_TOC);
         EXPECT_EQ(at(i)->data, 0u);
     }
-    EXPECT_EQ(winHelp,
-              (std::vector<std::pair<std::string, unsigned>>{{"WinHelp32.hlp", HELP_HELPONHELP}}));
+    EXPECT_EQ(winHelp, (std::vector<std::pair<std::string, unsigned>>{
+                           {"WinHelp32.hlp", classic::HELP_HELPONHELP}}));
 
-    SetWinHelpHook(std::move(previous));
+    classic::SetWinHelpHook(std::move(previous));
     form.reset();
     ResetHelpRouterUnit();
-    Application().SetExeName({});
+    classic::Application().SetExeName({});
 }
 #endif
 
 // How to Use Help names a WinHelp file; the window has the real engine, from the program's
 // folder, show the Using help topic of its own help file instead, with no message.
 TEST_F(MainFormTest, HowToUseHelpShowsTheUsingHelpTopic) {
-    Application().SetExeName(QCoreApplication::applicationDirPath() + QStringLiteral("/varnaby"));
+    classic::Application().SetExeName(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/varnaby"));
     MessageBoxRecorder boxes;
     ui().HowtoUseHelp1->trigger();
     QString topic;
@@ -846,11 +847,11 @@ TEST_F(MainFormTest, HowToUseHelpShowsTheUsingHelpTopic) {
     EXPECT_EQ(topic, QStringLiteral("/usinghelp.html"));
     EXPECT_TRUE(boxes.shown.empty());
 
-    Application().HelpCommand(HELP_QUIT, 0);
+    classic::Application().HelpCommand(classic::HELP_QUIT, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form.reset();
     ResetHelpRouterUnit();
-    Application().SetExeName({});
+    classic::Application().SetExeName({});
 }
 
 TEST_F(MainFormTest, AboutShowsAFreshModalSplashAndFreesIt) {

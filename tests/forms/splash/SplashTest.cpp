@@ -160,7 +160,7 @@ TEST_P(SplashClick, ClosesOnlyTheAboutBoxAndOnlyFromTheFreePanel) {
     ClickAt(target, spot);
 
     EXPECT_EQ(window.isVisible(), !c.closes);
-    EXPECT_EQ(window.result(), c.closes ? mrCancel : mrNone);
+    EXPECT_EQ(window.result(), c.closes ? classic::mrCancel : classic::mrNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +189,7 @@ TEST(AboutBox, TwoInARowAreTwoFreshWindowsEachEndedWithCancelByAPanelClick) {
             ClickAt(about->Panel1, FreePanelSpot);
         });
         EXPECT_TRUE(shownWhenClicked);
-        EXPECT_EQ(result, mrCancel);
+        EXPECT_EQ(result, classic::mrCancel);
         previous = about.get();
         about.reset();
         EXPECT_TRUE(previous.isNull());
@@ -219,7 +219,7 @@ TEST(AboutBox, EscEnterAndSystemCloseEndItWithCancel) {
             end(about);
         });
         EXPECT_TRUE(activeBeforeKey);
-        EXPECT_EQ(result, mrCancel);
+        EXPECT_EQ(result, classic::mrCancel);
     }
 }
 
@@ -235,10 +235,10 @@ TEST(AboutBox, OtherKeysLeaveItOpen) {
         QTest::keyClick(about.windowHandle(), Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClick(about.windowHandle(), Qt::Key_A);
         openAfterKeys = about.isVisible();
-        about.done(mrOk);
+        about.done(classic::mrOk);
     });
     EXPECT_TRUE(openAfterKeys);
-    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(result, classic::mrOk);
 }
 
 // The start-up splash has no keyboard commands: it stays until the main window removes it.
@@ -248,7 +248,7 @@ TEST(StartupSplash, EscAndEnterLeaveItShown) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(splash.windowHandle(), key);
     EXPECT_TRUE(splash.isVisible());
-    EXPECT_EQ(splash.result(), mrNone);
+    EXPECT_EQ(splash.result(), classic::mrNone);
 }
 
 // A screen reader names the About box by what it is; the caption stays the form's.
@@ -260,7 +260,7 @@ TEST(AboutBox, HasAnAccessibleNameButKeepsItsCaption) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&about);
         if (iface)
             name = iface->text(QAccessible::Name);
-        about.done(mrCancel);
+        about.done(classic::mrCancel);
     });
     EXPECT_EQ(name, "About Varnaby");
     EXPECT_EQ(about.windowTitle(), "SplashScreen");
@@ -351,7 +351,7 @@ TEST_P(SplashLink, OpensTheAddressThroughTheShellAndNothingElse) {
     EXPECT_EQ(shell.opened[0], expected);
     EXPECT_FALSE(shell.opened[0].endsWith(' '));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.result(), mrNone);
+    EXPECT_EQ(window.result(), classic::mrNone);
     EXPECT_EQ(link->text(), shownText);
 }
 
