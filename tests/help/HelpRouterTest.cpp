@@ -51,19 +51,18 @@ protected:
         classic::Application().SetOnHelp({});
         classic::Application().HelpFile.clear();
         classic::Application().MainForm = &mainForm;
-        previousWinHelp =
-            classic::SetWinHelpHook([this](classic::WindowHandle caller, const char* file,
-                                           unsigned command, std::uintptr_t data) {
-                winHelpCallers.push_back(caller);
-                winHelpCalls.push_back(
-                    {file ? std::optional<std::string>(file) : std::nullopt, command, data});
-                return winHelpAnswer;
-            });
+        winHelpHook.emplace([this](classic::WindowHandle caller, const char* file, unsigned command,
+                                   std::uintptr_t data) {
+            winHelpCallers.push_back(caller);
+            winHelpCalls.push_back(
+                {file ? std::optional<std::string>(file) : std::nullopt, command, data});
+            return winHelpAnswer;
+        });
     }
 
     void TearDown() override {
         router.reset();
-        classic::SetWinHelpHook(std::move(previousWinHelp));
+        winHelpHook.reset();
         ResetHelpRouterUnit();
         classic::Application().SetOnHelp({});
         classic::Application().HelpFile.clear();
@@ -138,7 +137,7 @@ protected:
     std::vector<Call> winHelpCalls;
     std::vector<classic::WindowHandle> winHelpCallers;
     int winHelpAnswer = 1;
-    classic::WinHelpHook previousWinHelp;
+    std::optional<HookScope<&classic::SetWinHelpHook>> winHelpHook;
 };
 
 // --- Routing of one request ---------------------------------------------------------------
@@ -914,11 +913,11 @@ TEST_F(HelpRouterTest, ResetFreesTheEngine) {
 TEST(WinHelpStandIn, NamesTheFileAndRefuses) {
     MessageBoxRecorder boxes;
     EXPECT_EQ(classic::WinHelpA(0, "Varnaby.hlp", classic::HELP_CONTENTS, 0), 0);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Varnaby.hlp")));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("Varnaby.hlp")));
 
     EXPECT_EQ(classic::WinHelpA(0, "Varnaby.hlp", classic::HELP_QUIT, 0), 0);
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.calls.size(), 1u);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(RoutedHelp, HowToUseHelpShowsTheUsingHelpTopic) {
     router_->SetHelpOnHelpTopic(QStringLiteral("Varnaby.hlp"), 100);
     EXPECT_TRUE(Help("WinHelp32.chm", classic::HELP_HELPONHELP));
     EXPECT_EQ(OnlyTopic(), QStringLiteral("/usinghelp.html"));
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 // When the topic can't be shown (no such file, no such context), the stand-in's message names
@@ -95,15 +95,15 @@ TEST_F(RoutedHelp, HowToUseHelpEndsInTheMessageWhenTheTopicCantBeShown) {
         MessageBoxRecorder boxes;
         router_->SetHelpOnHelpTopic(QString::fromLatin1(file), context);
         EXPECT_FALSE(Help("WinHelp32.chm", classic::HELP_HELPONHELP));
-        ASSERT_EQ(boxes.shown.size(), 1u) << file;
-        EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("WinHelp32.hlp")));
+        ASSERT_EQ(boxes.calls.size(), 1u) << file;
+        EXPECT_TRUE(boxes.calls.front().text.contains(QStringLiteral("WinHelp32.hlp")));
         EXPECT_TRUE(HelpWindows().isEmpty());
     }
     router_->SetHelpOnHelpTopic(QStringLiteral("Varnaby.chm"), 100);
     router_.reset();
     MessageBoxRecorder boxes;
     EXPECT_EQ(classic::WinHelpA(0, "WinHelp32.hlp", classic::HELP_HELPONHELP, 0), 0);
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.calls.size(), 1u);
     router_ = std::make_unique<THTMLhelpRouter>(nullptr);
 }
 
@@ -120,9 +120,9 @@ class WinHelpFallback : public RoutedHelp, public ::testing::WithParamInterface<
 TEST_P(WinHelpFallback, EndsInTheStandInsMessageNamingTheHlpFile) {
     MessageBoxRecorder boxes;
     EXPECT_FALSE(Help(GetParam().file, GetParam().command));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown.front().text.contains(QString::fromLatin1(GetParam().shownFile)))
-        << boxes.shown.front().text.toStdString();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls.front().text.contains(QString::fromLatin1(GetParam().shownFile)))
+        << boxes.calls.front().text.toStdString();
     EXPECT_TRUE(HelpWindows().isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "HelpTypes.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -44,13 +45,8 @@ struct ButtonsCase {
 };
 
 // The test main turns every box into a failure; these tests want the real ones.
-class RealBoxes {
-public:
-    RealBoxes() : previous_(classic::SetMessageBoxHook({})) {}
-    ~RealBoxes() { classic::SetMessageBoxHook(std::move(previous_)); }
-
-private:
-    classic::MessageBoxHook previous_;
+struct RealBoxes : HookScope<&classic::SetMessageBoxHook> {
+    RealBoxes() : HookScope(classic::MessageBoxHook()) {}
 };
 
 class MessageDlgTest : public ::testing::TestWithParam<ButtonsCase> {

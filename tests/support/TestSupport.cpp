@@ -7,35 +7,6 @@
 #include <QTest>
 #include <QWidget>
 
-BeepRecorder::BeepRecorder() {
-    previous_ = classic::SetBeepSink([this](unsigned type) { beeps.push_back(type); });
-}
-BeepRecorder::~BeepRecorder() {
-    classic::SetBeepSink(std::move(previous_));
-}
-
-ShellRecorder::ShellRecorder() {
-    previous_ = classic::SetShellHandler([this](const QString& target) {
-        opened.push_back(target);
-        return accept;
-    });
-}
-ShellRecorder::~ShellRecorder() {
-    classic::SetShellHandler(std::move(previous_));
-}
-
-MessageBoxRecorder::MessageBoxRecorder() {
-    previous_ = classic::SetMessageBoxHook([this](const classic::MessageBoxRequest& request) {
-        shown.push_back(request);
-        if (onShow)
-            onShow();
-        return reply;
-    });
-}
-MessageBoxRecorder::~MessageBoxRecorder() {
-    classic::SetMessageBoxHook(std::move(previous_));
-}
-
 LocaleScope::LocaleScope(const std::string& name) : LocaleScope(MakeLocale(name)) {}
 LocaleScope::LocaleScope(std::shared_ptr<const LocaleServices> locale)
     : previous_(SetUserLocale(std::move(locale))) {}

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Beep.h"
@@ -17,43 +19,61 @@
 
 class QWidget;
 
-// Records every system beep while it lives.
-class BeepRecorder {
+// Takes a stand-in's hook over while it lives (`Replace` is its setter, such as
+// classic::SetWinHelpHook) and puts the one before back after, whatever way the test ends.
+template <auto Replace> class HookScope {
+    template <typename Setter> struct HandlerOf;
+    template <typename Handler> struct HandlerOf<Handler (*)(Handler)> { using type = Handler; };
+
 public:
-    BeepRecorder();
-    ~BeepRecorder();
-    std::vector<unsigned> beeps;
+    using Handler = typename HandlerOf<decltype(Replace)>::type;
+
+    explicit HookScope(Handler handler) : previous_(Replace(std::move(handler))) {}
+    ~HookScope() { Replace(std::move(previous_)); }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
 
 private:
-    classic::BeepSink previous_;
+    Handler previous_;
 };
 
-// Stands in for the desktop shell while it lives; `accept` is what it answers.
-class ShellRecorder {
+// Records every request a stand-in gets while it lives, in `calls`, and answers each with
+// `reply` (nothing when the stand-in expects no answer). `onCall` runs as each request comes,
+// to look at the screen at that moment.
+template <auto Replace, typename Request, typename Reply = void, auto DefaultReply = 0>
+class Recorder {
+    struct NoReply {};
+    using Answer = std::conditional_t<std::is_void_v<Reply>, NoReply, Reply>;
+    static Answer Initial() {
+        if constexpr (std::is_void_v<Reply>)
+            return {};
+        else
+            return DefaultReply;
+    }
+
 public:
-    ShellRecorder();
-    ~ShellRecorder();
-    std::vector<QString> opened;
-    bool accept = true;
+    std::vector<Request> calls;
+    [[no_unique_address]] Answer reply = Initial();
+    std::function<void()> onCall;
 
 private:
-    classic::ShellHandler previous_;
+    HookScope<Replace> scope_{[this](const Request& request) {
+        calls.push_back(request);
+        if (onCall)
+            onCall();
+        if constexpr (!std::is_void_v<Reply>)
+            return reply;
+    }};
 };
 
-// Records every modal message box while it lives and answers `reply` at once. Outside one,
-// a message box fails the running test.
-class MessageBoxRecorder {
-public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    std::vector<classic::MessageBoxRequest> shown;
-    int reply = classic::mrOk;
-    // Runs as each box is shown, to look at the screen at that moment.
-    std::function<void()> onShow;
-
-private:
-    classic::MessageBoxHook previous_;
-};
+// Every system beep, by its sound type.
+using BeepRecorder = Recorder<&classic::SetBeepSink, unsigned>;
+// Every target given to the desktop shell, which answers `reply` (taken, by default).
+using ShellRecorder = Recorder<&classic::SetShellHandler, QString, bool, true>;
+// Every modal message box, answered at once with `reply` (OK by default). Outside one, a
+// message box fails the running test.
+using MessageBoxRecorder =
+    Recorder<&classic::SetMessageBoxHook, classic::MessageBoxRequest, int, classic::mrOk>;
 
 // Makes the user's locale the named one while it lives ("en_GB", "de_DE", "C").
 class LocaleScope {

@@ -294,7 +294,7 @@ TEST_F(NumberEditWindow, ATextThatIsNoNumberBeepsAndGoesBackToTheValue) {
     BeepRecorder beeps;
     QSignalSpy exits(edit, &TNumberEdit::exited);
     Leave();
-    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{classic::MB_ICONINFORMATION});
+    EXPECT_EQ(beeps.calls, std::vector<unsigned>{classic::MB_ICONINFORMATION});
     EXPECT_EQ(edit->Value(), 7);
     EXPECT_EQ(edit->text(), "7.00");
     EXPECT_EQ(exits.size(), 1);
@@ -303,7 +303,7 @@ TEST_F(NumberEditWindow, ATextThatIsNoNumberBeepsAndGoesBackToTheValue) {
 TEST_F(NumberEditWindow, ARefusedCharacterMakesNoSound) {
     BeepRecorder beeps;
     QTest::keyClicks(Focused(), "a.b.");
-    EXPECT_TRUE(beeps.beeps.empty());
+    EXPECT_TRUE(beeps.calls.empty());
     EXPECT_EQ(edit->text(), ".");
 }
 
@@ -402,16 +402,16 @@ TEST_F(NumberEditWindow, ADigitTheIntegerConversionCantReadIsReportedAndNotInser
     QTest::keyClick(Focused(), Qt::Key_End);
     EXPECT_EQ(edit->text(), "--");
     QTest::keyClicks(Focused(), "5");
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "'--5' is not a valid integer value");
-    EXPECT_TRUE(boxes.shown[0].errorReport);
-    EXPECT_EQ(boxes.shown[0].type, classic::TMsgDlgType::mtError);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "'--5' is not a valid integer value");
+    EXPECT_TRUE(boxes.calls[0].errorReport);
+    EXPECT_EQ(boxes.calls[0].type, classic::TMsgDlgType::mtError);
     EXPECT_EQ(edit->text(), "--");
 
     PutText("--5");
     QTest::keyClicks(Focused(), "1");
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, "'--51' is not a valid integer value");
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[1].text, "'--51' is not a valid integer value");
     EXPECT_EQ(edit->text(), "--5");
 }
 
@@ -651,7 +651,7 @@ TEST_F(NumberEditWindow, TypingIntoTheOldDisplayBeepsAndKeepsTheValue) {
     ASSERT_EQ(edit->text(), "100050£7.00");
     BeepRecorder beeps;
     Leave();
-    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{classic::MB_ICONINFORMATION});
+    EXPECT_EQ(beeps.calls, std::vector<unsigned>{classic::MB_ICONINFORMATION});
     EXPECT_EQ(edit->Value(), 7);
     EXPECT_EQ(edit->text(), "£7.00");
 }

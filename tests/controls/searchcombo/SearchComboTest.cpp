@@ -188,7 +188,7 @@ TEST_P(TypingTest, CompletesFromTheList) {
         ExpectChangedLast();
     EXPECT_FALSE(combo->BackspacePending());
     EXPECT_FALSE(combo->DeletePending());
-    EXPECT_TRUE(beeps.beeps.empty());
+    EXPECT_TRUE(beeps.calls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,7 +279,7 @@ TEST_P(LeaveTest, SelectsTheMatchingItemOrBeeps) {
     ASSERT_TRUE(other->hasFocus());
     EXPECT_EQ(combo->Text(), QString::fromUtf8(c.text));
     EXPECT_EQ(combo->ItemIndex(), c.itemIndex);
-    EXPECT_EQ(beeps.beeps,
+    EXPECT_EQ(beeps.calls,
               c.beep ? std::vector<unsigned>{classic::MB_ICONWARNING} : std::vector<unsigned>{});
     EXPECT_EQ(seen.size(), changes) << "leaving is no change made by the user";
 }
@@ -325,7 +325,7 @@ TEST_F(SearchComboTest, PickFromListRunsOnlyTheChangeHandling) {
     EXPECT_EQ(combo->ItemIndex(), 3);
     ASSERT_EQ(seen.size(), 1u);
     ExpectChangedLast();
-    EXPECT_TRUE(beeps.beeps.empty()) << "opening the list is no focus loss";
+    EXPECT_TRUE(beeps.calls.empty()) << "opening the list is no focus loss";
     EXPECT_TRUE(combo->hasFocus());
 }
 
@@ -402,6 +402,6 @@ TEST_F(SearchComboTest, SwitchingToAnotherWindowSettlesTheText) {
 
     combo->SetText("abc");
     ASSERT_TRUE(ShowActive(mail));
-    EXPECT_EQ(beeps.beeps, std::vector<unsigned>{classic::MB_ICONWARNING});
+    EXPECT_EQ(beeps.calls, std::vector<unsigned>{classic::MB_ICONWARNING});
     EXPECT_EQ(combo->ItemIndex(), 1);
 }

@@ -275,12 +275,12 @@ TEST_F(MainFormTest, ZeroFeeIsRefusedAndNothingElseChanges) {
     ASSERT_EQ(MemoLines(), kReport1000);
     MessageBoxRecorder boxes;
     Calculate("0");
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "You must enter a Fee to calculate.");
-    EXPECT_EQ(boxes.shown[0].type, classic::TMsgDlgType::mtError);
-    EXPECT_EQ(boxes.shown[0].buttons, classic::mbOK);
-    EXPECT_EQ(boxes.shown[0].helpContext, 0);
-    EXPECT_FALSE(boxes.shown[0].errorReport);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "You must enter a Fee to calculate.");
+    EXPECT_EQ(boxes.calls[0].type, classic::TMsgDlgType::mtError);
+    EXPECT_EQ(boxes.calls[0].buttons, classic::mbOK);
+    EXPECT_EQ(boxes.calls[0].helpContext, 0);
+    EXPECT_FALSE(boxes.calls[0].errorReport);
     EXPECT_EQ(MemoLines(), kReport1000);
     EXPECT_TRUE(ui().CopyBitBtn->isEnabled());
     EXPECT_TRUE(ui().CalculateBitBtn->hasFocus());
@@ -323,16 +323,16 @@ TEST_P(RateCheckTest, RatesOutsideZeroToHundredAreRefused) {
     MessageBoxRecorder boxes;
     QTest::mouseClick(ui().CalculateBitBtn, Qt::LeftButton);
     if (!c.message) {
-        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_TRUE(boxes.calls.empty());
         EXPECT_TRUE(MemoLines().last().startsWith("Nett Fee: "))
             << MemoLines().join("|").toStdString();
         return;
     }
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, c.message);
-    EXPECT_EQ(boxes.shown[0].type, classic::TMsgDlgType::mtError);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, c.message);
+    EXPECT_EQ(boxes.calls[0].type, classic::TMsgDlgType::mtError);
     // The rate checks are the window's own messages; the calculation's failure is an error.
-    EXPECT_EQ(boxes.shown[0].errorReport,
+    EXPECT_EQ(boxes.calls[0].errorReport,
               std::string(c.message) == "Floating point division by zero");
     EXPECT_EQ(ui().Memo1->toPlainText(), "last report");
     EXPECT_TRUE(ui().CalculateBitBtn->hasFocus());
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainFormTest, NegativeFeeCalculates) {
     MessageBoxRecorder boxes;
     Calculate("-1000");
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.calls.empty());
     EXPECT_EQ(ui().FeeNumberEdit->Value(), -1000);
     const QStringList lines = MemoLines();
     ASSERT_EQ(lines.size(), 7);
@@ -382,9 +382,9 @@ TEST_F(MainFormTest, CalculationFailureLeavesTheMemo) {
     ui().AgentVatRateNumberEdit->SetValue(25);
     MessageBoxRecorder boxes;
     QTest::mouseClick(ui().CalculateBitBtn, Qt::LeftButton);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Floating point division by zero");
-    EXPECT_TRUE(boxes.shown[0].errorReport);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Floating point division by zero");
+    EXPECT_TRUE(boxes.calls[0].errorReport);
     EXPECT_EQ(MemoLines(), kReport1000);
 }
 
@@ -412,9 +412,9 @@ TEST_F(MainFormTest, RoundedGrossWithUnlistedStepTextIsReported) {
     MessageBoxRecorder boxes;
     QTest::mouseClick(ui().CalculateBitBtn, Qt::LeftButton);
     EXPECT_EQ(ui().RoundUpSearchCombo->ItemIndex(), -1);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "'' is not a valid integer value");
-    EXPECT_TRUE(boxes.shown[0].errorReport);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "'' is not a valid integer value");
+    EXPECT_TRUE(boxes.calls[0].errorReport);
     EXPECT_EQ(MemoLines(), kReport1000);
 }
 
@@ -505,15 +505,15 @@ TEST_F(MainFormSettingsTest, AFailedSaveKeepsTheWindowOpenUntilAPlaceCanBeWritte
     MessageBoxRecorder boxes;
     QTest::keyClick(ui().FeeNumberEdit, Qt::Key_Escape);
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].errorReport);
-    EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + blocked + "/Varnaby.Ini");
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].errorReport);
+    EXPECT_EQ(boxes.calls[0].text, "Unable to write to " + blocked + "/Varnaby.Ini");
 
     ASSERT_TRUE(QFile::remove(blocked));
     ASSERT_TRUE(QDir().mkpath(blocked));
     QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(QFile::exists(blocked + "/Varnaby.Ini"));
 }
 
@@ -628,7 +628,7 @@ TEST_F(MainFormSettingsTest, SomethingOtherThanASettingsFileAtEitherPlaceNeither
             TypeInto(ui().CommissionRateNumberEdit, "9");
             QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton);
             EXPECT_FALSE(form->isVisible());
-            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_TRUE(boxes.calls.empty());
             form.reset();
             // The save went to the other place; the obstacle is as it was.
             const fs::path saved = inStore ? folderFile : storeFile;
@@ -802,7 +802,8 @@ TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
     ASSERT_TRUE(QFile::copy(FAKE_HHCTRL, exeDir.filePath(classic::HtmlHelpModuleName)));
     classic::Application().SetExeName(exeDir.filePath("varnaby"));
     std::vector<std::pair<std::string, unsigned>> winHelp;
-    classic::WinHelpHook previous = classic::SetWinHelpHook(
+    std::optional<HookScope<&classic::SetWinHelpHook>> hook(
+        std::in_place,
         [&](classic::WindowHandle, const char* file, unsigned command, std::uintptr_t) {
             winHelp.emplace_back(file, command);
             return 1;
@@ -826,7 +827,7 @@ TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
     EXPECT_EQ(winHelp, (std::vector<std::pair<std::string, unsigned>>{
                            {"WinHelp32.hlp", classic::HELP_HELPONHELP}}));
 
-    classic::SetWinHelpHook(std::move(previous));
+    hook.reset();
     form.reset();
     ResetHelpRouterUnit();
     classic::Application().SetExeName({});
@@ -845,7 +846,7 @@ TEST_F(MainFormTest, HowToUseHelpShowsTheUsingHelpTopic) {
         if (window->objectName() == QLatin1String("HtmlHelpWindow") && window->isVisible())
             topic = window->findChild<QTextBrowser*>(QStringLiteral("topicView"))->source().path();
     EXPECT_EQ(topic, QStringLiteral("/usinghelp.html"));
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.calls.empty());
 
     classic::Application().HelpCommand(classic::HELP_QUIT, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -932,13 +933,13 @@ TEST(MainFormShowTest, AFailingFirstShowStillEndsTheWaitAndReportsTheError) {
     form.SetStartupWait(0);
     MessageBoxRecorder boxes;
     bool splashAtTheReport = true;
-    boxes.onShow = [&] { splashAtTheReport = StartupSplash() != nullptr; };
+    boxes.onCall = [&] { splashAtTheReport = StartupSplash() != nullptr; };
     {
         LocaleScope failing(std::make_shared<FailingLocale>());
         form.show();
     }
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "no currency here");
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "no currency here");
     EXPECT_FALSE(splashAtTheReport) << "the splash went before the error was shown";
     EXPECT_EQ(StartupSplash(), nullptr);
 }

@@ -343,13 +343,13 @@ TEST_P(SplashLink, OpensTheAddressThroughTheShellAndNothingElse) {
     const QString shownText = link->text();
 
     ShellRecorder shell;
-    shell.accept = c.shellAccepts;
+    shell.reply = c.shellAccepts;
     ClickAt(link, link->rect().center());
 
     const QString expected = link == window.Label7 ? "mailto:" + SupportEmail : WebSite;
-    ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(shell.opened[0], expected);
-    EXPECT_FALSE(shell.opened[0].endsWith(' '));
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0], expected);
+    EXPECT_FALSE(shell.calls[0].endsWith(' '));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.result(), classic::mrNone);
     EXPECT_EQ(link->text(), shownText);
@@ -372,7 +372,7 @@ TEST(SplashLinks, PressOnALinkReleasedElsewhereOpensNothing) {
     ShellRecorder shell;
     QTest::mousePress(window.Label7, Qt::LeftButton, {}, window.Label7->rect().center());
     QTest::mouseRelease(window.Label7, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_TRUE(shell.calls.empty());
 }
 
 } // namespace
