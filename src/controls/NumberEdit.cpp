@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "Application.h"
+#include "Ascii.h"
 #include "Beep.h"
 #include "FormatFloat.h"
 #include "LocaleServices.h"
@@ -27,10 +28,6 @@ namespace {
 
 constexpr char16_t Backspace = 8;
 constexpr char16_t Del = 127;
-
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
 
 // Only "2147483647" (or "2147483648" after a minus) and below fit a 32-bit integer; compared as
 // text, so that no conversion is needed.
@@ -120,7 +117,7 @@ bool NumberSymbols::IsTypedPoint(QChar c) const {
 }
 
 int NumberSymbols::DigitValue(QChar c) const {
-    if (IsDigit(c))
+    if (ascii::IsDigit(c.unicode()))
         return c.unicode() - u'0';
     if (c.unicode() >= zeroDigit.unicode() && c.unicode() <= zeroDigit.unicode() + 9)
         return c.unicode() - zeroDigit.unicode();

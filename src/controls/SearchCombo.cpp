@@ -6,20 +6,17 @@
 #include <QLineEdit>
 
 #include "Application.h"
+#include "Ascii.h"
 #include "Beep.h"
 
 namespace {
-
-// Folds only A to Z: other letters, accented ones included, must match exactly.
-constexpr char16_t AsciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-}
 
 bool BeginsWith(QStringView item, QStringView T) {
     if (item.size() < T.size())
         return false;
     for (qsizetype i = 0; i < T.size(); ++i) {
-        if (AsciiLower(item[i].unicode()) != AsciiLower(T[i].unicode()))
+        // Folds only A to Z: other letters, accented ones included, must match exactly.
+        if (ascii::ToLower(item[i].unicode()) != ascii::ToLower(T[i].unicode()))
             return false;
     }
     return true;
@@ -151,26 +148,21 @@ int TSearchCombo::SelLength() const {
     return lineEdit()->selectionLength();
 }
 
-void TSearchCombo::ReplaceText(const QString& text) {
-    if (lineEdit()->text() != text)
-        lineEdit()->setText(text);
-}
-
 void TSearchCombo::Complete() {
     const int s = SelStart();
 
     if (backspacePending_) {
-        ReplaceText(s - 1 > 0 ? Text().left(s - 1) : QString());
+        SetText(s - 1 > 0 ? Text().left(s - 1) : QString());
         backspacePending_ = false;
     }
 
     if (deletePending_) {
         if (s != 0)
-            ReplaceText(Text().left(s));
+            SetText(Text().left(s));
         else if (SelLength() == Text().size())
             SetItemIndex(-1);
         else
-            ReplaceText(QString());
+            SetText(QString());
         deletePending_ = false;
         if (allowUnlisted_)
             return;
@@ -195,7 +187,7 @@ void TSearchCombo::Complete() {
 
     if (!allowUnlisted_ && !text.isEmpty()) {
         // Exactly one character goes, wherever the caret stood; the rest is not searched again.
-        ReplaceText(text.chopped(1));
+        SetText(text.chopped(1));
         lineEdit()->setCursorPosition(int(Text().size()));
     }
 }

@@ -67,7 +67,6 @@ private:
     void Complete();
     void FocusLost();
     void DeselectKeepingText();
-    void ReplaceText(const QString& text);
     int SelStart() const;
     int SelLength() const;
 

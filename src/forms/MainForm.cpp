@@ -36,15 +36,6 @@ constexpr std::int32_t UsingHelpContext = 100;
 constexpr int ClientWidth = 410;
 constexpr int ClientHeight = 354;
 
-// An 8-point sans serif at 96 dots per inch: 11 pixels. Liberation Sans has the widths of
-// the classic Windows sans serif faces, so the captions fit the controls they were sized for.
-QFont WindowFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
-
 QIcon HelpGlyph() {
     // Two 18 x 18 pictures side by side: normal, then disabled.
     const QPixmap both(ResourceNames::HelpGlyphs);
@@ -60,7 +51,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->setupUi(this);
     for (QMenu* menu : {ui->File1, ui->Help1})
         menu->setAttribute(Qt::WA_WindowPropagation);
-    setFont(WindowFont());
+    setFont(FormFont());
     resize(ClientWidth, ClientHeight + ui->MainMenu1->sizeHint().height());
 
     ui->CalculateBitBtn->setIcon(QIcon(ResourceNames::CalculateGlyph));

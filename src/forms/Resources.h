@@ -1,5 +1,7 @@
 #pragma once
 
+class QFont;
+
 // The pictures compiled into the program (resources/varnaby.qrc).
 namespace ResourceNames {
 
@@ -22,3 +24,8 @@ inline constexpr char ProgramIcon[] = ":/images/varnaby.png";
 // library, whose resources the linker would otherwise drop; every window calls this before
 // building its form. Safe to call again.
 void InitResources();
+
+// The window font of the forms: an 8-point sans serif at 96 dots per inch (11 pixels), in the
+// first of the faces InitResources puts in for "MS Sans Serif" that is installed, so the
+// captions fit the controls they were sized for.
+QFont FormFont();

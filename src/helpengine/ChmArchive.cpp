@@ -34,11 +34,7 @@ std::uint64_t LeAt(const QByteArray& data, std::uint64_t offset, int bytes) {
     if (offset > static_cast<std::uint64_t>(data.size()) ||
         static_cast<std::uint64_t>(bytes) > static_cast<std::uint64_t>(data.size()) - offset)
         return 0;
-    std::uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value =
-            (value << 8) | static_cast<unsigned char>(data.at(static_cast<qsizetype>(offset) + i));
-    return value;
+    return Le(data.constData() + offset, bytes);
 }
 
 // Reads `length` bytes at `offset`, all or nothing.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Ascii.h"
 #include "Exception.h"
 #include "LocaleServices.h"
 #include "SysUtils.h"
@@ -39,15 +40,11 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+        if (ascii::ToLower(a[i]) != ascii::ToLower(b[i]))
             return false;
     return true;
 }
@@ -204,10 +201,6 @@ bool IsKeyName(std::string_view name) {
            name.front() != '[' && name.front() != ';' && Trim(name).size() == name.size();
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // A decimal number: optional sign, digits with one point (a full stop or `separator`), an
 // optional exponent, nothing else. Words such as "inf" or "nan" are not numbers, nor is a value
 // too large for a double; one too small for it rounds as the hardware would, towards zero.
@@ -218,7 +211,7 @@ std::optional<double> ParseDecimal(std::string_view text, std::string_view separ
     if (more() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     const std::size_t wholeAt = i;
-    while (more() && IsDigit(text[i]))
+    while (more() && ascii::IsDigit(text[i]))
         ++i;
     const std::string_view whole = text.substr(wholeAt, i - wholeAt);
     std::string_view fraction;
@@ -226,7 +219,7 @@ std::optional<double> ParseDecimal(std::string_view text, std::string_view separ
         (text[i] == '.' || (!separator.empty() && text.substr(i).starts_with(separator)))) {
         i += text[i] == '.' ? 1 : separator.size();
         const std::size_t fractionAt = i;
-        while (more() && IsDigit(text[i]))
+        while (more() && ascii::IsDigit(text[i]))
             ++i;
         fraction = text.substr(fractionAt, i - fractionAt);
     }
@@ -238,10 +231,10 @@ std::optional<double> ParseDecimal(std::string_view text, std::string_view separ
         bool negativeExponent = false;
         if (more() && (text[i] == '+' || text[i] == '-'))
             negativeExponent = text[i++] == '-';
-        if (!more() || !IsDigit(text[i]))
+        if (!more() || !ascii::IsDigit(text[i]))
             return std::nullopt;
         // Beyond a billion the exponent's size no longer matters; the digits are far fewer.
-        for (; more() && IsDigit(text[i]); ++i)
+        for (; more() && ascii::IsDigit(text[i]); ++i)
             if (exponent < 1000000000)
                 exponent = exponent * 10 + (text[i] - '0');
         if (negativeExponent)

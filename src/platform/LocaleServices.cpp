@@ -10,6 +10,8 @@
 #include <unicode/numberformatter.h>
 #include <unicode/ucurr.h>
 
+#include "Ascii.h"
+
 namespace {
 
 std::string ToUtf8(const icu::UnicodeString& text) {
@@ -27,7 +29,7 @@ bool IsPlainNumberText(std::string_view text) {
     bool digit = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') {
+        if (ascii::IsDigit(c)) {
             digit = true;
         } else if (c == '.' && !point) {
             point = true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "Ascii.h"
 #include "Exception.h"
 
 std::optional<std::int32_t> TryStrToInt(std::string_view text) {
@@ -31,7 +32,7 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
     for (; i < text.size(); ++i) {
         const char c = text[i];
         int digit;
-        if (c >= '0' && c <= '9')
+        if (ascii::IsDigit(c))
             digit = c - '0';
         else if (base == 16 && c >= 'a' && c <= 'f')
             digit = c - 'a' + 10;
@@ -72,7 +73,7 @@ ScientificDigits DigitsOf(RateValue value, int significant) {
     result.digits.clear();
     const char* p = buffer;
     for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
+        if (ascii::IsDigit(*p))
             result.digits += *p;
     result.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
     return result;
