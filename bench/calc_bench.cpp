@@ -3,18 +3,16 @@
 
 #include "Calculation.h"
 #include "CalculationVariants.h"
+#include "FirstRunInputs.h"
 #include "LocaleServices.h"
 #include "Report.h"
 
 namespace {
 
+// The first-run engagement of £1,000, with an agent VAT rate whose amounts don't come out
+// round and, when asked, a rounding step of 25.
 CalculationInputs Engagement(std::int32_t type, bool roundUp) {
-    CalculationInputs inputs;
-    inputs.Fee = 1000;
-    inputs.CalculationType = type;
-    inputs.CommissionRate = 15;
-    inputs.ArtisteVatRate = 17.5L;
-    inputs.AgentVatRegistered = true;
+    CalculationInputs inputs = Defaults(1000, type);
     inputs.AgentVatRate = 17.6L;
     inputs.RoundUp = roundUp;
     inputs.RoundUpStep = 25;

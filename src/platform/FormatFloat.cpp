@@ -182,10 +182,8 @@ std::string ApplySection(std::string_view section, const Layout& layout, const R
 
 std::string FormatFloat(std::string_view format, RateValue value, std::string_view decimalSeparator,
                         std::string_view thousandSeparator) {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    if (auto text = NonFiniteText(value))
+        return *text;
 
     const auto sections = SplitSections(format);
     std::size_t chosen = 0;

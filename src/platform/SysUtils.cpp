@@ -79,11 +79,17 @@ ScientificDigits DigitsOf(RateValue value, int significant) {
     return result;
 }
 
-std::string FloatToStrGeneral(RateValue value, int precision, std::string_view decimalSeparator) {
+std::optional<std::string> NonFiniteText(RateValue value) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
+    return std::nullopt;
+}
+
+std::string FloatToStrGeneral(RateValue value, int precision, std::string_view decimalSeparator) {
+    if (auto text = NonFiniteText(value))
+        return *text;
     if (value == 0)
         return "0";
     if (precision < 1)

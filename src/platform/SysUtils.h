@@ -28,6 +28,10 @@ struct ScientificDigits {
 };
 ScientificDigits DigitsOf(RateValue value, int significant);
 
+// How every number format writes a value that is not a number: "NAN", "INF" or "-INF";
+// nullopt for a finite value.
+std::optional<std::string> NonFiniteText(RateValue value);
+
 // The general number format: at most `precision` significant digits, fixed notation unless
 // the exponent calls for scientific notation, trailing zeros and a bare decimal point dropped,
 // no thousands separators, `decimalSeparator` as the point ("15", "17.5", "1E20", "1.5E-7").
