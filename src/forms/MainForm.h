@@ -28,7 +28,12 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The generated controls, by their form names (ui->FeeNumberEdit, ui->Memo1, ...).
+    // The generated controls, by their form names (ui->FeeNumberEdit, ui->Memo1, ...). The
+    // names that don't say what they are:
+    //   Memo1      the report list, seven lines of money, read-only
+    //   Label1     the "%" after the commission rate
+    //   MainMenu1  the menu bar; File1 and Help1 its menus
+    //   Exit1, About1, Contents1, SearchforHelpOn1, HowtoUseHelp1  their commands
     Ui::TMainForm& Controls() const { return *ui; }
 
     // Takes over the application's help requests; created with the window.
