@@ -1,10 +1,13 @@
 #pragma once
 // The help engine module as the router loads it, from the program's folder (where the test
 // programs run). When it goes, every help window is closed and the module freed.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QList>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
@@ -61,3 +64,12 @@ protected:
     std::optional<EngineModule> engine_;
     classic::HtmlHelpAProc HtmlHelp = nullptr;
 };
+
+// The help windows on the screen.
+inline QList<QWidget*> HelpWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HtmlHelpWindow") && widget->isVisible())
+            windows.append(widget);
+    return windows;
+}

@@ -33,14 +33,6 @@ QString HelpFile() {
     return BinDir() + QStringLiteral("/Varnaby.chm");
 }
 
-QList<QWidget*> HelpWindows() {
-    QList<QWidget*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("HtmlHelpWindow") && widget->isVisible())
-            windows.append(widget);
-    return windows;
-}
-
 // The one help window on the screen, or nullptr when there is none or more than one.
 QWidget* OnlyHelpWindow() {
     const auto windows = HelpWindows();

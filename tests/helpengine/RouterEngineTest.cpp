@@ -6,19 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "Application.h"
+#include "EngineModule.h"
 #include "HelpRouter.h"
 #include "TestSupport.h"
 #include "WinHelp.h"
 
 namespace {
-
-QList<QWidget*> HelpWindows() {
-    QList<QWidget*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("HtmlHelpWindow") && widget->isVisible())
-            windows.append(widget);
-    return windows;
-}
 
 QString OnlyTopic() {
     const auto windows = HelpWindows();
