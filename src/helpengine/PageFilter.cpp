@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "Ascii.h"
+
 namespace PageFilter {
 namespace {
 
@@ -20,12 +22,11 @@ bool IsVoid(const QString& name) {
 }
 
 bool IsNameStart(QChar c) {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return ascii::IsLetter(c.unicode());
 }
 
 bool IsNameChar(QChar c) {
-    return IsNameStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+    return IsNameStart(c) || ascii::IsDigit(c.unicode()) ||
            c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char(':') ||
            c == QLatin1Char('.');
 }
