@@ -3,7 +3,8 @@
 class TSplashScreen;
 
 // The start-up splash: put up by the program entry before any other window exists, painted at
-// once although no event loop runs yet, and removed by the main window once it is ready.
+// once although no event loop runs yet, and removed by the program entry when the main window
+// says its start-up wait has ended.
 
 // The start-up splash, or nullptr. This unit owns it.
 TSplashScreen* StartupSplash();

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         TMainForm form; // created hidden
-        QObject::connect(&form, &TMainForm::startupWaitEnded, &form, [] { HideSplash(); });
+        QObject::connect(&form, &TMainForm::startupWaitEnded, &form, &HideSplash);
         classic::Application().MainForm = &form;
         form.show(); // FormShow holds the splash for the start-up wait, then the window maps
         result = app.exec();

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -93,20 +92,18 @@ NumberSymbols NumberSymbols::Of(const LocaleServices& locale, const QString& cur
     return symbols;
 }
 
-std::optional<NumberSymbols> NumberSymbols::MoneyOf(const LocaleServices& locale) {
-    const auto money = locale.Money();
-    if (!money)
-        return std::nullopt;
+NumberSymbols NumberSymbols::MoneyOf(const MoneyConventions& money,
+                                     const std::string& numericPoint) {
     NumberSymbols symbols;
-    symbols.decimalSeparator = QString::fromStdString(money->decimalSeparator);
-    symbols.thousandSeparator = QString::fromStdString(money->groupingSeparator);
-    symbols.currencySymbol = QString::fromStdString(money->symbol);
+    symbols.decimalSeparator = QString::fromStdString(money.decimalSeparator);
+    symbols.thousandSeparator = QString::fromStdString(money.groupingSeparator);
+    symbols.currencySymbol = QString::fromStdString(money.symbol);
     // Digits outside the first plane have no single QChar; ASCII digits still work there.
-    if (money->zeroDigit <= 0xFFFF - 9)
-        symbols.zeroDigit = QChar(static_cast<char16_t>(money->zeroDigit));
-    if (money->minusSign != "-")
-        symbols.minusSign = QString::fromStdString(money->minusSign);
-    if (const QString numeric = QString::fromStdString(locale.DecimalSeparator());
+    if (money.zeroDigit <= 0xFFFF - 9)
+        symbols.zeroDigit = QChar(static_cast<char16_t>(money.zeroDigit));
+    if (money.minusSign != "-")
+        symbols.minusSign = QString::fromStdString(money.minusSign);
+    if (const QString numeric = QString::fromStdString(numericPoint);
         numeric != symbols.decimalSeparator)
         symbols.typedPoint = numeric;
     return symbols;
@@ -300,7 +297,7 @@ void TNumberEdit::UpdateDisplayFormat() {
 void TNumberEdit::FormatText() {
     const auto locale = UserLocale();
     std::optional<std::string> text;
-    if (LocaleMoney()) {
+    if (LocaleMoney(*locale)) {
         if (const auto number = DecimalText(value_))
             text = locale->CurrencyFieldFormat(*number);
     }
@@ -314,37 +311,36 @@ void TNumberEdit::FormatText() {
 void TNumberEdit::ParseText() {
     // A currency without a minor unit shows fewer decimals than were typed; that text, left as
     // drawn, stands for Value and doesn't round it.
-    if (const auto money = LocaleMoney();
+    const auto locale = UserLocale();
+    if (const auto money = LocaleMoney(*locale);
         money && money->fractionDigits < 2 && text() == drawnText_)
         return;
-    if (const auto value = ReadNumberText(text(), Symbols()))
+    if (const auto value = ReadNumberText(text(), Symbols(*locale)))
         value_ = *value;
     else
         classic::MessageBeep(classic::MB_ICONINFORMATION);
 }
 
-std::optional<MoneyConventions> TNumberEdit::LocaleMoney() const {
+std::optional<MoneyConventions> TNumberEdit::LocaleMoney(const LocaleServices& locale) const {
     if (kind_ != currencyvalue || displayFormat_ != DefaultDisplayFormat(kind_, currencySymbol_))
         return std::nullopt;
-    auto money = UserLocale()->Money();
+    auto money = locale.Money();
     // The symbol is the one asked for when the kind was set.
     if (!money || QString::fromStdString(money->symbol) != currencySymbol_)
         return std::nullopt;
     return money;
 }
 
-NumberSymbols TNumberEdit::Symbols() const {
-    if (LocaleMoney()) {
-        if (auto money = NumberSymbols::MoneyOf(*UserLocale()))
-            return *money;
-    }
-    return NumberSymbols::Of(*UserLocale(), currencySymbol_);
+NumberSymbols TNumberEdit::Symbols(const LocaleServices& locale) const {
+    if (const auto money = LocaleMoney(locale))
+        return NumberSymbols::MoneyOf(*money, locale.DecimalSeparator());
+    return NumberSymbols::Of(locale, currencySymbol_);
 }
 
 void TNumberEdit::TypeCharacter(QChar typed) {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-    if (!NumberEditAccepts(kind_, text(), start, end, typed, Symbols()))
+    if (!NumberEditAccepts(kind_, text(), start, end, typed, Symbols(*UserLocale())))
         return;
     if (typed == Backspace)
         backspace();
@@ -382,14 +378,14 @@ void TNumberEdit::focusOutEvent(QFocusEvent* event) {
         QLineEdit::focusOutEvent(event);
         return;
     }
-    Exit([event, this] { QLineEdit::focusOutEvent(event); });
+    Exit(event);
 }
 
 bool TNumberEdit::event(QEvent* event) {
     // The focus can move on while the window is inactive, without telling the field; the edit
     // ends when the window comes back.
     if (event->type() == QEvent::WindowActivate && editing_ && window()->focusWidget() != this)
-        Exit([] {});
+        Exit(nullptr);
     return QLineEdit::event(event);
 }
 
@@ -403,11 +399,12 @@ void TNumberEdit::Enter() {
     emit entered();
 }
 
-void TNumberEdit::Exit(const std::function<void()>& baseExit) {
+void TNumberEdit::Exit(QFocusEvent* event) {
     editing_ = false;
     ParseText();
     FormatText();
-    baseExit();
+    if (event)
+        QLineEdit::focusOutEvent(event);
     emit exited();
 }
 
@@ -475,7 +472,7 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
         if (typed.size() == 1) {
             const int start = hasSelectedText() ? selectionStart() : cursorPosition();
             const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-            if (NumberEditAccepts(kind_, text(), start, end, typed.front(), Symbols()))
+            if (NumberEditAccepts(kind_, text(), start, end, typed.front(), Symbols(*UserLocale())))
                 QLineEdit::keyPressEvent(event);
             return;
         }

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -51,7 +50,8 @@ struct NumberSymbols {
 
     static NumberSymbols Of(const LocaleServices& locale, const QString& currencySymbol = {});
     // How the locale writes money, where it has a currency.
-    static std::optional<NumberSymbols> MoneyOf(const LocaleServices& locale);
+    // `numericPoint` is the locale's decimal separator for plain numbers.
+    static NumberSymbols MoneyOf(const MoneyConventions& money, const std::string& numericPoint);
     bool IsDecimalPoint(QChar c) const;
     // The decimal point, or the typed point, as a typed key.
     bool IsTypedPoint(QChar c) const;
@@ -131,14 +131,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    NumberSymbols Symbols() const;
+    NumberSymbols Symbols(const LocaleServices& locale) const;
     // The locale's money conventions while this field shows money by them.
-    std::optional<MoneyConventions> LocaleMoney() const;
+    std::optional<MoneyConventions> LocaleMoney(const LocaleServices& locale) const;
     // Runs one typed character through the filter and, when it passes, into the text.
     void TypeCharacter(QChar typed);
     // The start and end of an edit: select all on entry; read and redraw on exit.
     void Enter();
-    void Exit(const std::function<void()>& baseExit);
+    // `event`, when the focus left, goes on to the base class after the redraw.
+    void Exit(QFocusEvent* event);
 
     TNumberEditType kind_ = floatingpointvalue;
     QString displayFormat_;

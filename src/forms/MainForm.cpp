@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStyle>
@@ -28,7 +29,8 @@
 #include "ui_MainForm.h"
 
 namespace {
-// The "Using help" topic's context number in the program's help file.
+// The program's help file, in its own folder, and its "Using help" topic's context number.
+constexpr char HelpFile[] = "Varnaby.chm";
 constexpr std::int32_t UsingHelpContext = 100;
 
 // The client area the controls were placed in (the window's 418 x 400 less its frame,
@@ -78,7 +80,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     HTMLhelpRouter1->SetHelpType(htAuto);
     HTMLhelpRouter1->SetValidateID(false);
     // How to Use Help names a WinHelp file this system can't show; our own file has the topic.
-    HTMLhelpRouter1->SetHelpOnHelpTopic(QStringLiteral("Varnaby.chm"), UsingHelpContext);
+    HTMLhelpRouter1->SetHelpOnHelpTopic(QString::fromLatin1(HelpFile), UsingHelpContext);
 
     // The rounding step has no label of its own: its check box says what it is for.
     SetComboLabel(ui->RoundUpSearchCombo, ui->RoundUpCheckBox);
@@ -234,33 +236,18 @@ void TMainForm::SaveSettings() {
     ::SaveSettings(Persisted());
 }
 
-namespace {
-
-// Runs its action when it goes out of scope, also when an error passes through.
-template <class Action> struct ScopeExit {
-    Action action;
-    ~ScopeExit() { action(); }
-};
-template <class Action> ScopeExit(Action) -> ScopeExit<Action>;
-
-} // namespace
-
 void TMainForm::FormShow() {
     classic::Guarded([this] {
-        // The end of the wait is announced whatever happens, so a failing step can't leave the
-        // splash over the window for the whole run; the failure is still reported.
-        bool announced = false;
-        auto announce = [&] {
-            if (!std::exchange(announced, true))
-                emit startupWaitEnded();
-        };
-        const ScopeExit guard{announce};
-        LoadSettings();
-        ui->FeeNumberEdit->SetEntryRequired(currencyvalue);
-        ui->CurrencySymbolLabel->setText(QString::fromStdString(GetCurrencySymbol()));
-        FitLabel(ui->CurrencySymbolLabel);
-        WaitTicks(startupWait_);
-        announce();
+        {
+            // The end of the wait is announced whatever happens, so a failing step can't leave
+            // the splash over the window for the whole run; the failure is still reported.
+            const auto announce = qScopeGuard([this] { emit startupWaitEnded(); });
+            LoadSettings();
+            ui->FeeNumberEdit->SetEntryRequired(currencyvalue);
+            ui->CurrencySymbolLabel->setText(QString::fromStdString(GetCurrencySymbol()));
+            FitLabel(ui->CurrencySymbolLabel);
+            WaitTicks(startupWait_);
+        }
         UpdateControlStates();
     });
 }
@@ -306,20 +293,6 @@ void TMainForm::CalculateBitBtnClick() {
                                 classic::TMsgDlgType::mtError, classic::mbOK, 0);
             return;
         }
-        // A rate outside 0-100 % is no rate; say which one before anything is calculated.
-        const std::pair<const TNumberEdit*, const char*> rates[] = {
-            {ui->CommissionRateNumberEdit, "Agency Commission Rate"},
-            {ui->ArtisteVatCheckBox->isChecked() ? ui->ArtisteVatRateNumberEdit : nullptr,
-             "Artiste Vat Rate"},
-            {ui->AgentVatCheckBox->isChecked() ? ui->AgentVatRateNumberEdit : nullptr,
-             "Agent Vat Rate"}};
-        for (const auto& [edit, name] : rates) {
-            if (edit && !(edit->Value() >= 0 && edit->Value() <= 100)) {
-                classic::MessageDlg(QStringLiteral("The %1 must be from 0 to 100 %.").arg(name),
-                                    classic::TMsgDlgType::mtError, classic::mbOK, 0);
-                return;
-            }
-        }
         CalculationInputs inputs;
         inputs.Fee = ui->FeeNumberEdit->Value();
         inputs.CalculationType = ui->CalculationTypeRadioGroup->ItemIndex();
@@ -330,6 +303,19 @@ void TMainForm::CalculateBitBtnClick() {
         inputs.AgentVatRegistered = ui->AgentVatCheckBox->isChecked();
         if (inputs.AgentVatRegistered)
             inputs.AgentVatRate = ui->AgentVatRateNumberEdit->Value();
+        // A rate outside 0-100 % is no rate; say which one before anything is calculated. The
+        // rate of a party not registered stays 0 and passes.
+        const std::pair<RateValue, const char*> rates[] = {
+            {inputs.CommissionRate, "Agency Commission Rate"},
+            {inputs.ArtisteVatRate, "Artiste Vat Rate"},
+            {inputs.AgentVatRate, "Agent Vat Rate"}};
+        for (const auto& [rate, name] : rates) {
+            if (!(rate >= 0 && rate <= 100)) {
+                classic::MessageDlg(QStringLiteral("The %1 must be from 0 to 100 %.").arg(name),
+                                    classic::TMsgDlgType::mtError, classic::mbOK, 0);
+                return;
+            }
+        }
         inputs.RoundUp = ui->RoundUpCheckBox->isChecked();
         if (inputs.RoundUp && inputs.CalculationType == 0) {
             const TSearchCombo& steps = *ui->RoundUpSearchCombo;
@@ -382,11 +368,11 @@ void TMainForm::HelpCommand(const char* helpfile, unsigned command) {
 }
 
 void TMainForm::Contents1Click() {
-    classic::Guarded([this] { HelpCommand("Varnaby.chm", classic::HELP_CONTENTS); });
+    classic::Guarded([this] { HelpCommand(HelpFile, classic::HELP_CONTENTS); });
 }
 
 void TMainForm::SearchforHelpOn1Click() {
-    classic::Guarded([this] { HelpCommand("Varnaby.chm", classic::HELP_FINDER); });
+    classic::Guarded([this] { HelpCommand(HelpFile, classic::HELP_FINDER); });
 }
 
 void TMainForm::HowtoUseHelp1Click() {

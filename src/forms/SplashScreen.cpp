@@ -69,7 +69,7 @@ void TSplashScreen::FormCreate() {
 }
 
 void TSplashScreen::Panel1Click() {
-    // The start-up splash stays until the main window removes it.
+    // The start-up splash stays until the start-up wait ends.
     if (IsAboutBox)
         done(classic::mrCancel);
 }
