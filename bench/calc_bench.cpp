@@ -19,36 +19,24 @@ CalculationInputs Engagement(std::int32_t type, bool roundUp) {
     return inputs;
 }
 
-void BM_CalculateFeesGrossRounded(benchmark::State& state) {
-    CalculationInputs inputs = Engagement(ctGross, true);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(inputs);
-        benchmark::DoNotOptimize(CalculateFees(inputs));
-    }
-}
-BENCHMARK(BM_CalculateFeesGrossRounded);
-
-void BM_CalculateFeesNett(benchmark::State& state) {
-    CalculationInputs inputs = Engagement(ctNett, false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(inputs);
-        benchmark::DoNotOptimize(CalculateFees(inputs));
-    }
-}
-BENCHMARK(BM_CalculateFeesNett);
-
-// The same engagement on each extended type, the software one beside the x87.
-template <CalculationResults (*Calculate)(const CalculationInputs&)>
-void BM_CalculateFeesOn(benchmark::State& state) {
-    CalculationInputs inputs = Engagement(ctGross, true);
+// One engagement on one way of calculating: the program's own (CalculateFees) or either
+// extended type on its own.
+template <CalculationResults (*Calculate)(const CalculationInputs&), std::int32_t Type,
+          bool RoundUp>
+void BM_Calculate(benchmark::State& state) {
+    CalculationInputs inputs = Engagement(Type, RoundUp);
     for (auto _ : state) {
         benchmark::DoNotOptimize(inputs);
         benchmark::DoNotOptimize(Calculate(inputs));
     }
 }
-BENCHMARK(BM_CalculateFeesOn<CalculateFeesPortable>)->Name("BM_CalculateFeesGrossPortable");
-#if VARNABY_HAS_X87
-BENCHMARK(BM_CalculateFeesOn<CalculateFeesNative>)->Name("BM_CalculateFeesGrossNative");
+BENCHMARK(BM_Calculate<CalculateFees, ctGross, true>)->Name("BM_CalculateFeesGrossRounded");
+BENCHMARK(BM_Calculate<CalculateFees, ctNett, false>)->Name("BM_CalculateFeesNett");
+BENCHMARK(BM_Calculate<CalculateFeesPortable, ctGross, true>)
+    ->Name("BM_CalculateFeesGrossPortable");
+// Where the program calculates on the x87 already, the first one measures it.
+#if VARNABY_HAS_X87 && defined(VARNABY_PORTABLE_EXTENDED)
+BENCHMARK(BM_Calculate<CalculateFeesNative, ctGross, true>)->Name("BM_CalculateFeesGrossNative");
 #endif
 
 void BM_GetReportLines(benchmark::State& state) {

@@ -65,11 +65,10 @@ std::optional<HtmlHelpRequest> ToHtmlHelp(unsigned winHelpCommand) {
 
 QString HtmlHelpModulePath() {
     const QString exe = classic::Application().ExeName();
-    const QFileInfo info(exe);
-    // A relative name would resolve against the working directory, which is not ours to trust.
-    if (exe.isEmpty() || !info.isAbsolute())
+    if (exe.isEmpty())
         return {};
-    return QDir(info.absolutePath()).filePath(QString::fromLatin1(classic::HtmlHelpModuleName));
+    return QDir(QFileInfo(exe).absolutePath())
+        .filePath(QString::fromLatin1(classic::HtmlHelpModuleName));
 }
 
 void LoadHtmlHelp() {

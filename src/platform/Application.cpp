@@ -35,7 +35,10 @@ WindowHandle TApplication::Handle() const {
 }
 
 QString TApplication::ExeName() const {
-    return exeName_ ? *exeName_ : KernelExePath("/proc/self/exe");
+    if (!exeName_)
+        return KernelExePath("/proc/self/exe");
+    // A relative name would resolve against the working directory, which is not ours to trust.
+    return exeName_->startsWith(QLatin1Char('/')) ? *exeName_ : QString();
 }
 
 QString KernelExePath(const char* link) {

@@ -39,7 +39,8 @@ public:
 
     // Full path of the running executable as the kernel knows it (/proc/self/exe); empty when
     // it can't say, for no guess from argv[0] or PATH is to be trusted. Tests may point it
-    // elsewhere, an empty name standing for an unknown place; nullopt goes back to the kernel's.
+    // elsewhere, an empty or relative name standing for an unknown place; nullopt goes back to
+    // the kernel's.
     QString ExeName() const;
     void SetExeName(std::optional<QString> path) { exeName_ = std::move(path); }
 

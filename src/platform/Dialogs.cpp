@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <utility>
-#include <vector>
 
 #include "Application.h"
 #include "Hook.h"
@@ -70,13 +68,12 @@ int ShowMessageBox(const MessageBoxRequest& request) {
         return hook(request);
     QMessageBox box(IconOf(request.type), CaptionOf(request), request.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    std::vector<std::pair<QAbstractButton*, int>> results;
     for (const Choice& choice : kChoices) {
         if (request.buttons & choice.button)
-            results.emplace_back(box.addButton(choice.standard), choice.result);
+            box.addButton(choice.standard);
     }
-    if (results.empty())
-        results.emplace_back(box.addButton(QMessageBox::Ok), mrOk);
+    if (box.buttons().isEmpty())
+        box.addButton(QMessageBox::Ok);
     if (request.helpContext != 0) {
         QPushButton* help = box.addButton(QMessageBox::Help);
         // A Help button would close the box; it shows the help and the box stays.
@@ -85,9 +82,10 @@ int ShowMessageBox(const MessageBoxRequest& request) {
                          [context = request.helpContext] { Application().HelpContext(context); });
     }
     box.exec();
-    for (const auto& [button, result] : results) {
-        if (box.clickedButton() == button)
-            return result;
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (const Choice& choice : kChoices) {
+        if (choice.standard == clicked)
+            return choice.result;
     }
     return mrCancel;
 }

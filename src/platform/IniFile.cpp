@@ -485,13 +485,20 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-// Removes the temporary files that saves of `path` killed before their rename left beside it:
-// regular files named ".<file name>.<suffix>" as ReplaceFile names them.
-void RemoveStaleTemporaries(const fs::path& path) {
+// What the temporary files of a save of `path` are named by, before their random suffix:
+// ".<file name>.".
+std::string TemporaryPrefix(const fs::path& path) {
     // Built piece by piece: GCC 12 at -O3 takes "." + string for overlapping copies.
     std::string prefix(1, '.');
     prefix += path.filename().string();
     prefix += '.';
+    return prefix;
+}
+
+// Removes the temporary files that saves of `path` killed before their rename left beside it:
+// regular files named as ReplaceFile names them.
+void RemoveStaleTemporaries(const fs::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
     std::error_code error;
     for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end;
          it.increment(error)) {
@@ -532,10 +539,7 @@ bool ReplaceFile(const fs::path& target, std::string_view content) {
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        // Built piecewise: GCC 12 at -O3 takes "." + string for an overlapping copy (-Wrestrict).
-        std::string name(1, '.');
-        name += path.filename().string();
-        name += '.';
+        std::string name = TemporaryPrefix(path);
         name += RandomSuffix();
         temporary = (path.parent_path() / name).string();
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -749,19 +753,17 @@ TIniFile::TIniFile(const std::string& fileName, fs::path virtualStoreRoot)
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident,
                            std::string_view value) {
-    TMemIniFile file = Open();
-    file.WriteString(section, ident, value);
-    file.UpdateFile();
+    Edit([&](TMemIniFile& file) { file.WriteString(section, ident, value); });
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view ident, std::int32_t value) {
-    WriteString(section, ident, std::to_string(value));
+    Edit([&](TMemIniFile& file) { file.WriteInteger(section, ident, value); });
 }
 
 void TIniFile::WriteBool(std::string_view section, std::string_view ident, bool value) {
-    WriteString(section, ident, value ? "1" : "0");
+    Edit([&](TMemIniFile& file) { file.WriteBool(section, ident, value); });
 }
 
 void TIniFile::WriteFloat(std::string_view section, std::string_view ident, double value) {
-    WriteString(section, ident, FloatToStrGeneral(value, 15, "."));
+    Edit([&](TMemIniFile& file) { file.WriteFloat(section, ident, value); });
 }

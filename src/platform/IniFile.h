@@ -145,6 +145,12 @@ public:
 
 private:
     TMemIniFile Open() const { return TMemIniFile(fileName_, storeRoot_); }
+    // One write: the file read, changed by `write`, and replaced.
+    template <class Write> void Edit(Write&& write) {
+        TMemIniFile file = Open();
+        write(file);
+        file.UpdateFile();
+    }
 
     std::string fileName_;
     std::filesystem::path storeRoot_;

@@ -18,6 +18,11 @@ constexpr const char* Rates = "Rates";
 
 constexpr const char* FileName = "Varnaby.Ini";
 
+// The rates of a first run, read when the file has none and saved when a rate has no value the
+// file could hold.
+constexpr double DefaultCommission = 15;
+constexpr double DefaultVat = 17.5;
+
 TMemIniFile OpenSettings() {
     const QString path = SettingsFilePath();
     // Without a folder of its own the program keeps its settings in the per-user store only.
@@ -35,7 +40,7 @@ void WriteRate(TMemIniFile& ini, const char* key, RateValue value, double def) {
 
 QString SettingsFilePath() {
     const QString exe = classic::Application().ExeName();
-    if (!exe.startsWith(QLatin1Char('/')))
+    if (exe.isEmpty())
         return {};
     return exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1) + QString::fromLatin1(FileName);
 }
@@ -45,11 +50,11 @@ void LoadSettings(const SettingsControls& c) {
     c.calculationType.SetItemIndex(ini.ReadInteger(Main, "CalculationType", 0));
     c.roundUp.setChecked(ini.ReadBool(Rounding, "RoundUpCheckBoxChecked", false));
     c.roundUpStep.SetItemIndex(ini.ReadInteger(Rounding, "RoundUpItemIndex", 0));
-    c.commissionRate.SetValue(ini.ReadFloat(Rates, "Commission", 15));
+    c.commissionRate.SetValue(ini.ReadFloat(Rates, "Commission", DefaultCommission));
     c.artisteVat.setChecked(ini.ReadBool(Rates, "ArtisteVatCheckBoxChecked", false));
-    c.artisteVatRate.SetValue(ini.ReadFloat(Rates, "ArtisteVat", 17.5));
+    c.artisteVatRate.SetValue(ini.ReadFloat(Rates, "ArtisteVat", DefaultVat));
     c.agentVat.setChecked(ini.ReadBool(Rates, "AgentVatCheckBoxChecked", true));
-    c.agentVatRate.SetValue(ini.ReadFloat(Rates, "AgentVat", 17.5));
+    c.agentVatRate.SetValue(ini.ReadFloat(Rates, "AgentVat", DefaultVat));
 }
 
 void SaveSettings(const SettingsControls& c) {
@@ -57,10 +62,10 @@ void SaveSettings(const SettingsControls& c) {
     ini.WriteInteger(Main, "CalculationType", c.calculationType.ItemIndex());
     ini.WriteBool(Rounding, "RoundUpCheckBoxChecked", c.roundUp.isChecked());
     ini.WriteInteger(Rounding, "RoundUpItemIndex", c.roundUpStep.ItemIndex());
-    WriteRate(ini, "Commission", c.commissionRate.Value(), 15);
+    WriteRate(ini, "Commission", c.commissionRate.Value(), DefaultCommission);
     ini.WriteBool(Rates, "ArtisteVatCheckBoxChecked", c.artisteVat.isChecked());
-    WriteRate(ini, "ArtisteVat", c.artisteVatRate.Value(), 17.5);
+    WriteRate(ini, "ArtisteVat", c.artisteVatRate.Value(), DefaultVat);
     ini.WriteBool(Rates, "AgentVatCheckBoxChecked", c.agentVat.isChecked());
-    WriteRate(ini, "AgentVat", c.agentVatRate.Value(), 17.5);
+    WriteRate(ini, "AgentVat", c.agentVatRate.Value(), DefaultVat);
     ini.UpdateFile();
 }
