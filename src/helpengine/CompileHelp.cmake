@@ -9,20 +9,21 @@ foreach(source IN LISTS sources)
     continue()
   endif()
   file(READ ${source} hex HEX)
-  if(NOT hex MATCHES "^(..)*[89a-f]")
+  # One byte a field (" 3c 68 ..."), so plain matches find a byte's first digit; a pattern that
+  # walks the bytes two by two recurses once a byte and overflows the stack on a long page.
+  string(REGEX REPLACE "(..)" " \\1" bytes "${hex}")
+  string(REGEX MATCH " [89a-f]" high "${bytes}")
+  if(NOT high)
     continue()
   endif()
   # Name the line of the first such byte.
-  string(REGEX REPLACE "(..)" "\\1;" bytes "${hex}")
-  set(line 1)
-  foreach(byte IN LISTS bytes)
-    if(byte STREQUAL "0a")
-      math(EXPR line "${line} + 1")
-    elseif(byte MATCHES "^[89a-f]")
-      message(FATAL_ERROR "${source}:${line}: a byte above 127; write the character as an HTML "
-                          "entity (&pound;, &nbsp;, ...)")
-    endif()
-  endforeach()
+  string(FIND "${bytes}" "${high}" at)
+  string(SUBSTRING "${bytes}" 0 ${at} before)
+  string(REGEX MATCHALL " 0a" newlines "${before}")
+  list(LENGTH newlines line)
+  math(EXPR line "${line} + 1")
+  message(FATAL_ERROR "${source}:${line}: a byte above 127; write the character as an HTML "
+                      "entity (&pound;, &nbsp;, ...)")
 endforeach()
 
 file(REMOVE_RECURSE ${STAGE_DIR})

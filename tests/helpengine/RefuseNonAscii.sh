@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The help build refuses a source with a byte above 127 and names its file and line: a copy
-# of the sources with one pound sign written as UTF-8 must not compile.
+# of the sources with one pound sign written as UTF-8 must not compile; a long clean page must.
 set -euo pipefail
 cmake=$1 chmcmd=$2 sources=$3 compile=$4
 work=$(mktemp -d)
@@ -14,3 +14,11 @@ if output=$("$cmake" -DCHMCMD="$chmcmd" -DSOURCE_DIR="$work/src" -DSTAGE_DIR="$w
 fi
 grep -q "gross.html:$line: a byte above 127" <<<"$output" || { echo "$output"; exit 1; }
 [ ! -e "$work/out.chm" ] || { echo "wrote a help file"; exit 1; }
+
+# The check reads a long page as well as a short one: a clean page of 60 KB compiles.
+cp -r "$sources" "$work/long"
+{ printf '<!-- '; head -c 60000 /dev/zero | tr '\0' 'x'; printf ' -->\n'; } >>"$work/long/gross.html"
+"$cmake" -DCHMCMD="$chmcmd" -DSOURCE_DIR="$work/long" -DSTAGE_DIR="$work/stage-long" \
+    -DPROJECT=Varnaby.hhp -DOUTPUT="$work/long.chm" -P "$compile" ||
+    { echo "a long clean page did not compile"; exit 1; }
+[ -s "$work/long.chm" ] || { echo "no help file for a long clean page"; exit 1; }
