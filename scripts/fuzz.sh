@@ -12,9 +12,11 @@ ALL=(fuzz_chm_directory fuzz_chm_archive fuzz_sitemap fuzz_inifile fuzz_numedit)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${ALL[@]}")
 
+# Seed folders, read only; the contents and index seeds are the help's own sources.
 declare -A SEEDS=(
-  [fuzz_chm_directory]=chm [fuzz_chm_archive]=chm [fuzz_sitemap]=sitemap
-  [fuzz_inifile]=inifile [fuzz_numedit]=numedit
+  [fuzz_chm_directory]=fuzz/corpus/chm [fuzz_chm_archive]=fuzz/corpus/chm
+  [fuzz_sitemap]="fuzz/corpus/sitemap resources/help"
+  [fuzz_inifile]=fuzz/corpus/inifile [fuzz_numedit]=fuzz/corpus/numedit
 )
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVARNABY_FUZZ=ON -DVARNABY_TESTS=OFF \
@@ -32,7 +34,7 @@ for t in "${targets[@]}"; do
   # -timeout catches a single input that hangs; -rss_limit_mb one that eats memory.
   if ! timeout $((seconds + 120)) "build-fuzz/bin/$t" -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -max_len=262144 -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/artifacts/$t-" "$corpus" "fuzz/corpus/${SEEDS[$t]}" \
+      -artifact_prefix="build-fuzz/artifacts/$t-" "$corpus" ${SEEDS[$t]} \
       >"build-fuzz/$t.log" 2>&1; then
     failed+=("$t")
     tail -n 60 "build-fuzz/$t.log"

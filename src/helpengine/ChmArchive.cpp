@@ -1,6 +1,7 @@
 #include "ChmArchive.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <chm_lib.h>
 #include <cstring>
 #include <fcntl.h>
@@ -428,4 +429,9 @@ std::optional<QString> ChmArchive::TopicForContext(std::uint32_t context) const 
             return topic;
     }
     return std::nullopt;
+}
+
+bool IsPagePath(const QString& name) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
 }

@@ -52,6 +52,9 @@ private:
     QString title_, defaultTopic_, contentsFile_, indexFile_;
 };
 
+// Whether a stored object is a page: its name ends in .htm or .html, in any case.
+bool IsPagePath(const QString& name);
+
 // Checks the header and directory of a CHM file's bytes so that chmlib can walk it safely:
 // the signatures, every offset and length within the file, every directory entry within its
 // block, and no cycle among the index blocks. Fills `names` with the stored object names.

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool IsPagePath(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
-}
-
 QString DecodeBytes(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
     // Not UTF-8: take it as the single-byte code page of the file's language.

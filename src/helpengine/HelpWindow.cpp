@@ -20,8 +20,8 @@
 
 #include "ChmArchive.h"
 #include "HelpSearchPage.h"
-#include "Placement.h"
 #include "PageFilter.h"
+#include "Placement.h"
 
 namespace {
 
@@ -36,11 +36,6 @@ QUrl TopicUrl(const QString& topic) {
     if (anchor >= 0)
         url.setFragment(topic.mid(anchor + 1));
     return url;
-}
-
-bool IsPage(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
 }
 
 bool IsOutside(const QUrl& url) {
@@ -216,13 +211,9 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
 void HelpWindow::FitToScreen(QScreen* screen, const QPoint& centre) {
     if (!screen)
         return;
-    // Before the first show the frame is unknown; allow for a title bar and borders.
-    QMargins frame(8, 32, 8, 8);
-    if (isVisible())
-        frame = QMargins(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+    // Placed before its first show, when the frame is unknown: allow for a title bar and
+    // borders.
+    const QMargins frame(8, 32, 8, 8);
     // Let the layout give way on a small screen rather than push the window off it.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     const QRect outer = FitWithin(size(), frame, screen->availableGeometry(), centre);
@@ -237,7 +228,7 @@ std::optional<QString> HelpWindow::PageTopic(const ChmArchive& archive,
         return std::nullopt;
     const QString page = TopicPath(*topic).section(QLatin1Char('#'), 0, 0);
     // Read it first: a page that is listed but can't be read in full is not shown.
-    if (page.isEmpty() || !IsPage(page) || !archive.Read(page))
+    if (page.isEmpty() || !IsPagePath(page) || !archive.Read(page))
         return std::nullopt;
     return topic;
 }
@@ -245,13 +236,17 @@ std::optional<QString> HelpWindow::PageTopic(const ChmArchive& archive,
 bool HelpWindow::ShowTopic(const QString& topic) {
     if (!PageTopic(*archive_, topic))
         return false;
+    ShowPage(topic);
+    return true;
+}
+
+void HelpWindow::ShowPage(const QString& topic) {
     const QString path = TopicPath(topic);
     const QUrl url = TopicUrl(path);
     if (browser_->source().matches(url, QUrl::RemoveFragment) && url.hasFragment())
         browser_->scrollToAnchor(url.fragment());
     else
         browser_->setSource(url, QTextDocument::HtmlResource);
-    return true;
 }
 
 bool HelpWindow::HasTopic() const {
@@ -261,11 +256,11 @@ bool HelpWindow::HasTopic() const {
 QString HelpWindow::FirstPage() const {
     for (const SitemapEntry& entry : contents_) {
         const QString path = TopicPath(entry.local);
-        if (!path.isEmpty() && IsPage(path.section(QLatin1Char('#'), 0, 0)))
+        if (!path.isEmpty() && IsPagePath(path.section(QLatin1Char('#'), 0, 0)))
             return path;
     }
     for (const QString& name : archive_->Names())
-        if (IsPage(name) && !name.startsWith(QLatin1Char(':')))
+        if (IsPagePath(name) && !name.startsWith(QLatin1Char(':')))
             return TopicPath(name);
     return {};
 }
@@ -299,9 +294,10 @@ void HelpWindow::MatchKeyword(const QString& keyword) {
     keywords_->setCurrentItem(nullptr);
     if (wanted.isEmpty())
         return;
-    for (int row = 0; row < keywords_->count(); ++row) {
-        QListWidgetItem* item = keywords_->item(row);
-        if (item->text().trimmed().startsWith(wanted, Qt::CaseInsensitive)) {
+    // The rows are the index's entries, so the names are read without copying a row's text.
+    for (std::size_t row = 0; row < index_.size(); ++row) {
+        if (QStringView(index_[row].name).trimmed().startsWith(wanted, Qt::CaseInsensitive)) {
+            QListWidgetItem* item = keywords_->item(static_cast<int>(row));
             keywords_->setCurrentItem(item);
             keywords_->scrollToItem(item, QAbstractItemView::PositionAtTop);
             return;
@@ -329,7 +325,7 @@ void HelpWindow::FillIndex() {
 // The list's rows are the index's entries in order.
 void HelpWindow::ShowSelectedKeyword() {
     const int row = keywords_->currentRow();
-    if (keywords_->currentItem() && row >= 0 && static_cast<std::size_t>(row) < index_.size())
+    if (row >= 0 && static_cast<std::size_t>(row) < index_.size())
         ShowTopic(TopicPath(index_[static_cast<std::size_t>(row)].local));
 }
 

@@ -44,6 +44,8 @@ public:
     // A topic path inside the file ("gross.htm", "/sub/page.htm#part"); false when the file
     // has no such page.
     bool ShowTopic(const QString& topic);
+    // A topic that PageTopic has already found in this window's file.
+    void ShowPage(const QString& topic);
     // The default topic: the file's own, else the first page of its contents, else its first
     // page of any kind. False when there is none.
     bool ShowDefaultTopic();

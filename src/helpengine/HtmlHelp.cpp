@@ -166,9 +166,10 @@ classic::WindowHandle ShowHelp(classic::WindowHandle caller, const char* file, u
         break;
     }
     case classic::HH_HELP_CONTEXT: {
-        shown = window->ShowTopic(*contextTopic);
-        if (shown)
-            window->ShowContentsTab();
+        // Found and read in full by ContextTopic, in the archive this window shows.
+        window->ShowPage(*contextTopic);
+        window->ShowContentsTab();
+        shown = true;
         break;
     }
     default:

@@ -26,9 +26,8 @@ bool IsNameStart(QChar c) {
 }
 
 bool IsNameChar(QChar c) {
-    return IsNameStart(c) || ascii::IsDigit(c.unicode()) ||
-           c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char(':') ||
-           c == QLatin1Char('.');
+    return IsNameStart(c) || ascii::IsDigit(c.unicode()) || c == QLatin1Char('-') ||
+           c == QLatin1Char('_') || c == QLatin1Char(':') || c == QLatin1Char('.');
 }
 
 struct Tag {
