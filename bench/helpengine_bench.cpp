@@ -2,15 +2,12 @@
 // keywords, opening the help window on it, an unknown context number on it, and showing a page
 // of tables nested 25 deep. The files are compiled with chmcmd when the benchmark starts.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <cstdio>
 
-#include "DynLib.h"
+#include "HelpFixtures.h"
 #include "HelpTypes.h"
 #include "PageFilter.h"
 #include "Sitemap.h"
@@ -19,48 +16,19 @@ namespace {
 
 constexpr int Keywords = 100000;
 
-QByteArray Entry(const QByteArray& name) {
-    return "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + name +
-           "\"><param name=\"Local\" value=\"page.htm\"></object>\n";
-}
-
-QByteArray LargeIndex() {
-    QByteArray index = "<html><body><ul>\n";
-    for (int i = 0; i < Keywords; ++i)
-        index += Entry("Keyword " + QByteArray::number(i).rightJustified(6, '0'));
-    return index + "</ul></body></html>\n";
-}
-
 QByteArray NestedTablesPage() {
     return "<html><body>" + QByteArray("<table border=1><tr><td>").repeated(25) + "innermost" +
            QByteArray("</td></tr></table>").repeated(25) + "</body></html>";
 }
 
-// The help files, compiled once.
+// The help file, compiled once.
 struct Files {
     QTemporaryDir dir;
-    QString help;
-
-    Files() {
-        const auto write = [this](const char* name, const QByteArray& data) {
-            QFile file(dir.filePath(QString::fromLatin1(name)));
-            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-        };
-        if (!write("page.htm", "<html><body><p>Page</p></body></html>") ||
-            !write("tables.htm", NestedTablesPage()) || !write("t.hhk", LargeIndex()) ||
-            !write("t.hhc", "<ul>" + Entry("Page") + "</ul>") ||
-            !write("Large.hhp", "[OPTIONS]\nCompiled file=Large.chm\nContents file=t.hhc\n"
-                                "Index file=t.hhk\nDefault topic=page.htm\nTitle=Large\n"
-                                "Binary Index=No\nBinary TOC=No\n\n"
-                                "[FILES]\npage.htm\ntables.htm\n"))
-            return;
-        QProcess chmcmd;
-        chmcmd.setWorkingDirectory(dir.path());
-        chmcmd.start(QStringLiteral(CHMCMD),
-                     {QStringLiteral("--no-html-scan"), QStringLiteral("Large.hhp")});
-        if (chmcmd.waitForFinished(600000) && chmcmd.exitCode() == 0)
-            help = dir.filePath(QStringLiteral("Large.chm"));
-    }
+    QString help = CompileHelpFile(
+        dir.path(), QStringLiteral("Large"),
+        {{QStringLiteral("page.htm"), "<html><body><p>Page</p></body></html>"},
+         {QStringLiteral("tables.htm"), NestedTablesPage()}},
+        "<ul>" + TopicEntry("Page", "page.htm") + "</ul>", LargeIndex(Keywords, "page.htm"));
 };
 
 Files& HelpFiles() {
@@ -68,27 +36,23 @@ Files& HelpFiles() {
     return files;
 }
 
-classic::HtmlHelpAProc Engine() {
-    static classic::ModuleHandle module = classic::LoadLibrary(
-        (QCoreApplication::applicationDirPath() + QLatin1Char('/') + classic::HtmlHelpModuleName)
-            .toStdString());
-    return module ? reinterpret_cast<classic::HtmlHelpAProc>(
-                        classic::GetProcAddress(module, "HtmlHelpA"))
-                  : nullptr;
+// Loaded for the whole run and never freed: its windows must go before the application.
+const EngineModule& Engine() {
+    static const EngineModule* engine = new EngineModule;
+    return *engine;
 }
 
 classic::WindowHandle Call(const QString& file, unsigned command, std::uintptr_t data = 0) {
-    const QByteArray name = QFile::encodeName(file);
-    return Engine()(0, name.constData(), command, data);
+    return Engine().Call(file, command, data);
 }
 
 void CloseAll() {
-    Engine()(0, nullptr, classic::HH_CLOSE_ALL, 0);
+    Engine().HtmlHelp(0, nullptr, classic::HH_CLOSE_ALL, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_ParseLargeIndex(benchmark::State& state) {
-    const QByteArray index = LargeIndex();
+    const QByteArray index = LargeIndex(Keywords, "page.htm");
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseSitemap(index));
 }
@@ -158,7 +122,7 @@ BENCHMARK(BM_BoundNestedTables)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (HelpFiles().help.isEmpty() || !Engine()) {
+    if (HelpFiles().help.isEmpty() || !Engine().HtmlHelp) {
         std::fprintf(stderr, "could not compile the help file or load the engine\n");
         return 1;
     }

@@ -1,10 +1,6 @@
 #pragma once
-// The help engine module as the router loads it, from the program's folder (where the test
-// programs run). When it goes, every help window is closed and the module freed.
+// The help engine's test fixture: the engine loaded for each case, and the help windows open.
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -12,40 +8,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "DynLib.h"
+#include "HelpFixtures.h"
 #include "HelpTypes.h"
-
-class EngineModule {
-public:
-    EngineModule()
-        : module_(classic::LoadLibrary((QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                        classic::HtmlHelpModuleName)
-                                           .toStdString())) {
-        if (module_)
-            HtmlHelp = reinterpret_cast<classic::HtmlHelpAProc>(
-                classic::GetProcAddress(module_, "HtmlHelpA"));
-    }
-    ~EngineModule() {
-        if (HtmlHelp)
-            HtmlHelp(0, nullptr, classic::HH_CLOSE_ALL, 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        classic::FreeLibrary(module_);
-    }
-    EngineModule(const EngineModule&) = delete;
-    EngineModule& operator=(const EngineModule&) = delete;
-
-    classic::WindowHandle Call(const QString& file, unsigned command,
-                               std::uintptr_t data = 0) const {
-        const QByteArray name = QFile::encodeName(file);
-        return HtmlHelp(0, name.constData(), command, data);
-    }
-
-    // The engine's entry; null when the module or its entry couldn't be loaded.
-    classic::HtmlHelpAProc HtmlHelp = nullptr;
-
-private:
-    classic::ModuleHandle module_ = nullptr;
-};
 
 // A test with the engine loaded for each case and every help window closed after it.
 class EngineTest : public ::testing::Test {

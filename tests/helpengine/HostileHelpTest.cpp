@@ -43,47 +43,15 @@ namespace {
 // machine under the sanitizers); only a hang passes it.
 constexpr int HangBoundMs = 60000;
 
-bool WriteFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-// Compiles `pages` (name, content) with the contents and index given into `dir`/name.chm.
-// Empty when chmcmd fails.
+// A help file for a test; a compiler failure fails the test.
 QString CompileHelp(const QString& dir, const QString& name,
                     const std::vector<std::pair<QString, QByteArray>>& pages,
                     const QByteArray& contents, const QByteArray& index) {
-    QByteArray project = "[OPTIONS]\nCompiled file=" + name.toUtf8() +
-                         ".chm\nContents file=t.hhc\nIndex file=t.hhk\nDefault topic=" +
-                         pages.front().first.toUtf8() +
-                         "\nTitle=Hostile\n"
-                         // The compiler's own binary index would take it most of its time.
-                         "Binary Index=No\nBinary TOC=No\n\n[FILES]\n";
-    for (const auto& [page, html] : pages) {
-        if (!WriteFile(dir + QLatin1Char('/') + page, html))
-            return {};
-        project += page.toUtf8() + '\n';
-    }
-    if (!WriteFile(dir + QStringLiteral("/t.hhc"), contents) ||
-        !WriteFile(dir + QStringLiteral("/t.hhk"), index) ||
-        !WriteFile(dir + QLatin1Char('/') + name + QStringLiteral(".hhp"), project))
-        return {};
-    QProcess chmcmd;
-    chmcmd.setWorkingDirectory(dir);
-    chmcmd.setProcessChannelMode(QProcess::MergedChannels);
-    chmcmd.start(QStringLiteral(CHMCMD),
-                 {QStringLiteral("--no-html-scan"), name + QStringLiteral(".hhp")});
-    if (!chmcmd.waitForFinished(300000) || chmcmd.exitCode() != 0) {
-        ADD_FAILURE() << "chmcmd: " << chmcmd.readAll().toStdString();
-        return {};
-    }
-    const QString output = dir + QLatin1Char('/') + name + QStringLiteral(".chm");
-    return QFileInfo(output).size() > 0 ? output : QString();
-}
-
-QByteArray TopicEntry(const QByteArray& name, const QByteArray& local) {
-    return "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + name +
-           "\"><param name=\"Local\" value=\"" + local + "\"></object>\n";
+    QString log;
+    const QString file = CompileHelpFile(dir, name, pages, contents, index, &log);
+    if (file.isEmpty())
+        ADD_FAILURE() << "chmcmd: " << log.toStdString();
+    return file;
 }
 
 QByteArray Repeated(const char* text, int count) {
@@ -406,10 +374,7 @@ TEST(HostileIndex, HundredThousandKeywordsOpenAndTheLastIsFound) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     constexpr int Keywords = 100000;
-    QByteArray index = "<html><body><ul>\n";
-    for (int i = 0; i < Keywords; ++i)
-        index += TopicEntry("Keyword " + QByteArray::number(i).rightJustified(6, '0'), "page.htm");
-    index += "</ul></body></html>\n";
+    const QByteArray index = LargeIndex(Keywords, "page.htm");
     const QString file = CompileHelp(dir.path(), QStringLiteral("Index"),
                                      {{QStringLiteral("page.htm"), "<p>Page</p>"}},
                                      "<ul>" + TopicEntry("Page", "page.htm") + "</ul>", index);
