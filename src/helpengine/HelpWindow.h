@@ -58,7 +58,8 @@ public:
     const ChmArchive& Archive() const { return *archive_; }
 
     // Sizes and places the window within the available area of `screen`, centred on `centre`
-    // where that is on the screen; a window too large for it is made smaller.
+    // where that is on the screen; a window too large for it is made smaller. For a window not
+    // yet shown, whose frame is still unknown.
     void FitToScreen(QScreen* screen, const QPoint& centre);
 
     // The form of a topic path that names an object in the file: no leading "/", no
