@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils imagemagick xdg-utils fonts-dejavu-core fonts-liberation2
   libxcb1-dev
-  libclang-rt-14-dev
+  libclang-rt-dev ccache
   dpkg-dev file lintian appstream desktop-file-utils
   libmpfr-dev
   # The aarch64 cross build and run of the calculation (scripts/cross-aarch64.sh).

@@ -10,7 +10,7 @@ scripts/setup.sh
 run_tests() {
     local dir=$1
     shift
-    (cd "$dir" && env "$@" ctest --output-on-failure) | tee "$dir/ctest.log"
+    (cd "$dir" && env "$@" ctest --output-on-failure -j "$(nproc)") | tee "$dir/ctest.log"
     if grep -q 'tests did not run' "$dir/ctest.log"; then
         echo "some tests of $dir were skipped" >&2
         return 1
