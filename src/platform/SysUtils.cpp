@@ -1,5 +1,6 @@
 #include "SysUtils.h"
 
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,15 +64,42 @@ std::optional<double> NarrowToDouble(RateValue value) {
     return static_cast<double>(value);
 }
 
+namespace {
+
+// |value| in scientific form with `significant` digits, rounded as the C library does in the
+// given rounding mode.
+std::string Scientific(RateValue magnitude, int significant, int roundingMode) {
+    const int saved = std::fegetround();
+    std::fesetround(roundingMode);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, magnitude);
+    std::fesetround(saved);
+    return buffer;
+}
+
+// Whether |value| lies exactly halfway between two `significant`-digit decimals: it then has
+// an exact decimal form one digit longer that ends in 5, so rounding that longer form down
+// and up gives the same text.
+bool IsDecimalTie(RateValue magnitude, int significant) {
+    const std::string down = Scientific(magnitude, significant + 1, FE_TOWARDZERO);
+    if (down[static_cast<std::size_t>(significant) + 1] != '5')
+        return false;
+    return down == Scientific(magnitude, significant + 1, FE_UPWARD);
+}
+
+} // namespace
+
 ScientificDigits DigitsOf(RateValue value, int significant) {
     ScientificDigits result{"0", 0};
     if (value == 0 || !std::isfinite(value))
         return result;
-    // The scientific form ("1.2345e+03") rounded by the C library gives digits and exponent.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, std::fabs(value));
+    // The scientific form ("1.2345e+03") gives digits and exponent. The C library breaks a
+    // tie to even; number formats break it away from zero, which for a magnitude is upwards.
+    const RateValue magnitude = std::fabs(value);
+    const std::string text = Scientific(
+        magnitude, significant, IsDecimalTie(magnitude, significant) ? FE_UPWARD : FE_TONEAREST);
     result.digits.clear();
-    const char* p = buffer;
+    const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
         if (ascii::IsDigit(*p))
             result.digits += *p;

@@ -20,8 +20,9 @@ std::int32_t StrToInt(std::string_view text);
 // range, which a plain conversion would leave undefined.
 std::optional<double> NarrowToDouble(RateValue value);
 
-// The decimal digits of |value| rounded to `significant` significant digits (1 to 18), with
-// the exponent of the first: digits[k] weighs 10^(exponent - k). Zero gives "0" and 0.
+// The decimal digits of |value| rounded to `significant` significant digits (1 to 18), a tie
+// away from zero, with the exponent of the first: digits[k] weighs 10^(exponent - k). Zero
+// gives "0" and 0.
 struct ScientificDigits {
     std::string digits;
     int exponent = 0;

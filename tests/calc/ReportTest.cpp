@@ -84,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Past 15 significant digits the number text itself is rounded.
         AmountCase{"en_GB", std::numeric_limits<MoneyAmount>::max(), "£922,337,203,685,478.00"},
         AmountCase{"en_GB", -std::numeric_limits<MoneyAmount>::max(), "-£922,337,203,685,478.00"},
+        // A tie at the 16th significant digit rounds away from zero, as the general format does.
+        AmountCase{"en_GB", 10000000000001250, "£1,000,000,000,000.13"},
+        AmountCase{"en_GB", -10000000000006250, "-£1,000,000,000,000.63"},
+        AmountCase{"en_GB", 100000000000002500, "£10,000,000,000,000.30"},
+        AmountCase{"en_GB", 1000000000000005000, "£100,000,000,000,001.00"},
+        AmountCase{"en_GB", 1000000000000015000, "£100,000,000,000,002.00"},
         // A comma-decimal locale still gets a number text it reads.
         AmountCase{"de_DE", 12139600, "1.213,96\u00a0€"},
         AmountCase{"de_DE", -125000, "-12,50\u00a0€"}, AmountCase{"de_DE", 194442, "19,44\u00a0€"},
