@@ -8,7 +8,8 @@ namespace classic {
 // system's library search pick up a module planted in some searched folder.
 using ModuleHandle = void*;
 
-// nullptr when `path` is not absolute or the module can't be loaded.
+// nullptr when `path` is not absolute, names anything but a regular file (a FIFO, a device,
+// a folder) or the module can't be loaded.
 ModuleHandle LoadLibrary(const std::string& path);
 // nullptr when the module has no such entry.
 void* GetProcAddress(ModuleHandle module, const char* name);
