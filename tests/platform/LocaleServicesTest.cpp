@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LocaleServices.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -91,18 +92,15 @@ TEST_P(CurrencyFieldFormatTest, WritesMoneyAsTheFieldShowsIt) {
         << GetParam().locale << " " << GetParam().number;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrencyFieldFormatTest,
-                         ::testing::Values(FieldCase{"en_GB", "-1234.5", "(£1,234.50)"},
-                                           FieldCase{"en_GB", "-0.004", "£0.00"},
-                                           FieldCase{"en_GB", "-0.005", "(£0.01)"},
-                                           FieldCase{"en_GB", "2.675", "£2.68"},
-                                           FieldCase{"en_GB", "1.2.3", std::nullopt},
-                                           FieldCase{"de_CH", "-0.004", "CHF\u00a00.00"},
-                                           FieldCase{"de_CH", "-5", "-5.00\u00a0CHF"},
-                                           FieldCase{"ja_JP", "1234.5", "￥1,235"},
-                                           FieldCase{"ja_JP", "-1234.5", "(￥1,235)"},
-                                           FieldCase{"sv_SE", "-5", "\u22125,00\u00a0kr"},
-                                           FieldCase{"C", "5", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CurrencyFieldFormatTest,
+    ::testing::Values(
+        FieldCase{"en_GB", "-1234.5", "(£1,234.50)"}, FieldCase{"en_GB", "-0.004", "£0.00"},
+        FieldCase{"en_GB", "-0.005", "(£0.01)"}, FieldCase{"en_GB", "2.675", "£2.68"},
+        FieldCase{"en_GB", "1.2.3", std::nullopt}, FieldCase{"de_CH", "-0.004", "CHF\u00a00.00"},
+        FieldCase{"de_CH", "-5", IcuLocaleText("-5.00\u00a0CHF", "CHF-5.00")},
+        FieldCase{"ja_JP", "1234.5", "￥1,235"}, FieldCase{"ja_JP", "-1234.5", "(￥1,235)"},
+        FieldCase{"sv_SE", "-5", "\u22125,00\u00a0kr"}, FieldCase{"C", "5", std::nullopt}));
 
 TEST(LocaleServicesTest, MoneyConventionsComeFromTheMoneyLocale) {
     const auto money = MakeLocale("ar_EG")->Money();

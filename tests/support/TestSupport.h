@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unicode/uvernum.h>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,13 @@ public:
 private:
     std::shared_ptr<const LocaleServices> previous_;
 };
+
+// A text that comes from the locale data of the ICU we are built with, where the two releases we
+// build on differ: `before76` as Debian 12's ICU 72 writes it, `from76` as Debian 13's ICU 76
+// does. Our own rules (sign or parentheses, no sign on zero) are pinned elsewhere.
+template <typename Text> constexpr Text IcuLocaleText(Text before76, Text from76) {
+    return U_ICU_VERSION_MAJOR_NUM >= 76 ? from76 : before76;
+}
 
 // Shows the window and waits until it is active; without that, focus does nothing offscreen.
 [[nodiscard]] bool ShowActive(QWidget& window);

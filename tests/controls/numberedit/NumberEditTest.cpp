@@ -757,7 +757,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyFieldCase{"de_DE", "1.000,00\u00a0€", "1.234.567,50\u00a0€", "-1.000,00\u00a0€"},
         MoneyFieldCase{"fr_FR", "1\u202f000,00\u00a0€", "1\u202f234\u202f567,50\u00a0€",
                        "(1\u202f000,00\u00a0€)"},
-        MoneyFieldCase{"de_CH", "CHF\u00a01’000.00", "CHF\u00a01’234’567.50", "-1’000.00\u00a0CHF"},
+        MoneyFieldCase{"de_CH", "CHF\u00a01’000.00", "CHF\u00a01’234’567.50",
+                       IcuLocaleText("-1’000.00\u00a0CHF", "CHF-1’000.00")},
         MoneyFieldCase{"nl_NL", "€\u00a01.000,00", "€\u00a01.234.567,50", "(€\u00a01.000,00)"},
         // The yen has no minor unit: no decimals shown.
         MoneyFieldCase{"ja_JP", "￥1,000", "￥1,234,568", "(￥1,000)"},
