@@ -6,6 +6,12 @@
 //   startup_probe PROGRAM [ARGS...]
 //
 // Prints one line of figures: key=value pairs, times in milliseconds, memory in KiB.
+//
+//   startup_probe --whole WINDOW PROGRAM [ARGS...]
+//
+// A whole run instead: waits for the window named WINDOW to map, lets it settle, closes it as a
+// window manager would (WM_DELETE_WINDOW) and waits for the program to end. Prints the processor
+// time (user + system) and the peak memory of the whole run, from the kernel's account of it.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -16,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -70,11 +77,63 @@ std::string WindowName(xcb_connection_t* x, xcb_window_t window) {
     return name;
 }
 
+xcb_atom_t Atom(xcb_connection_t* x, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// One whole run of `program`, closed once its window named `windowName` is up.
+int WholeRun(xcb_connection_t* x, const std::string& windowName, char** program) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(program[0], program);
+        std::perror("execv");
+        _exit(127);
+    }
+    xcb_window_t window = 0;
+    while (!window) {
+        xcb_generic_event_t* event = xcb_wait_for_event(x);
+        if (!event)
+            break;
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            if (WindowName(x, map->window) == windowName)
+                window = map->window;
+        }
+        std::free(event);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (window) {
+        xcb_client_message_event_t close{};
+        close.response_type = XCB_CLIENT_MESSAGE;
+        close.format = 32;
+        close.window = window;
+        close.type = Atom(x, "WM_PROTOCOLS");
+        close.data.data32[0] = Atom(x, "WM_DELETE_WINDOW");
+        close.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&close));
+        xcb_flush(x);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double cpuMs =
+        1000.0 * static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    std::printf("cpu_ms=%.1f peak_rss_kib=%ld\n", cpuMs, usage.ru_maxrss);
+    return window && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+    const bool whole = argc >= 2 && std::strcmp(argv[1], "--whole") == 0;
+    if (argc < 2 || (whole && argc < 4)) {
+        std::fprintf(stderr, "usage: %s [--whole WINDOW] PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -86,6 +145,11 @@ int main(int argc, char** argv) {
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
+    if (whole) {
+        const int result = WholeRun(x, argv[2], argv + 3);
+        xcb_disconnect(x);
+        return result;
+    }
 
     const double start = NowMs();
     const pid_t pid = fork();

@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -46,6 +48,15 @@ QIcon HelpGlyph() {
     icon.addPixmap(both.copy(18, 0, 18, 18), QIcon::Disabled);
     return icon;
 }
+
+// The style's cancel glyph, taken straight from its 16-pixel picture: asking the style looks the
+// name up in every icon theme folder first, a fifth of the program's whole start-up.
+QIcon CloseGlyph(const QStyle& style) {
+    const QString picture =
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-cancel-16.png");
+    return QFile::exists(picture) ? QIcon(picture)
+                                  : style.standardIcon(QStyle::SP_DialogCancelButton);
+}
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm) {
@@ -61,7 +72,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->AboutBitBtn->setIcon(QIcon(ResourceNames::AboutGlyph));
     ui->HelpBitBtn->setIcon(HelpGlyph());
     ui->HelpBitBtn->setIconSize(QSize(18, 18));
-    ui->CloseBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->CloseBitBtn->setIcon(CloseGlyph(*style()));
 
     // The stored state the form description can't hold: the rates' values, and the combo's
     // text "5" with no item selected.
