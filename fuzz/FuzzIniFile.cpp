@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini.ReadInteger("Main", "CalculationType", 0);
     ini.ReadBool("Rounding", "RoundUpCheckBoxChecked", false);
     ini.ReadInteger("Rounding", "RoundUpItemIndex", 0);
-    ini.ReadFloat("Rates", "Commission", 15);
+    ini.ReadFloat("Rates", "Commission", 15, ".");
     const std::string before = ini.ReadString("Other", "Key", "none");
     Check(ini.ReadString("Rates", "AgentVat", "").size() <= 2047);
 
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TMemIniFile again(path, std::filesystem::path());
     Check(again.ReadInteger("Main", "CalculationType", 0) == -1);
     Check(again.ReadBool("Rounding", "RoundUpCheckBoxChecked", false));
-    Check(again.ReadFloat("Rates", "Commission", 15) == 12.5);
-    Check(again.ReadFloat("Rates", "AgentVat", 15) == 1e-300);
+    Check(again.ReadFloat("Rates", "Commission", 15, ".") == 12.5);
+    Check(again.ReadFloat("Rates", "AgentVat", 15, ".") == 1e-300);
     Check(again.ReadString("Other", "Key", "none") == before);
     return 0;
 }

@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "Exception.h"
+#include "NumberText.h"
 #include "SysUtils.h"
-#include "NumberEdit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)

@@ -10,37 +10,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QValidator>
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "Application.h"
-#include "Ascii.h"
 #include "Beep.h"
 #include "FormatFloat.h"
-#include "LocaleServices.h"
-#include "SysUtils.h"
 
 namespace {
-
-constexpr char16_t Backspace = 8;
-constexpr char16_t Del = 127;
-
-// Only "2147483647" (or "2147483648" after a minus) and below fit a 32-bit integer; compared as
-// text, so that no conversion is needed.
-bool FitsLongInt(const QString& wouldBe) {
-    QStringView rest(wouldBe);
-    const bool negative = rest.startsWith(u'-');
-    if (negative)
-        rest = rest.mid(1);
-    if (rest.size() > 10)
-        return false;
-    if (rest.size() < 10)
-        return true;
-    return rest.compare(negative ? u"2147483648" : u"2147483647") <= 0;
-}
 
 // A one-line field: line breaks that come with dropped or otherwise inserted text are dropped.
 // Changing the text here costs the undo history, so the paste commands strip them first.
@@ -59,203 +36,18 @@ public:
     }
 };
 
-// A number as a plain decimal text of 18 significant digits ("-1234.5"), the form in which the
-// display rounds it; nullopt for infinities and NaN.
-std::optional<std::string> DecimalText(long double value) {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const bool negative = std::signbit(value);
-    auto [digits, exponent] = DigitsOf(value, 18);
-    std::string whole, fraction;
-    if (exponent >= 0) {
-        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() < wholeDigits)
-            digits.append(wholeDigits - digits.size(), '0');
-        whole = digits.substr(0, wholeDigits);
-        fraction = digits.substr(wholeDigits);
-    } else {
-        whole = "0";
-        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+// The key filter's boundary. Its own error, an integer kind's EConvertError, goes to the
+// standard error report as every handler's does; nothing at all, not even a report that fails
+// in turn, crosses Qt's event dispatch.
+template <typename Body> void AtKeyFilterBoundary(Body&& body) noexcept {
+    try {
+        classic::Guarded(std::forward<Body>(body));
+    } catch (...) {
+        // No report is left to show it with; the typed text is dropped.
     }
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
 } // namespace
-
-NumberSymbols NumberSymbols::Of(const LocaleServices& locale, const QString& currencySymbol) {
-    NumberSymbols symbols;
-    symbols.decimalSeparator = QString::fromStdString(locale.DecimalSeparator());
-    symbols.thousandSeparator = QString::fromStdString(locale.ThousandSeparator());
-    symbols.currencySymbol = currencySymbol;
-    return symbols;
-}
-
-NumberSymbols NumberSymbols::MoneyOf(const MoneyConventions& money,
-                                     const std::string& numericPoint) {
-    NumberSymbols symbols;
-    symbols.decimalSeparator = QString::fromStdString(money.decimalSeparator);
-    symbols.thousandSeparator = QString::fromStdString(money.groupingSeparator);
-    symbols.currencySymbol = QString::fromStdString(money.symbol);
-    // Digits outside the first plane have no single QChar; ASCII digits still work there.
-    if (money.zeroDigit <= 0xFFFF - 9)
-        symbols.zeroDigit = QChar(static_cast<char16_t>(money.zeroDigit));
-    if (money.minusSign != "-")
-        symbols.minusSign = QString::fromStdString(money.minusSign);
-    if (const QString numeric = QString::fromStdString(numericPoint);
-        numeric != symbols.decimalSeparator)
-        symbols.typedPoint = numeric;
-    return symbols;
-}
-
-bool NumberSymbols::IsTypedPoint(QChar c) const {
-    return IsDecimalPoint(c) || (typedPoint.size() == 1 && c == typedPoint.front());
-}
-
-int NumberSymbols::DigitValue(QChar c) const {
-    if (ascii::IsDigit(c.unicode()))
-        return c.unicode() - u'0';
-    if (c.unicode() >= zeroDigit.unicode() && c.unicode() <= zeroDigit.unicode() + 9)
-        return c.unicode() - zeroDigit.unicode();
-    return -1;
-}
-
-bool NumberSymbols::IsDecimalPoint(QChar c) const {
-    if (decimalSeparator.size() == 1 && c == decimalSeparator.front())
-        return true;
-    return c == u'.' && thousandSeparator != QStringLiteral(".");
-}
-
-bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, int selEnd,
-                       QChar typed, const NumberSymbols& symbols) {
-    const bool floating = kind == floatingpointvalue || kind == currencyvalue;
-    const bool point = floating && symbols.IsTypedPoint(typed);
-    const bool minus = typed == u'-' && kind != wordvalue;
-    const bool digit = symbols.DigitValue(typed) >= 0;
-    if (!(digit || point || minus || typed == Backspace || typed == Del))
-        return false;
-
-    if (selStart > selEnd)
-        std::swap(selStart, selEnd);
-    selStart = std::clamp(selStart, 0, static_cast<int>(text.size()));
-    selEnd = std::clamp(selEnd, selStart, static_cast<int>(text.size()));
-    const QStringView selected = QStringView(text).mid(selStart, selEnd - selStart);
-
-    if (minus)
-        return selStart == 0;
-    if (point) {
-        auto holdsPoint = [&](QStringView piece) {
-            return std::any_of(piece.begin(), piece.end(),
-                               [&](QChar c) { return symbols.IsTypedPoint(c); });
-        };
-        return !holdsPoint(text) || (selStart != selEnd && holdsPoint(selected));
-    }
-    if (!digit)
-        return true;
-
-    // No digit goes in front of a leading minus sign unless that sign is being replaced.
-    if (!text.isEmpty() && text.front() == u'-' && selStart == 0 && !selected.contains(u'-'))
-        return false;
-    QString wouldBe = text;
-    wouldBe.replace(selStart, selEnd - selStart, typed);
-    for (QChar& c : wouldBe) {
-        if (const int value = symbols.DigitValue(c); value >= 0)
-            c = QChar(u'0' + value);
-    }
-    switch (kind) {
-    case integervalue: {
-        const std::int32_t value = StrToInt(wouldBe.toStdString());
-        return value >= -32768 && value <= 32767;
-    }
-    case wordvalue:
-        return StrToInt(wouldBe.toStdString()) <= 65535;
-    case longintvalue:
-        return FitsLongInt(wouldBe);
-    default:
-        return true;
-    }
-}
-
-std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols& symbols) {
-    const QString& symbol = symbols.currencySymbol;
-    // A bare number as typed, without the money's own point, takes the user's usual point.
-    if (!symbols.typedPoint.isEmpty() && (symbol.isEmpty() || !text.contains(symbol)) &&
-        !text.contains(symbols.decimalSeparator)) {
-        NumberSymbols typed = symbols;
-        typed.decimalSeparator = std::exchange(typed.typedPoint, {});
-        if (typed.thousandSeparator == typed.decimalSeparator)
-            typed.thousandSeparator.clear();
-        return ReadNumberText(text, typed);
-    }
-    QString rest = text;
-    if (!symbol.isEmpty()) {
-        // Digits on both sides of the symbol are two numbers run together (typing into a
-        // display that was still there), never one.
-        auto anyDigit = [&](QStringView piece) {
-            return std::any_of(piece.begin(), piece.end(),
-                               [&](QChar c) { return symbols.DigitValue(c) >= 0; });
-        };
-        for (auto at = rest.indexOf(symbol); at >= 0; at = rest.indexOf(symbol, at + 1)) {
-            if (anyDigit(QStringView(rest).left(at)) &&
-                anyDigit(QStringView(rest).mid(at + symbol.size())))
-                return std::nullopt;
-        }
-        // The display holds the symbol once; only that one goes, not digits that happen to match.
-        if (const auto at = rest.indexOf(symbol); at >= 0)
-            rest.remove(at, symbol.size());
-    }
-    if (!symbols.thousandSeparator.isEmpty() &&
-        !(symbols.thousandSeparator.size() == 1 &&
-          symbols.IsDecimalPoint(symbols.thousandSeparator.front())))
-        rest.remove(symbols.thousandSeparator);
-
-    const bool negative = rest.contains(u'-') || rest.contains(u'(') ||
-                          (!symbols.minusSign.isEmpty() && rest.contains(symbols.minusSign));
-    std::string digits;
-    int points = 0;
-    bool anyDigit = false;
-    for (const QChar c : rest) {
-        if (const int value = symbols.DigitValue(c); value >= 0) {
-            digits += static_cast<char>('0' + value);
-            anyDigit = true;
-        } else if (symbols.IsDecimalPoint(c)) {
-            digits += '.';
-            ++points;
-        }
-    }
-    if (points > 1)
-        return std::nullopt;
-    RateValue value = 0;
-    if (anyDigit) {
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error == std::errc::result_out_of_range) {
-            // Too small for the type reads as zero; too large is no number.
-            const std::string whole = digits.substr(0, digits.find('.'));
-            if (whole.find_first_not_of('0') != std::string::npos)
-                return std::nullopt;
-            value = 0;
-        } else if (error != std::errc() || end != digits.data() + digits.size()) {
-            return std::nullopt;
-        }
-    }
-    return negative ? -value : value;
-}
-
-QString DefaultDisplayFormat(TNumberEditType kind, const QString& currencySymbol) {
-    switch (kind) {
-    case floatingpointvalue:
-        return QStringLiteral(",0.00;(,0.00)");
-    case currencyvalue: {
-        const QString symbol =
-            QString::fromStdString(QuoteFormatLiteral(currencySymbol.toStdString()));
-        return symbol + QStringLiteral(",0.00;(") + symbol + QStringLiteral(",0.00)");
-    }
-    default:
-        return QStringLiteral("0;-0");
-    }
-}
 
 TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
     kind_ = floatingpointvalue;
@@ -287,35 +79,42 @@ void TNumberEdit::SetValue(RateValue value) {
 }
 
 void TNumberEdit::UpdateDisplayFormat() {
+    const auto locale = UserLocale();
     currencySymbol_.clear();
     if (kind_ == currencyvalue)
-        currencySymbol_ = QString::fromStdString(UserLocale()->CurrencySymbol());
+        currencySymbol_ = QString::fromStdString(locale->CurrencySymbol());
     displayFormat_ = DefaultDisplayFormat(kind_, currencySymbol_);
-    FormatText();
+    FormatText(*locale);
 }
 
 void TNumberEdit::FormatText() {
-    const auto locale = UserLocale();
+    FormatText(*UserLocale());
+}
+
+void TNumberEdit::FormatText(const LocaleServices& locale) {
     std::optional<std::string> text;
-    if (LocaleMoney(*locale)) {
+    if (LocaleMoney(locale)) {
         if (const auto number = DecimalText(value_))
-            text = locale->CurrencyFieldFormat(*number);
+            text = locale.CurrencyFieldFormat(*number);
     }
     if (!text)
-        text = FormatFloat(displayFormat_.toStdString(), value_, locale->DecimalSeparator(),
-                           locale->ThousandSeparator());
+        text = FormatFloat(displayFormat_.toStdString(), value_, locale.DecimalSeparator(),
+                           locale.ThousandSeparator());
     setText(QString::fromStdString(*text));
     drawnText_ = this->text();
 }
 
 void TNumberEdit::ParseText() {
+    ParseText(*UserLocale());
+}
+
+void TNumberEdit::ParseText(const LocaleServices& locale) {
     // A currency without a minor unit shows fewer decimals than were typed; that text, left as
     // drawn, stands for Value and doesn't round it.
-    const auto locale = UserLocale();
-    if (const auto money = LocaleMoney(*locale);
+    if (const auto money = LocaleMoney(locale);
         money && money->fractionDigits < 2 && text() == drawnText_)
         return;
-    if (const auto value = ReadNumberText(text(), Symbols(*locale)))
+    if (const auto value = ReadNumberText(text(), Symbols(locale)))
         value_ = *value;
     else
         classic::MessageBeep(classic::MB_ICONINFORMATION);
@@ -337,14 +136,18 @@ NumberSymbols TNumberEdit::Symbols(const LocaleServices& locale) const {
     return NumberSymbols::Of(locale, currencySymbol_);
 }
 
-void TNumberEdit::TypeCharacter(QChar typed) {
+bool TNumberEdit::Accepts(QChar typed, const NumberSymbols& symbols) const {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-    if (!NumberEditAccepts(kind_, text(), start, end, typed, Symbols(*UserLocale())))
+    return NumberEditAccepts(kind_, text(), start, end, typed, symbols);
+}
+
+void TNumberEdit::TypeCharacter(QChar typed, const NumberSymbols& symbols) {
+    if (!Accepts(typed, symbols))
         return;
-    if (typed == Backspace)
+    if (typed == BackspaceChar)
         backspace();
-    else if (typed == Del)
+    else if (typed == DelChar)
         del();
     else
         insert(QString(typed));
@@ -401,8 +204,9 @@ void TNumberEdit::Enter() {
 
 void TNumberEdit::Exit(QFocusEvent* event) {
     editing_ = false;
-    ParseText();
-    FormatText();
+    const auto locale = UserLocale();
+    ParseText(*locale);
+    FormatText(*locale);
     if (event)
         QLineEdit::focusOutEvent(event);
     emit exited();
@@ -468,16 +272,15 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    classic::Guarded([&] {
+    AtKeyFilterBoundary([&] {
+        const NumberSymbols symbols = Symbols(*UserLocale());
         if (typed.size() == 1) {
-            const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-            const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-            if (NumberEditAccepts(kind_, text(), start, end, typed.front(), Symbols(*UserLocale())))
+            if (Accepts(typed.front(), symbols))
                 QLineEdit::keyPressEvent(event);
             return;
         }
         for (const QChar c : typed)
-            TypeCharacter(c);
+            TypeCharacter(c, symbols);
     });
 }
 
@@ -488,9 +291,10 @@ void TNumberEdit::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     // Composed text is typed text: each character passes the filter.
-    classic::Guarded([&] {
+    AtKeyFilterBoundary([&] {
+        const NumberSymbols symbols = Symbols(*UserLocale());
         for (const QChar c : committed)
-            TypeCharacter(c);
+            TypeCharacter(c, symbols);
     });
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);

@@ -2,75 +2,11 @@
 
 #include <QLineEdit>
 #include <QString>
-#include <cstdint>
 #include <optional>
-#include <utility>
-
-#include "Types.h"
 
 #include "LocaleServices.h"
-
-namespace NumberEditKinds {
-Q_NAMESPACE
-// The kinds of number a TNumberEdit takes; they differ in the typing rules and the default
-// display format only, every kind holds its Value as a RateValue.
-enum TNumberEditType : std::uint8_t {
-    integervalue = 0,
-    longintvalue = 1,
-    floatingpointvalue = 2,
-    wordvalue = 3,
-    currencyvalue = 4,
-};
-Q_ENUM_NS(TNumberEditType)
-} // namespace NumberEditKinds
-
-using NumberEditKinds::TNumberEditType;
-using enum NumberEditKinds::TNumberEditType;
-
-// The texts of the user's locale that typing and reading a number depend on. The decimal
-// point is the locale's decimal separator, and also "." where "." doesn't group thousands.
-struct NumberSymbols {
-    NumberSymbols() = default;
-    NumberSymbols(QString decimal, QString thousand, QString currency = {})
-        : decimalSeparator(std::move(decimal)), thousandSeparator(std::move(thousand)),
-          currencySymbol(std::move(currency)) {}
-
-    QString decimalSeparator = QStringLiteral(".");
-    QString thousandSeparator = QStringLiteral(",");
-    // Dropped whole before reading, so that a symbol such as "kr." can't change the number.
-    QString currencySymbol;
-    // The locale's own digits, taken besides "0" to "9" (U+0660 for Arabic-Indic ones).
-    QChar zeroDigit = u'0';
-    // Marks a negative number besides "-" and "(" (U+2212 in some locales).
-    QString minusSign;
-    // Money written by one locale, numbers by another: the numbers' decimal separator, which
-    // the user also types as the point of a bare amount ("1234.56" under English numbers and
-    // German money). A text with the symbol or the money's point is read as money is shown.
-    QString typedPoint;
-
-    static NumberSymbols Of(const LocaleServices& locale, const QString& currencySymbol = {});
-    // How the locale writes money, where it has a currency.
-    // `numericPoint` is the locale's decimal separator for plain numbers.
-    static NumberSymbols MoneyOf(const MoneyConventions& money, const std::string& numericPoint);
-    bool IsDecimalPoint(QChar c) const;
-    // The decimal point, or the typed point, as a typed key.
-    bool IsTypedPoint(QChar c) const;
-    // 0 to 9 for an ASCII digit or one of the locale's, else -1.
-    int DigitValue(QChar c) const;
-};
-
-// The key filter: whether the typed character `typed` may go into `text` whose selection runs
-// from `selStart` to `selEnd`. Where the kind's integer conversion can't read the would-be text
-// it raises EConvertError ("'%s' is not a valid integer value").
-bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, int selEnd,
-                       QChar typed, const NumberSymbols& symbols);
-
-// Reads a field's text as a number: negative when it holds "-" or "(", only the digits and the
-// decimal point count. nullopt when that isn't a number (more than one point, or too large).
-std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols& symbols);
-
-// The display format a kind starts with; the currency kind's is built around the symbol.
-QString DefaultDisplayFormat(TNumberEditType kind, const QString& currencySymbol);
+#include "NumberText.h"
+#include "Types.h"
 
 // A one-line field for numbers. Lets through only the typed characters that can make up a
 // number of its kind, holds the number as Value and shows it through DisplayFormat. Text and
@@ -131,11 +67,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Each event takes the user's locale once and hands it on.
+    void FormatText(const LocaleServices& locale);
+    void ParseText(const LocaleServices& locale);
     NumberSymbols Symbols(const LocaleServices& locale) const;
     // The locale's money conventions while this field shows money by them.
     std::optional<MoneyConventions> LocaleMoney(const LocaleServices& locale) const;
+    // Whether the key filter lets `typed` into the text at the caret or over the selection.
+    bool Accepts(QChar typed, const NumberSymbols& symbols) const;
     // Runs one typed character through the filter and, when it passes, into the text.
-    void TypeCharacter(QChar typed);
+    void TypeCharacter(QChar typed, const NumberSymbols& symbols);
     // The start and end of an edit: select all on entry; read and redraw on exit.
     void Enter();
     // `event`, when the focus left, goes on to the base class after the redraw.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "TextEncoding.h"
+
 // An INI profile file read once into memory and written back whole: "[Name]" opens a section,
 // "key=value" gives a value, names match without regard to case, and the first matching key
 // of the first matching section wins. A write changes only its own key's line (or adds the key
@@ -51,9 +53,10 @@ public:
                              std::int32_t def) const;
     // An integer: 0 is false, any other is true; `def` unless the text is an integer.
     bool ReadBool(std::string_view section, std::string_view ident, bool def) const;
-    // A decimal number with a full stop or the user's locale's decimal separator as its point
-    // and an optional exponent; `def` unless it parses to a finite double.
-    double ReadFloat(std::string_view section, std::string_view ident, double def) const;
+    // A decimal number with a full stop or `decimalSeparator` (the caller's locale's) as its
+    // point and an optional exponent; `def` unless it parses to a finite double.
+    double ReadFloat(std::string_view section, std::string_view ident, double def,
+                     std::string_view decimalSeparator) const;
 
     // Each changes the text in memory only. Raises EIniFileException "Unable to write to <full
     // path>" for a section or key name, or a value, that the file can't hold (empty names, line
@@ -72,22 +75,12 @@ public:
     // nothing has changed on disk.
     void UpdateFile();
 
-    // The per-user store root: the one set by SetDefaultVirtualStoreRoot if any, else
-    // $XDG_CONFIG_HOME (else $HOME/.config, else the user's home from the system) followed by
-    // "varnaby/VirtualStore"; relative paths in the environment are ignored. Empty when there
-    // is no home to put it in.
+    // The per-user store root (see VirtualStore.h).
     static std::filesystem::path DefaultVirtualStoreRoot();
     // Replaces the default store root for every file made after it (tests); nullopt goes back
     // to the environment's. Returns the previous setting.
     static std::optional<std::filesystem::path>
     SetDefaultVirtualStoreRoot(std::optional<std::filesystem::path> root);
-
-    // How a file's bytes become text and back.
-    struct Form {
-        enum class Encoding { Bytes, Utf16Le, Utf16Be } encoding = Encoding::Bytes;
-        enum class LineEnd { Lf, CrLf, Cr } lineEnd = LineEnd::Lf;
-        std::string oddByte; // a UTF-16 file's last byte when the file has an odd length
-    };
 
 private:
     enum class Source { Folder, Store, Nowhere };
@@ -100,7 +93,7 @@ private:
     bool inStoreRoot_ = false;
     Source source_ = Source::Folder;
     bool storeBlocked_ = false; // something the store must not replace is at its place
-    Form form_;
+    TextForm form_;
     std::string text_; // UTF-8 for UTF-16 files, the bytes as they are otherwise
 };
 
@@ -125,8 +118,9 @@ public:
     bool ReadBool(std::string_view section, std::string_view ident, bool def) const {
         return Open().ReadBool(section, ident, def);
     }
-    double ReadFloat(std::string_view section, std::string_view ident, double def) const {
-        return Open().ReadFloat(section, ident, def);
+    double ReadFloat(std::string_view section, std::string_view ident, double def,
+                     std::string_view decimalSeparator) const {
+        return Open().ReadFloat(section, ident, def, decimalSeparator);
     }
 
     // Each raises EIniFileException "Unable to write to <full path>" as TMemIniFile does.

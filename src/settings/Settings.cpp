@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "IniFile.h"
+#include "LocaleServices.h"
 #include "NumberEdit.h"
 #include "RadioGroup.h"
 #include "SearchCombo.h"
@@ -47,14 +48,16 @@ QString SettingsFilePath() {
 
 void LoadSettings(const SettingsControls& c) {
     const TMemIniFile ini = OpenSettings();
+    // A rate written by hand under the user's locale reads too.
+    const std::string point = UserLocale()->DecimalSeparator();
     c.calculationType.SetItemIndex(ini.ReadInteger(Main, "CalculationType", 0));
     c.roundUp.setChecked(ini.ReadBool(Rounding, "RoundUpCheckBoxChecked", false));
     c.roundUpStep.SetItemIndex(ini.ReadInteger(Rounding, "RoundUpItemIndex", 0));
-    c.commissionRate.SetValue(ini.ReadFloat(Rates, "Commission", DefaultCommission));
+    c.commissionRate.SetValue(ini.ReadFloat(Rates, "Commission", DefaultCommission, point));
     c.artisteVat.setChecked(ini.ReadBool(Rates, "ArtisteVatCheckBoxChecked", false));
-    c.artisteVatRate.SetValue(ini.ReadFloat(Rates, "ArtisteVat", DefaultVat));
+    c.artisteVatRate.SetValue(ini.ReadFloat(Rates, "ArtisteVat", DefaultVat, point));
     c.agentVat.setChecked(ini.ReadBool(Rates, "AgentVatCheckBoxChecked", true));
-    c.agentVatRate.SetValue(ini.ReadFloat(Rates, "AgentVat", DefaultVat));
+    c.agentVatRate.SetValue(ini.ReadFloat(Rates, "AgentVat", DefaultVat, point));
 }
 
 void SaveSettings(const SettingsControls& c) {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <pwd.h>
+#include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,7 +87,7 @@ TEST_F(IniFileTest, FirstWritesCreateTheFileWithSectionsAndKeysInWriteOrder) {
     ini.WriteInteger("Main", "CalculationType", -1);
     ini.WriteFloat("Rates", "Commission", 12.25);
     EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 0), -1);
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15), 12.25);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15, "."), 12.25);
     EXPECT_TRUE(ini.ReadBool("Rates", "AgentVatCheckBoxChecked", false));
 }
 
@@ -98,12 +98,12 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
     Put(path, "[Main]\nOther=1\n");
     EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 7), 7);
     EXPECT_TRUE(ini.ReadBool("Rates", "AgentVatCheckBoxChecked", true));
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "AgentVat", 17.5), 17.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "AgentVat", 17.5, "."), 17.5);
     // A key that is there with nothing after "=" is an empty string, not a value.
     Put(path, "[Main]\nCalculationType=\n");
     EXPECT_EQ(ini.ReadString("Main", "CalculationType", "dflt"), "");
     EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 7), 7);
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Main", "CalculationType", 2.5), 2.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Main", "CalculationType", 2.5, "."), 2.5);
 }
 
 struct TextCase {
@@ -153,7 +153,8 @@ TEST_P(IniFloatTest, ReadsRatesWithAFullStopOrTheLocalesSeparator) {
     const FloatCase& c = GetParam();
     LocaleScope locale(c.locale);
     Put(path, std::string("[Rates]\nCommission=") + c.stored + "\r\n");
-    const double read = Ini().ReadFloat("Rates", "Commission", -123.25);
+    const double read =
+        Ini().ReadFloat("Rates", "Commission", -123.25, UserLocale()->DecimalSeparator());
     if (std::isnan(c.expected))
         EXPECT_EQ(read, -123.25) << c.stored;
     else
@@ -196,12 +197,14 @@ TEST_F(IniFileTest, RatesAreWrittenWithAFullStopInEveryLocale) {
         ini.WriteFloat("Rates", "ArtisteVat", 17.5);
         ini.WriteFloat("Rates", "Commission", -0.125);
         ini.WriteFloat("Rates", "Tiny", 1.5e-7);
-        EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "ArtisteVat", 0), 17.5);
+        EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "ArtisteVat", 0, UserLocale()->DecimalSeparator()),
+                         17.5);
     }
     EXPECT_EQ(Get(path), "[Rates]\nArtisteVat=17.5\nCommission=-0.125\nTiny=1.5E-7\n");
     LocaleScope locale("en_GB");
-    EXPECT_DOUBLE_EQ(Ini().ReadFloat("Rates", "ArtisteVat", 0), 17.5);
-    EXPECT_DOUBLE_EQ(Ini().ReadFloat("Rates", "Tiny", 0), 1.5e-7);
+    EXPECT_DOUBLE_EQ(Ini().ReadFloat("Rates", "ArtisteVat", 0, UserLocale()->DecimalSeparator()),
+                     17.5);
+    EXPECT_DOUBLE_EQ(Ini().ReadFloat("Rates", "Tiny", 0, UserLocale()->DecimalSeparator()), 1.5e-7);
 }
 
 TEST_F(IniFileTest, WrittenRatesReadBackToFifteenDigits) {
@@ -209,7 +212,7 @@ TEST_F(IniFileTest, WrittenRatesReadBackToFifteenDigits) {
     for (const double value : {15.0, 17.5, -3.0, 0.1, 1.0 / 3, 2.0 / 3 * 1e-9, 123456789012345.0,
                                9.87654321e250, -4.5e-300}) {
         ini.WriteFloat("Rates", "Commission", value);
-        const double read = ini.ReadFloat("Rates", "Commission", NAN);
+        const double read = ini.ReadFloat("Rates", "Commission", NAN, ".");
         EXPECT_NEAR(read, value, std::fabs(value) * 1e-14) << value;
     }
     // A value narrowed from the extended type is written as a double.
@@ -275,10 +278,10 @@ TEST_F(IniFileTest, NamesMatchWithoutRegardToCaseAndTheFirstOfDuplicatesWins) {
               "Commission=40\n"
               "ArtisteVat=5\n");
     TIniFile ini = Ini();
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15), 20);
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("RATES", "commission", 15), 20);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15, "."), 20);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("RATES", "commission", 15, "."), 20);
     // Only the first section of a name is looked in, by reads and writes alike.
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "ArtisteVat", 17.5), 17.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "ArtisteVat", 17.5, "."), 17.5);
     ini.WriteFloat("Rates", "Commission", 25);
     ini.WriteFloat("Rates", "ArtisteVat", 17.5);
     EXPECT_EQ(Get(path), "[rates]\n"
@@ -288,8 +291,8 @@ TEST_F(IniFileTest, NamesMatchWithoutRegardToCaseAndTheFirstOfDuplicatesWins) {
                          "[ Rates ]\n"
                          "Commission=40\n"
                          "ArtisteVat=5\n");
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("rAtEs", "Commission", 15), 25);
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "ARTISTEVAT", 0), 17.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("rAtEs", "Commission", 15, "."), 25);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "ARTISTEVAT", 0, "."), 17.5);
 }
 
 TEST_F(IniFileTest, ValuesAreTrimmedUnquotedAndCutAt2047Characters) {
@@ -336,8 +339,8 @@ TEST_F(IniFileTest, GarbageLinesNeitherOpenSectionsNorGiveKeys) {
     EXPECT_EQ(ini.ReadInteger("Main", "", -1), -1);
     EXPECT_EQ(ini.ReadInteger("Main", ";AgentVat", -1), -1);
     EXPECT_EQ(ini.ReadString("Main", "ArtisteVat", "d"), "1\0 2"s);
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Main", "ArtisteVat", 17.5), 17.5);
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "AgentVat", 17.5), 4);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Main", "ArtisteVat", 17.5, "."), 17.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "AgentVat", 17.5, "."), 4);
 }
 
 struct BadWrite {
@@ -394,7 +397,7 @@ TEST_F(IniFileTest, AWriteNowhereWritableFailsNamingTheFullPath) {
     EXPECT_EQ(Get(copy), "[Main]\nCalculationType=1\n[Rates]\nCommission=12.5\n");
     EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 0), 1);
     EXPECT_DOUBLE_EQ(TIniFile(file.string(), root / "notastore" / "VirtualStore")
-                         .ReadFloat("Rates", "Commission", 15),
+                         .ReadFloat("Rates", "Commission", 15, "."),
                      12.5);
 }
 
@@ -483,10 +486,10 @@ TEST_F(IniFileTest, ALeftoverFromAnInterruptedSaveChangesNothing) {
     Put(path, "[Rates]\nCommission=20\n");
     Put(bin / ".Varnaby.Ini.k3j9x0q2", "[Rates]\nCommiss");
     TIniFile ini = Ini();
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15), 20);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15, "."), 20);
     ini.WriteFloat("Rates", "Commission", 21);
     EXPECT_EQ(Get(path), "[Rates]\nCommission=21\n");
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15), 21);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15, "."), 21);
 }
 
 TEST_F(IniFileTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
@@ -635,7 +638,7 @@ TEST_F(IniFileTest, FuzzedFilesReadTheFirstKeyAndWriteOnlyItsLine) {
         Put(path, text);
 
         TIniFile ini = Ini();
-        const double read = ini.ReadFloat("Rates", "Commission", -1.25);
+        const double read = ini.ReadFloat("Rates", "Commission", -1.25, ".");
         if (first.value)
             EXPECT_DOUBLE_EQ(read, *first.value);
         else
@@ -645,7 +648,7 @@ TEST_F(IniFileTest, FuzzedFilesReadTheFirstKeyAndWriteOnlyItsLine) {
 
         ini.WriteFloat("Rates", "Commission", 8.75);
         EXPECT_EQ(Get(path), text.substr(0, keyAt) + keyName + "=8.75" + text.substr(keyEnd));
-        EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", -1.25), 8.75);
+        EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", -1.25, "."), 8.75);
     }
 }
 
@@ -666,7 +669,7 @@ TEST_F(IniFileTest, ArbitraryBytesNeverBreakReadsAndAWriteAlwaysReadsBack) {
         const std::string key = fuzz.Pick(2) == 0 ? "A" : "b1";
         const std::string read = ini.ReadString(section, key, "default");
         EXPECT_LE(read.size(), 2047u);
-        const double number = ini.ReadFloat(section, key, 3.5);
+        const double number = ini.ReadFloat(section, key, 3.5, ".");
         EXPECT_TRUE(std::isfinite(number));
 
         ini.WriteString(section, key, "value");
@@ -739,8 +742,8 @@ TEST_P(IniFormTest, IsReadAndWrittenBackInItsOwnForm) {
 
     TMemIniFile ini(path.string(), store);
     EXPECT_EQ(ini.ReadInteger("Main", "CalculationType", 0), 1);
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15), 12.5);
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "AgentVat", 15), 20);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15, "."), 12.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "AgentVat", 15, "."), 20);
     ini.UpdateFile();
     EXPECT_EQ(Get(path), bytes(before));
 
@@ -881,7 +884,7 @@ TEST_F(IniFileTest, TheFileIsReadOnceAndSavedWhole) {
     ini.WriteFloat("Rates", "Commission", 9);
     // Nothing reaches the file before the save.
     EXPECT_EQ(Get(path), "[Main]\nCalculationType=0\n; changed by someone else\n");
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15), 9);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Rates", "Commission", 15, "."), 9);
     ini.UpdateFile();
     EXPECT_EQ(Get(path), "[Main]\nCalculationType=1\n[Rates]\nCommission=9\n");
 }

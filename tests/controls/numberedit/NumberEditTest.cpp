@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "NumberEdit.h"
@@ -412,6 +413,24 @@ TEST_F(NumberEditWindow, ADigitTheIntegerConversionCantReadIsReportedAndNotInser
     QTest::keyClicks(Focused(), "1");
     ASSERT_EQ(boxes.calls.size(), 2u);
     EXPECT_EQ(boxes.calls[1].text, "'--51' is not a valid integer value");
+    EXPECT_EQ(edit->text(), "--5");
+}
+
+TEST_F(NumberEditWindow, NoErrorCrossesTheKeyFilterEvenWhenItsReportFails) {
+    edit->SetEntryRequired(integervalue);
+    PutText("--5");
+    int reports = 0;
+    const HookScope<&classic::SetMessageBoxHook> failing(
+        [&](const classic::MessageBoxRequest&) -> int {
+            ++reports;
+            throw std::runtime_error("no report");
+        });
+    // A typed key and a composed text alike: the error stops at the filter, nothing goes in.
+    EXPECT_NO_THROW(QTest::keyClicks(Focused(), "1"));
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString("12");
+    EXPECT_NO_THROW(QApplication::sendEvent(Focused(), &composed));
+    EXPECT_EQ(reports, 2);
     EXPECT_EQ(edit->text(), "--5");
 }
 

@@ -7,7 +7,7 @@
 #include "Exception.h"
 #include "FormatFloat.h"
 #include "LocaleServices.h"
-#include "NumberEdit.h"
+#include "NumberText.h"
 
 namespace {
 

@@ -1,0 +1,155 @@
+// The safe read of a regular file and its all-or-nothing replacement.
+#include "AtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t put = ::write(fd, data.data(), data.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 8;
+
+std::string RandomSuffix() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    std::string suffix;
+    for (std::size_t i = 0; i < kSuffixLength; ++i)
+        suffix += kLetters[generator() % kLetters.size()];
+    return suffix;
+}
+
+// What the temporary files of a save of `path` are named by, before their random suffix:
+// ".<file name>.".
+std::string TemporaryPrefix(const fs::path& path) {
+    // Built piece by piece: GCC 12 at -O3 takes "." + string for overlapping copies.
+    std::string prefix(1, '.');
+    prefix += path.filename().string();
+    prefix += '.';
+    return prefix;
+}
+
+} // namespace
+
+FileRead ReadRegularFile(const fs::path& path, std::int64_t maxSize) {
+    FileRead file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        file.state = errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unusable;
+        return file;
+    }
+    file.state = FileState::Unusable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
+        ::close(fd);
+        return file;
+    }
+    // Reading on to the end, not just to the size fstat gave, tells a file that grew since.
+    const auto limit = static_cast<std::size_t>(maxSize);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > limit) {
+            ::close(fd);
+            return file;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    file.state = FileState::Usable;
+    file.bytes = std::move(bytes);
+    return file;
+}
+
+void RemoveStaleTemporaries(const fs::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code error;
+    for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix) ||
+            name.find_first_not_of(kLetters, prefix.size()) != std::string::npos)
+            continue;
+        std::error_code statError;
+        if (it->is_regular_file(statError) && !it->is_symlink(statError))
+            ::unlink(it->path().c_str());
+    }
+}
+
+bool ReplaceFile(const fs::path& target, std::string_view content) {
+    std::error_code error;
+    fs::path path = target;
+    // Replace what a symbolic link points at, not the link.
+    if (fs::is_symlink(target, error)) {
+        path = fs::canonical(target, error);
+        if (error)
+            return false;
+    }
+    struct stat old {};
+    const bool existed = ::stat(path.c_str(), &old) == 0;
+    if (existed) {
+        if (!S_ISREG(old.st_mode))
+            return false;
+        // The rename would get past a file its owner made read-only; ask the file itself.
+        const int probe = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (probe < 0)
+            return false;
+        ::close(probe);
+    }
+
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        std::string name = TemporaryPrefix(path);
+        name += RandomSuffix();
+        temporary = (path.parent_path() / name).string();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    bool ok = WriteAll(fd, content);
+    if (ok && existed) {
+        // Only root may give a file away; anyone else keeps their own ownership.
+        [[maybe_unused]] const int given = ::fchown(fd, old.st_uid, old.st_gid);
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    RemoveStaleTemporaries(path);
+    // Make the rename itself durable.
+    const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}

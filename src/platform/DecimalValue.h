@@ -1,0 +1,24 @@
+// Decimal digits read as a number: one rule for the settings file and the numeric edit alike,
+// where too large is no number and too small reads as zero.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The value of ±<whole>.<fraction>×10^exponent, given ASCII digits only (either part may be
+// empty, not both), rounded to nearest in T (double or long double). nullopt when it is too
+// large for T; too small for T reads as a zero of its sign.
+template <typename T>
+std::optional<T> DecimalDigitsValue(bool negative, std::string_view whole,
+                                    std::string_view fraction, long long exponent = 0);
+
+extern template std::optional<double> DecimalDigitsValue<double>(bool, std::string_view,
+                                                                 std::string_view, long long);
+extern template std::optional<long double>
+DecimalDigitsValue<long double>(bool, std::string_view, std::string_view, long long);
+
+// A decimal number as the settings file holds it: optional sign, digits with one point (a full
+// stop or `separator`), an optional exponent, nothing else. Words such as "inf" or "nan" are
+// not numbers, nor is a value too large for a double; one too small for it rounds as the
+// hardware would, towards zero.
+std::optional<double> ParseDecimal(std::string_view text, std::string_view separator);

@@ -1,0 +1,59 @@
+// Finding the per-user store from the environment, and a file's place in it.
+#include "VirtualStore.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path>& DefaultRootOverride() {
+    static std::optional<fs::path> root;
+    return root;
+}
+
+fs::path EnvironmentStoreRoot() {
+    fs::path base;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config && fs::path(config).is_absolute()) {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home && *home && fs::path(home).is_absolute()) {
+            base = fs::path(home) / ".config";
+        } else {
+            std::vector<char> buffer(16384);
+            passwd entry{};
+            passwd* found = nullptr;
+            if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+                found && found->pw_dir && fs::path(found->pw_dir).is_absolute())
+                base = fs::path(found->pw_dir) / ".config";
+        }
+    }
+    if (base.empty())
+        return {};
+    return base / "varnaby" / "VirtualStore";
+}
+
+} // namespace
+
+fs::path DefaultVirtualStoreRoot() {
+    if (DefaultRootOverride())
+        return *DefaultRootOverride();
+    return EnvironmentStoreRoot();
+}
+
+std::optional<fs::path> SetDefaultVirtualStoreRoot(std::optional<fs::path> root) {
+    auto previous = std::move(DefaultRootOverride());
+    DefaultRootOverride() = std::move(root);
+    return previous;
+}
+
+fs::path VirtualStorePath(const fs::path& storeRoot, const fs::path& file) {
+    if (storeRoot.empty())
+        return {};
+    return storeRoot / file.parent_path().relative_path() / file.filename();
+}
