@@ -50,20 +50,32 @@ in_root() {
 }
 
 status=0
-# The program has no display here: it runs offscreen, and still running after a minute counts as
-# started.
+# The program has no display here: it runs offscreen. Started means its window is still up ten
+# seconds after the program began.
 echo "scripts/start.sh"
 start=$SECONDS
-set +e
-in_root 'QT_QPA_PLATFORM=offscreen timeout 60 scripts/start.sh' >"$root.start.log" 2>&1
-code=$?
-set -e
-if [ $code -eq 124 ]; then
-    echo "  started and ran until stopped; $((SECONDS - start)) s"
+in_root 'QT_QPA_PLATFORM=offscreen scripts/start.sh' >"$root.start.log" 2>&1 &
+starter=$!
+program=$root/root/varnaby/build/bin/varnaby
+running=
+while kill -0 "$starter" 2>/dev/null; do
+    for exe in /proc/[0-9]*/exe; do
+        if [ "$(readlink "$exe" 2>/dev/null)" = "$program" ]; then
+            running=${exe#/proc/}
+            running=${running%/exe}
+            break 2
+        fi
+    done
+    sleep 2
+done
+if [ -n "$running" ] && sleep 10 && kill -0 "$running" 2>/dev/null; then
+    echo "  built and started; $((SECONDS - start)) s"
+    kill "$running"
 else
-    echo "  FAILED (exit $code) after $((SECONDS - start)) s; see $root.start.log"
+    echo "  FAILED after $((SECONDS - start)) s; see $root.start.log"
     status=1
 fi
+wait "$starter" 2>/dev/null || true
 
 echo "scripts/test.sh"
 start=$SECONDS
