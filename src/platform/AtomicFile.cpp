@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +83,20 @@ FileRead ReadRegularFile(const fs::path& path, std::int64_t maxSize) {
     return file;
 }
 
+// Whether a temporary is plainly abandoned: no process holds the lock that a save keeps on its
+// temporary until the rename.
+bool IsAbandoned(const fs::path& temporary) {
+    const int fd =
+        ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool abandoned =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return abandoned;
+}
+
 void RemoveStaleTemporaries(const fs::path& path) {
     const std::string prefix = TemporaryPrefix(path);
     std::error_code error;
@@ -91,8 +106,7 @@ void RemoveStaleTemporaries(const fs::path& path) {
         if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix) ||
             name.find_first_not_of(kLetters, prefix.size()) != std::string::npos)
             continue;
-        std::error_code statError;
-        if (it->is_regular_file(statError) && !it->is_symlink(statError))
+        if (IsAbandoned(it->path()))
             ::unlink(it->path().c_str());
     }
 }
@@ -118,32 +132,43 @@ bool ReplaceFile(const fs::path& target, std::string_view content) {
         ::close(probe);
     }
 
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name = TemporaryPrefix(path);
-        name += RandomSuffix();
-        temporary = (path.parent_path() / name).string();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+    // Another copy's sweep can take a temporary in the moment between its creation and its
+    // lock; the rename then finds it gone, and the save starts again with a new one.
+    bool replaced = false;
+    for (int round = 0; round < 10 && !replaced; ++round) {
+        std::string temporary;
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            std::string name = TemporaryPrefix(path);
+            name += RandomSuffix();
+            temporary = (path.parent_path() / name).string();
+            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                return false;
+        }
+        if (fd < 0)
             return false;
-    }
-    if (fd < 0)
-        return false;
+        // Held until the rename, so that another copy's sweep leaves this temporary alone.
+        [[maybe_unused]] const int locked = ::flock(fd, LOCK_EX);
 
-    bool ok = WriteAll(fd, content);
-    if (ok && existed) {
-        // Only root may give a file away; anyone else keeps their own ownership.
-        [[maybe_unused]] const int given = ::fchown(fd, old.st_uid, old.st_gid);
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        bool ok = WriteAll(fd, content);
+        if (ok && existed) {
+            // Only root may give a file away; anyone else keeps their own ownership.
+            [[maybe_unused]] const int given = ::fchown(fd, old.st_uid, old.st_gid);
+            ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        }
+        ok = ok && ::fsync(fd) == 0;
+        replaced = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+        const bool swept = ok && !replaced && errno == ENOENT;
+        ::close(fd);
+        if (!replaced) {
+            ::unlink(temporary.c_str());
+            if (!swept)
+                return false;
+        }
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
+    if (!replaced)
         return false;
-    }
     RemoveStaleTemporaries(path);
     // Make the rename itself durable.
     const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -28,5 +28,6 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view content);
 
 // Removes the temporary files that replacements of `path` left beside it when they were killed
 // before their rename: regular files named as ReplaceFile names them (".<name>." and eight
-// lower-case letters or digits), nothing else.
+// lower-case letters or digits), nothing else, and only those plainly abandoned: a running save,
+// of this process or another, holds a lock on its temporary.
 void RemoveStaleTemporaries(const std::filesystem::path& path);

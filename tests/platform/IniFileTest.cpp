@@ -981,6 +981,43 @@ TEST_F(IniFileTest, ASaveKilledAtAnyMomentLeavesAllOldKeysOrAllNewAndTheNextClea
     EXPECT_FALSE(fs::exists(store));
 }
 
+// Two copies of the program saving in one folder at once: each one's sweep must leave the other's
+// temporary alone, so every save lands in the folder's file and none moves to the store.
+TEST_F(IniFileTest, TwoCopiesSavingAtOnceBothLandInTheFoldersFile) {
+    Put(path, EightKeys(0));
+    constexpr int kSaves = 1500;
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int n = 0; n < kSaves; ++n) {
+                try {
+                    TMemIniFile ini(path.string(), store);
+                    SaveEightKeys(ini, n % 9 + 1);
+                } catch (...) {
+                    ++failed;
+                }
+                if (fs::exists(store))
+                    ::_exit(3);
+            }
+            ::_exit(failed == 0 ? 0 : 2);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: a save failed; 3: a save went to the store";
+    }
+    EXPECT_FALSE(fs::exists(store));
+    const int n = TMemIniFile(path.string(), store).ReadInteger("Main", "CalculationType", -1);
+    EXPECT_EQ(Get(path), EightKeys(n));
+    EXPECT_EQ(Leftovers(bin), std::vector<std::string>());
+}
+
 TEST_F(IniFileTest, OnlyTemporaryFilesOfOurOwnNamingAreCleanedUp) {
     Put(path, "[Main]\nCalculationType=1\n");
     const std::vector<std::string> others = {".Varnaby.Ini.ABCDEFGH",  ".Varnaby.Ini.abc",
