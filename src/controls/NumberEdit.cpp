@@ -307,8 +307,18 @@ void TNumberEdit::PasteOneLine() {
     QString pasted = QGuiApplication::clipboard()->text();
     pasted.remove(u'\r');
     pasted.remove(u'\n');
-    if (!pasted.isEmpty() || hasSelectedText())
-        insert(pasted);
+    if (pasted.isEmpty() && !hasSelectedText())
+        return;
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : start;
+    // A paste that could not have been typed would be read as some other number: refuse it.
+    const auto locale = UserLocale();
+    if (!PasteCouldBeEntered(kind_, text(), start, end, pasted, Symbols(*locale),
+                             QString::fromStdString(locale->CurrencySymbol()))) {
+        classic::MessageBeep(classic::MB_ICONINFORMATION);
+        return;
+    }
+    insert(pasted);
 }
 
 void TNumberEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -144,6 +144,36 @@ bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, 
     }
 }
 
+bool PasteCouldBeEntered(TNumberEditType kind, const QString& text, int selStart, int selEnd,
+                         const QString& pasted, const NumberSymbols& symbols,
+                         const QString& reportSymbol) {
+    const bool floating = kind == floatingpointvalue || kind == currencyvalue;
+    QString rest = pasted;
+    for (const QString& symbol : {symbols.currencySymbol, reportSymbol})
+        if (!symbol.isEmpty())
+            rest.remove(symbol);
+    const auto isPoint = [&](QChar c) {
+        return symbols.IsTypedPoint(c) && !symbols.thousandSeparator.contains(c);
+    };
+    for (const QChar c : rest) {
+        const bool sign = kind != wordvalue &&
+                          (c == u'-' || c == u'(' || c == u')' || symbols.minusSign.contains(c));
+        const bool allowed =
+            symbols.DigitValue(c) >= 0 || (floating && isPoint(c)) || sign ||
+            (!symbols.thousandSeparator.isEmpty() && symbols.thousandSeparator.contains(c)) ||
+            c.category() == QChar::Separator_Space;
+        if (!allowed)
+            return false;
+    }
+    if (selStart > selEnd)
+        std::swap(selStart, selEnd);
+    selStart = std::clamp(selStart, 0, static_cast<int>(text.size()));
+    selEnd = std::clamp(selEnd, selStart, static_cast<int>(text.size()));
+    QString wouldBe = text;
+    wouldBe.replace(selStart, selEnd - selStart, pasted);
+    return std::count_if(wouldBe.begin(), wouldBe.end(), isPoint) <= 1;
+}
+
 std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols& symbols) {
     const QString& symbol = symbols.currencySymbol;
     // A bare number as typed, without the money's own point, takes the user's usual point.

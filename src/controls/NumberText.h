@@ -71,6 +71,15 @@ inline constexpr char16_t DelChar = 127;
 bool NumberEditAccepts(TNumberEditType kind, const QString& text, int selStart, int selEnd,
                        QChar typed, const NumberSymbols& symbols);
 
+// Whether pasting `pasted` over the selection from `selStart` to `selEnd` of `text` is taken:
+// only what could have been typed (digits, one decimal point in all, a minus sign) or what a
+// money field or the report shows (the field's currency symbol or `reportSymbol`, thousands
+// separators, parentheses, spaces) may come in. Letters, control characters, a second point: the
+// paste is refused whole.
+bool PasteCouldBeEntered(TNumberEditType kind, const QString& text, int selStart, int selEnd,
+                         const QString& pasted, const NumberSymbols& symbols,
+                         const QString& reportSymbol = {});
+
 // Reads a field's text as a number: negative when it holds "-" or "(", only the digits and the
 // decimal point count. nullopt when that isn't a number (more than one point, or too large).
 std::optional<RateValue> ReadNumberText(const QString& text, const NumberSymbols& symbols);

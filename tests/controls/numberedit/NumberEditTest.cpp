@@ -192,11 +192,80 @@ TEST_F(NumberEditWindow, PastedTextIsNotFilteredAndReadsOnExit) {
     EXPECT_EQ(edit->Value(), 99999);
     EXPECT_EQ(edit->text(), "99999");
 
+    // Text no key could have typed is refused whole, with a beep.
     other->SetEntryRequired(floatingpointvalue);
     QApplication::clipboard()->setText("1 234 kg");
     QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    BeepRecorder beeps;
     QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(other->text(), "1 234 kg");
+    EXPECT_EQ(other->text(), "0.00");
+    EXPECT_EQ(beeps.calls, std::vector<unsigned>{classic::MB_ICONINFORMATION});
+}
+
+// A paste as the user makes it, with Ctrl+V into a field holding 12.50: what could have been
+// typed, or what the field or the report shows, comes in and reads as its number; anything else
+// is refused whole, with the beep, and the field stays as it was.
+struct PasteCase {
+    const char* name;
+    std::u16string pasted;
+    const char* text;  // after the paste
+    long double value; // after leaving the field
+    bool beeps;
+};
+
+class PasteTest : public NumberEditWindow, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteTest, APasteIsTakenWholeOrRefusedWhole) {
+    const auto& c = GetParam();
+    edit->SetValue(12.5L);
+    edit->selectAll();
+    QApplication::clipboard()->setText(QString::fromStdU16String(c.pasted));
+    BeepRecorder beeps;
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(beeps.calls.size(), c.beeps ? 1u : 0u);
+    Leave();
+    EXPECT_EQ(edit->Value(), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PasteTest,
+    ::testing::Values(PasteCase{"Exponent", u"1.5e3", "12.50", 12.5L, true},
+                      PasteCase{"LargeExponent", u"1e308", "12.50", 12.5L, true},
+                      PasteCase{"Nul",
+                                std::u16string(u"12\0"
+                                               u"34",
+                                               5),
+                                "12.50", 12.5L, true},
+                      PasteCase{"SecondPoint", u"1.2.3", "12.50", 12.5L, true},
+                      PasteCase{"Letters", u"12 apples", "12.50", 12.5L, true},
+                      PasteCase{"AsTheFieldShows", u"(1,234.50)", "(1,234.50)", -1234.5L, false},
+                      PasteCase{"AsTheReportPrints", u"£1,213.96", "£1,213.96", 1213.96L, false},
+                      PasteCase{"Spaced", u" 1 000 ", " 1 000 ", 1000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Too many digits for any number: pasted, the same as typed.
+TEST_F(NumberEditWindow, APasteOfTooManyDigitsEndsAsTypingThemDoes) {
+    const QString digits(5000, u'9');
+    edit->SetValue(7);
+    edit->selectAll();
+    QTest::keyClicks(Focused(), digits);
+    BeepRecorder typedBeeps;
+    Leave();
+    const long double typedValue = edit->Value();
+    const QString typedText = edit->text();
+
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    edit->SetValue(7);
+    edit->selectAll();
+    QApplication::clipboard()->setText(digits);
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), digits);
+    BeepRecorder pastedBeeps;
+    Leave();
+    EXPECT_EQ(edit->Value(), typedValue);
+    EXPECT_EQ(edit->text(), typedText);
+    EXPECT_EQ(pastedBeeps.calls, typedBeeps.calls);
 }
 
 TEST_F(NumberEditWindow, InputMethodTextIsFilteredToo) {

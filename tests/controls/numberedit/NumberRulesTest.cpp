@@ -131,6 +131,60 @@ TEST(KeyFilterLocaleTest, TheDecimalPointIsTheLocales) {
     EXPECT_FALSE(NumberEditAccepts(floatingpointvalue, "17,5", 4, 4, u'.', french));
 }
 
+struct PasteCase {
+    const char* name;
+    TNumberEditType kind;
+    const NumberSymbols* symbols;
+    const char* text; // the field before, its selection the whole text when `replace`
+    bool replace;
+    std::u16string pasted;
+    bool accepted;
+};
+
+class PasteRuleTest : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PasteRuleTest, TakesOnlyWhatCouldBeTypedOrWhatTheFieldAndReportShow) {
+    const auto& c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
+    const int end = static_cast<int>(text.size());
+    EXPECT_EQ(PasteCouldBeEntered(c.kind, text, c.replace ? 0 : end, end,
+                                  QString::fromStdU16String(c.pasted), *c.symbols,
+                                  QStringLiteral("£")),
+              c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PasteRuleTest,
+    ::testing::Values(
+        PasteCase{"Digits", floatingpointvalue, &English, "", true, u"1234.50", true},
+        PasteCase{"AsTheFieldShowsMoney", currencyvalue, &English, "0.00", true, u"(£1,234.50)",
+                  true},
+        PasteCase{"AsTheReportPrints", floatingpointvalue, &English, "", true, u"-£1,213.96", true},
+        PasteCase{"Spaces", floatingpointvalue, &English, "", true, u" 1 234\u00a0567 ", true},
+        PasteCase{"GermanMoney", currencyvalue, &German, "", true, u"-1.234,50\u00a0€", true},
+        PasteCase{"Exponent", floatingpointvalue, &English, "", true, u"1.5e3", false},
+        PasteCase{"LargeExponent", floatingpointvalue, &English, "", true, u"1e308", false},
+        PasteCase{"Nul", floatingpointvalue, &English, "", true,
+                  std::u16string(u"12\0"
+                                 u"34",
+                                 5),
+                  false},
+        PasteCase{"Tab", floatingpointvalue, &English, "", true, u"12\t34", false},
+        PasteCase{"Letters", floatingpointvalue, &English, "", true, u"1 234 kg", false},
+        PasteCase{"AnotherCurrency", floatingpointvalue, &English, "", true, u"€5", false},
+        PasteCase{"Plus", floatingpointvalue, &English, "", true, u"+5", false},
+        PasteCase{"SecondPointInThePaste", floatingpointvalue, &English, "", true, u"1.2.3", false},
+        PasteCase{"SecondPointWithTheText", floatingpointvalue, &English, "1.5", false, u".25",
+                  false},
+        PasteCase{"PointReplacingThePoint", floatingpointvalue, &English, "1.5", true, u"2.25",
+                  true},
+        PasteCase{"GermanSecondPoint", floatingpointvalue, &German, "", true, u"1,2,3", false},
+        PasteCase{"NoPointInAnInteger", integervalue, &English, "", true, u"1.5", false},
+        PasteCase{"NoSignInAWord", wordvalue, &English, "", true, u"-5", false},
+        PasteCase{"ManyDigits", floatingpointvalue, &English, "", true,
+                  std::u16string(100000, u'9'), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ReadCase {
     const char* text;
     std::optional<long double> value;
