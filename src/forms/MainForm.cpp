@@ -65,9 +65,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
 
     // The stored state the form description can't hold: the rates' values, and the combo's
     // text "5" with no item selected.
-    ui->CommissionRateNumberEdit->SetValue(15);
-    ui->ArtisteVatRateNumberEdit->SetValue(17.5L);
-    ui->AgentVatRateNumberEdit->SetValue(17.5L);
+    ui->CommissionRateNumberEdit->SetValue(FirstRunCommissionRate);
+    ui->ArtisteVatRateNumberEdit->SetValue(FirstRunVatRate);
+    ui->AgentVatRateNumberEdit->SetValue(FirstRunVatRate);
     ui->RoundUpSearchCombo->SetItemIndex(-1);
     ui->RoundUpSearchCombo->SetText(QStringLiteral("5"));
     setWindowIcon(QIcon(ResourceNames::ProgramIcon));
@@ -221,19 +221,22 @@ void TMainForm::WaitTicks(std::uint32_t milliseconds) {
     }
 }
 
-SettingsControls TMainForm::Persisted() const {
-    return {*ui->CalculationTypeRadioGroup, *ui->RoundUpCheckBox,
-            *ui->RoundUpSearchCombo,        *ui->CommissionRateNumberEdit,
-            *ui->ArtisteVatCheckBox,        *ui->ArtisteVatRateNumberEdit,
-            *ui->AgentVatCheckBox,          *ui->AgentVatRateNumberEdit};
+void TMainForm::ApplySettings(const Settings& stored) {
+    ui->CalculationTypeRadioGroup->SetItemIndex(stored.CalculationType);
+    ui->RoundUpCheckBox->setChecked(stored.RoundUp);
+    ui->RoundUpSearchCombo->SetItemIndex(stored.RoundUpItemIndex);
+    ui->CommissionRateNumberEdit->SetValue(stored.CommissionRate);
+    ui->ArtisteVatCheckBox->setChecked(stored.ArtisteVatRegistered);
+    ui->ArtisteVatRateNumberEdit->SetValue(stored.ArtisteVatRate);
+    ui->AgentVatCheckBox->setChecked(stored.AgentVatRegistered);
+    ui->AgentVatRateNumberEdit->SetValue(stored.AgentVatRate);
 }
 
-void TMainForm::LoadSettings() {
-    ::LoadSettings(Persisted());
-}
-
-void TMainForm::SaveSettings() {
-    ::SaveSettings(Persisted());
+Settings TMainForm::ChosenSettings() const {
+    return {ui->CalculationTypeRadioGroup->ItemIndex(), ui->RoundUpCheckBox->isChecked(),
+            ui->RoundUpSearchCombo->ItemIndex(),        ui->CommissionRateNumberEdit->Value(),
+            ui->ArtisteVatCheckBox->isChecked(),        ui->ArtisteVatRateNumberEdit->Value(),
+            ui->AgentVatCheckBox->isChecked(),          ui->AgentVatRateNumberEdit->Value()};
 }
 
 void TMainForm::FormShow() {
@@ -242,7 +245,7 @@ void TMainForm::FormShow() {
             // The end of the wait is announced whatever happens, so a failing step can't leave
             // the splash over the window for the whole run; the failure is still reported.
             const auto announce = qScopeGuard([this] { emit startupWaitEnded(); });
-            LoadSettings();
+            ApplySettings(LoadSettings());
             ui->FeeNumberEdit->SetEntryRequired(currencyvalue);
             ui->CurrencySymbolLabel->setText(QString::fromStdString(GetCurrencySymbol()));
             FitLabel(ui->CurrencySymbolLabel);
@@ -255,7 +258,7 @@ void TMainForm::FormShow() {
 bool TMainForm::FormClose() {
     bool saved = false;
     classic::Guarded([&] {
-        SaveSettings();
+        SaveSettings(ChosenSettings());
         saved = true;
     });
     return saved;
