@@ -12,16 +12,17 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
-#include <array>
-#include <utility>
+#include <string>
 
 #include "Accessible.h"
 #include "Application.h"
 #include "Dialogs.h"
+#include "EngagementRules.h"
 #include "HelpRouter.h"
 #include "HelpTypes.h"
 #include "Report.h"
 #include "Resources.h"
+#include "RoundUpStep.h"
 #include "Settings.h"
 #include "SplashScreen.h"
 #include "SysUtils.h"
@@ -37,6 +38,26 @@ constexpr std::int32_t UsingHelpContext = 100;
 // caption and menu bar).
 constexpr int ClientWidth = 410;
 constexpr int ClientHeight = 354;
+
+// The window's words for a broken rule.
+QString FaultMessage(EngagementFault fault) {
+    const auto rate = [](const char* name) {
+        return QStringLiteral("The %1 must be from 0 to 100 %.").arg(QLatin1String(name));
+    };
+    switch (fault) {
+    case EngagementFault::FeeMissing:
+        return QStringLiteral("You must enter a Fee to calculate.");
+    case EngagementFault::CommissionRateOutOfRange:
+        return rate("Agency Commission Rate");
+    case EngagementFault::ArtisteVatRateOutOfRange:
+        return rate("Artiste Vat Rate");
+    case EngagementFault::AgentVatRateOutOfRange:
+        return rate("Agent Vat Rate");
+    case EngagementFault::None:
+        break;
+    }
+    return {};
+}
 
 QIcon HelpGlyph() {
     // Two 18 x 18 pictures side by side: normal, then disabled.
@@ -200,7 +221,7 @@ void TMainForm::UpdateControlStates() {
     const bool agentVat = ui->AgentVatCheckBox->isChecked();
     ui->AgentVatRateNumberEdit->setEnabled(agentVat);
     ui->AgentVatPercentageLabel->setEnabled(agentVat);
-    ui->RoundUpCheckBox->setEnabled(ui->CalculationTypeRadioGroup->ItemIndex() == 0);
+    ui->RoundUpCheckBox->setEnabled(ui->CalculationTypeRadioGroup->ItemIndex() == ctGross);
     ui->RoundUpSearchCombo->setEnabled(ui->RoundUpCheckBox->isEnabledTo(this) &&
                                        ui->RoundUpCheckBox->isChecked());
     if (ui->RoundUpSearchCombo->ItemIndex() < 0)
@@ -266,7 +287,7 @@ bool TMainForm::FormClose() {
 
 void TMainForm::CalculationTypeRadioGroupClick() {
     classic::Guarded([this] {
-        ui->FeeLabel->setText(ui->CalculationTypeRadioGroup->ItemIndex() == 0
+        ui->FeeLabel->setText(ui->CalculationTypeRadioGroup->ItemIndex() == ctGross
                                   ? QStringLiteral("Nett Fee:")
                                   : QStringLiteral("Gross Fee:"));
         FitLabel(ui->FeeLabel);
@@ -291,50 +312,48 @@ void TMainForm::CalculateBitBtnClick() {
     classic::Guarded([this] {
         // Leaving an edit commits its typed text; leaving the combo settles its item.
         ui->CalculateBitBtn->setFocus();
-        if (ui->FeeNumberEdit->Value() == 0) {
-            classic::MessageDlg(QStringLiteral("You must enter a Fee to calculate."),
-                                classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        CalculationInputs inputs = EnteredInputs();
+        if (const EngagementFault fault = CheckEngagement(inputs); fault != EngagementFault::None) {
+            classic::MessageDlg(FaultMessage(fault), classic::TMsgDlgType::mtError, classic::mbOK,
+                                0);
             return;
         }
-        CalculationInputs inputs;
-        inputs.Fee = ui->FeeNumberEdit->Value();
-        inputs.CalculationType = ui->CalculationTypeRadioGroup->ItemIndex();
-        inputs.CommissionRate = ui->CommissionRateNumberEdit->Value();
-        inputs.ArtisteVatRegistered = ui->ArtisteVatCheckBox->isChecked();
-        if (inputs.ArtisteVatRegistered)
-            inputs.ArtisteVatRate = ui->ArtisteVatRateNumberEdit->Value();
-        inputs.AgentVatRegistered = ui->AgentVatCheckBox->isChecked();
-        if (inputs.AgentVatRegistered)
-            inputs.AgentVatRate = ui->AgentVatRateNumberEdit->Value();
-        // A rate outside 0-100 % is no rate; say which one before anything is calculated. The
-        // rate of a party not registered stays 0 and passes.
-        const std::pair<RateValue, const char*> rates[] = {
-            {inputs.CommissionRate, "Agency Commission Rate"},
-            {inputs.ArtisteVatRate, "Artiste Vat Rate"},
-            {inputs.AgentVatRate, "Agent Vat Rate"}};
-        for (const auto& [rate, name] : rates) {
-            if (!(rate >= 0 && rate <= 100)) {
-                classic::MessageDlg(QStringLiteral("The %1 must be from 0 to 100 %.").arg(name),
-                                    classic::TMsgDlgType::mtError, classic::mbOK, 0);
-                return;
-            }
-        }
-        inputs.RoundUp = ui->RoundUpCheckBox->isChecked();
-        if (inputs.RoundUp && inputs.CalculationType == 0) {
+        // Read only now: a step with no item selected is an error, and the rules' own messages
+        // come first.
+        if (inputs.RoundUp && inputs.CalculationType == ctGross) {
             const TSearchCombo& steps = *ui->RoundUpSearchCombo;
-            inputs.RoundUpStep = StrToInt(steps.itemText(steps.ItemIndex()).toStdString());
+            inputs.RoundUpStep = RoundUpStepOf(steps.itemText(steps.ItemIndex()).toStdString());
         }
-        const CalculationResults results = CalculateFees(inputs);
-
-        ui->Memo1->clear();
-        for (const std::string& line : GetReportLines(inputs, results))
-            ui->Memo1->appendPlainText(QString::fromStdString(line));
-        ui->Memo1->setFocus();
-        QTextCursor caret = ui->Memo1->textCursor();
-        caret.setPosition(0);
-        ui->Memo1->setTextCursor(caret);
-        UpdateControlStates();
+        ShowReport(inputs, CalculateFees(inputs));
     });
+}
+
+// Everything but the rounding step, which is read once the rules pass.
+CalculationInputs TMainForm::EnteredInputs() const {
+    CalculationInputs inputs;
+    inputs.Fee = ui->FeeNumberEdit->Value();
+    inputs.CalculationType = ui->CalculationTypeRadioGroup->ItemIndex();
+    inputs.CommissionRate = ui->CommissionRateNumberEdit->Value();
+    // The rate of a party not registered stays 0.
+    inputs.ArtisteVatRegistered = ui->ArtisteVatCheckBox->isChecked();
+    if (inputs.ArtisteVatRegistered)
+        inputs.ArtisteVatRate = ui->ArtisteVatRateNumberEdit->Value();
+    inputs.AgentVatRegistered = ui->AgentVatCheckBox->isChecked();
+    if (inputs.AgentVatRegistered)
+        inputs.AgentVatRate = ui->AgentVatRateNumberEdit->Value();
+    inputs.RoundUp = ui->RoundUpCheckBox->isChecked();
+    return inputs;
+}
+
+void TMainForm::ShowReport(const CalculationInputs& inputs, const CalculationResults& results) {
+    ui->Memo1->clear();
+    for (const std::string& line : GetReportLines(inputs, results))
+        ui->Memo1->appendPlainText(QString::fromStdString(line));
+    ui->Memo1->setFocus();
+    QTextCursor caret = ui->Memo1->textCursor();
+    caret.setPosition(0);
+    ui->Memo1->setTextCursor(caret);
+    UpdateControlStates();
 }
 
 void TMainForm::CopyBitBtnClick() {

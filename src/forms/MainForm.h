@@ -8,6 +8,8 @@ class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class THTMLhelpRouter;
+struct CalculationInputs;
+struct CalculationResults;
 struct Settings;
 
 namespace Ui {
@@ -80,6 +82,9 @@ protected:
 
 private:
     void UpdateControlStates();
+    CalculationInputs EnteredInputs() const;
+    // Puts the report into the memo, with the caret at its start.
+    void ShowReport(const CalculationInputs& inputs, const CalculationResults& results);
     // Returns once `milliseconds` have passed, dispatching events as they come.
     void WaitTicks(std::uint32_t milliseconds);
 
