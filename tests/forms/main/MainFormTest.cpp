@@ -452,47 +452,39 @@ TEST_F(MainFormSettingsTest, StoredChoicesAreShownThroughTheirHandlers) {
     EXPECT_FALSE(ui().AgentVatRateNumberEdit->isEnabled());
 }
 
-// A stored choice the controls can't show is clamped by them, as a user's would be.
-struct StoredCase {
+// A stored choice the controls can't show is clamped by them, as a user's would be (the
+// settings' own tests check the values read).
+struct ClampCase {
     const char* name;
     const char* file;
     int calculationType;
-    bool roundUp;
     int roundUpIndex;
-    long double commission;
-    bool artisteVat;
-    bool agentVat;
 };
 
 class StoredValueTest : public MainFormSettingsTest,
-                        public testing::WithParamInterface<StoredCase> {};
+                        public testing::WithParamInterface<ClampCase> {};
 
 TEST_P(StoredValueTest, ReadsAsTheControlsShowIt) {
-    const StoredCase& c = GetParam();
+    const ClampCase& c = GetParam();
     ASSERT_TRUE(program.WriteIni(c.file));
     // Applied as the first show applies them, but before its rules run (which would select a
     // rounding step where none is).
     form = std::make_unique<TMainForm>();
     form->ApplySettings(LoadSettings());
     EXPECT_EQ(ui().CalculationTypeRadioGroup->ItemIndex(), c.calculationType);
-    EXPECT_EQ(ui().RoundUpCheckBox->isChecked(), c.roundUp);
     EXPECT_EQ(ui().RoundUpSearchCombo->ItemIndex(), c.roundUpIndex);
-    EXPECT_EQ(ui().CommissionRateNumberEdit->Value(), c.commission);
-    EXPECT_EQ(ui().ArtisteVatCheckBox->isChecked(), c.artisteVat);
-    EXPECT_EQ(ui().AgentVatCheckBox->isChecked(), c.agentVat);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StoredValueTest,
-    testing::Values(StoredCase{"HexadecimalIsReadAndTheGroupClamps",
-                               "[Main]\nCalculationType=0x1F\n", 1, false, 0, 15, false, true},
-                    StoredCase{"AboveTheItemsClampsToNett", "[main]\ncalculationtype=5\n", 1, false,
-                               0, 15, false, true},
-                    StoredCase{"BelowMinusOneClampsToNoChoice", "[Main]\nCalculationType=-7\n", -1,
-                               false, 0, 15, false, true},
-                    StoredCase{"AStepIndexOutsideTheListSelectsNone",
-                               "[Rounding]\nRoundUpItemIndex=9\n", 0, false, -1, 15, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StoredValueTest,
+                         testing::Values(ClampCase{"HexadecimalIsReadAndTheGroupClamps",
+                                                   "[Main]\nCalculationType=0x1F\n", 1, 0},
+                                         ClampCase{"AboveTheItemsClampsToNett",
+                                                   "[main]\ncalculationtype=5\n", 1, 0},
+                                         ClampCase{"BelowMinusOneClampsToNoChoice",
+                                                   "[Main]\nCalculationType=-7\n", -1, 0},
+                                         ClampCase{"AStepIndexOutsideTheListSelectsNone",
+                                                   "[Rounding]\nRoundUpItemIndex=9\n", 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every choice goes from its control into the file and back into the same control.
 TEST_F(MainFormSettingsTest, WhatIsSavedIsLoadedBackIntoTheControls) {
