@@ -8,11 +8,15 @@
 // (1213.96 is 12139600).
 using MoneyAmount = std::int64_t;
 
+// The kinds of calculation, in the order the main window lists them.
+inline constexpr std::int32_t ctGross = 0;
+inline constexpr std::int32_t ctNett = 1;
+
 // The figures of one engagement. The caller fills every field.
 struct CalculationInputs {
-    RateValue Fee = 0;                // never zero; negative for a credit note
-    std::int32_t CalculationType = 0; // 0 = Gross, 1 = Nett, anything else gives zeros
-    RateValue CommissionRate = 0;     // percent of the gross fee
+    RateValue Fee = 0;                      // never zero; negative for a credit note
+    std::int32_t CalculationType = ctGross; // ctGross, ctNett; anything else gives zeros
+    RateValue CommissionRate = 0;           // percent of the gross fee
     bool ArtisteVatRegistered = false;
     RateValue ArtisteVatRate = 0; // percent
     bool AgentVatRegistered = false;
@@ -33,9 +37,6 @@ struct CalculationResults {
 
     friend bool operator==(const CalculationResults&, const CalculationResults&) = default;
 };
-
-inline constexpr std::int32_t ctGross = 0;
-inline constexpr std::int32_t ctNett = 1;
 
 // Works out the seven amounts. Raises EZeroDivide when nothing of the gross would remain
 // after commission and its VAT, EInvalidOp when an amount lies outside the range of a

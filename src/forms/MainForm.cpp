@@ -14,16 +14,17 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
-#include <array>
-#include <utility>
+#include <string>
 
 #include "Accessible.h"
 #include "Application.h"
 #include "Dialogs.h"
+#include "EngagementRules.h"
 #include "HelpRouter.h"
 #include "HelpTypes.h"
 #include "Report.h"
 #include "Resources.h"
+#include "RoundUpStep.h"
 #include "Settings.h"
 #include "SplashScreen.h"
 #include "SysUtils.h"
@@ -39,6 +40,26 @@ constexpr std::int32_t UsingHelpContext = 100;
 // caption and menu bar).
 constexpr int ClientWidth = 410;
 constexpr int ClientHeight = 354;
+
+// The window's words for a broken rule.
+QString FaultMessage(EngagementFault fault) {
+    const auto rate = [](const char* name) {
+        return QStringLiteral("The %1 must be from 0 to 100 %.").arg(QLatin1String(name));
+    };
+    switch (fault) {
+    case EngagementFault::FeeMissing:
+        return QStringLiteral("You must enter a Fee to calculate.");
+    case EngagementFault::CommissionRateOutOfRange:
+        return rate("Agency Commission Rate");
+    case EngagementFault::ArtisteVatRateOutOfRange:
+        return rate("Artiste Vat Rate");
+    case EngagementFault::AgentVatRateOutOfRange:
+        return rate("Agent Vat Rate");
+    case EngagementFault::None:
+        break;
+    }
+    return {};
+}
 
 QIcon HelpGlyph() {
     // Two 18 x 18 pictures side by side: normal, then disabled.
@@ -76,9 +97,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
 
     // The stored state the form description can't hold: the rates' values, and the combo's
     // text "5" with no item selected.
-    ui->CommissionRateNumberEdit->SetValue(15);
-    ui->ArtisteVatRateNumberEdit->SetValue(17.5L);
-    ui->AgentVatRateNumberEdit->SetValue(17.5L);
+    ui->CommissionRateNumberEdit->SetValue(FirstRunCommissionRate);
+    ui->ArtisteVatRateNumberEdit->SetValue(FirstRunVatRate);
+    ui->AgentVatRateNumberEdit->SetValue(FirstRunVatRate);
     ui->RoundUpSearchCombo->SetItemIndex(-1);
     ui->RoundUpSearchCombo->SetText(QStringLiteral("5"));
     setWindowIcon(QIcon(ResourceNames::ProgramIcon));
@@ -211,7 +232,7 @@ void TMainForm::UpdateControlStates() {
     const bool agentVat = ui->AgentVatCheckBox->isChecked();
     ui->AgentVatRateNumberEdit->setEnabled(agentVat);
     ui->AgentVatPercentageLabel->setEnabled(agentVat);
-    ui->RoundUpCheckBox->setEnabled(ui->CalculationTypeRadioGroup->ItemIndex() == 0);
+    ui->RoundUpCheckBox->setEnabled(ui->CalculationTypeRadioGroup->ItemIndex() == ctGross);
     ui->RoundUpSearchCombo->setEnabled(ui->RoundUpCheckBox->isEnabledTo(this) &&
                                        ui->RoundUpCheckBox->isChecked());
     if (ui->RoundUpSearchCombo->ItemIndex() < 0)
@@ -232,19 +253,22 @@ void TMainForm::WaitTicks(std::uint32_t milliseconds) {
     }
 }
 
-SettingsControls TMainForm::Persisted() const {
-    return {*ui->CalculationTypeRadioGroup, *ui->RoundUpCheckBox,
-            *ui->RoundUpSearchCombo,        *ui->CommissionRateNumberEdit,
-            *ui->ArtisteVatCheckBox,        *ui->ArtisteVatRateNumberEdit,
-            *ui->AgentVatCheckBox,          *ui->AgentVatRateNumberEdit};
+void TMainForm::ApplySettings(const Settings& stored) {
+    ui->CalculationTypeRadioGroup->SetItemIndex(stored.CalculationType);
+    ui->RoundUpCheckBox->setChecked(stored.RoundUp);
+    ui->RoundUpSearchCombo->SetItemIndex(stored.RoundUpItemIndex);
+    ui->CommissionRateNumberEdit->SetValue(stored.CommissionRate);
+    ui->ArtisteVatCheckBox->setChecked(stored.ArtisteVatRegistered);
+    ui->ArtisteVatRateNumberEdit->SetValue(stored.ArtisteVatRate);
+    ui->AgentVatCheckBox->setChecked(stored.AgentVatRegistered);
+    ui->AgentVatRateNumberEdit->SetValue(stored.AgentVatRate);
 }
 
-void TMainForm::LoadSettings() {
-    ::LoadSettings(Persisted());
-}
-
-void TMainForm::SaveSettings() {
-    ::SaveSettings(Persisted());
+Settings TMainForm::ChosenSettings() const {
+    return {ui->CalculationTypeRadioGroup->ItemIndex(), ui->RoundUpCheckBox->isChecked(),
+            ui->RoundUpSearchCombo->ItemIndex(),        ui->CommissionRateNumberEdit->Value(),
+            ui->ArtisteVatCheckBox->isChecked(),        ui->ArtisteVatRateNumberEdit->Value(),
+            ui->AgentVatCheckBox->isChecked(),          ui->AgentVatRateNumberEdit->Value()};
 }
 
 void TMainForm::FormShow() {
@@ -253,7 +277,7 @@ void TMainForm::FormShow() {
             // The end of the wait is announced whatever happens, so a failing step can't leave
             // the splash over the window for the whole run; the failure is still reported.
             const auto announce = qScopeGuard([this] { emit startupWaitEnded(); });
-            LoadSettings();
+            ApplySettings(LoadSettings());
             ui->FeeNumberEdit->SetEntryRequired(currencyvalue);
             ui->CurrencySymbolLabel->setText(QString::fromStdString(GetCurrencySymbol()));
             FitLabel(ui->CurrencySymbolLabel);
@@ -266,7 +290,7 @@ void TMainForm::FormShow() {
 bool TMainForm::FormClose() {
     bool saved = false;
     classic::Guarded([&] {
-        SaveSettings();
+        SaveSettings(ChosenSettings());
         saved = true;
     });
     return saved;
@@ -274,7 +298,7 @@ bool TMainForm::FormClose() {
 
 void TMainForm::CalculationTypeRadioGroupClick() {
     classic::Guarded([this] {
-        ui->FeeLabel->setText(ui->CalculationTypeRadioGroup->ItemIndex() == 0
+        ui->FeeLabel->setText(ui->CalculationTypeRadioGroup->ItemIndex() == ctGross
                                   ? QStringLiteral("Nett Fee:")
                                   : QStringLiteral("Gross Fee:"));
         FitLabel(ui->FeeLabel);
@@ -299,50 +323,48 @@ void TMainForm::CalculateBitBtnClick() {
     classic::Guarded([this] {
         // Leaving an edit commits its typed text; leaving the combo settles its item.
         ui->CalculateBitBtn->setFocus();
-        if (ui->FeeNumberEdit->Value() == 0) {
-            classic::MessageDlg(QStringLiteral("You must enter a Fee to calculate."),
-                                classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        CalculationInputs inputs = EnteredInputs();
+        if (const EngagementFault fault = CheckEngagement(inputs); fault != EngagementFault::None) {
+            classic::MessageDlg(FaultMessage(fault), classic::TMsgDlgType::mtError, classic::mbOK,
+                                0);
             return;
         }
-        CalculationInputs inputs;
-        inputs.Fee = ui->FeeNumberEdit->Value();
-        inputs.CalculationType = ui->CalculationTypeRadioGroup->ItemIndex();
-        inputs.CommissionRate = ui->CommissionRateNumberEdit->Value();
-        inputs.ArtisteVatRegistered = ui->ArtisteVatCheckBox->isChecked();
-        if (inputs.ArtisteVatRegistered)
-            inputs.ArtisteVatRate = ui->ArtisteVatRateNumberEdit->Value();
-        inputs.AgentVatRegistered = ui->AgentVatCheckBox->isChecked();
-        if (inputs.AgentVatRegistered)
-            inputs.AgentVatRate = ui->AgentVatRateNumberEdit->Value();
-        // A rate outside 0-100 % is no rate; say which one before anything is calculated. The
-        // rate of a party not registered stays 0 and passes.
-        const std::pair<RateValue, const char*> rates[] = {
-            {inputs.CommissionRate, "Agency Commission Rate"},
-            {inputs.ArtisteVatRate, "Artiste Vat Rate"},
-            {inputs.AgentVatRate, "Agent Vat Rate"}};
-        for (const auto& [rate, name] : rates) {
-            if (!(rate >= 0 && rate <= 100)) {
-                classic::MessageDlg(QStringLiteral("The %1 must be from 0 to 100 %.").arg(name),
-                                    classic::TMsgDlgType::mtError, classic::mbOK, 0);
-                return;
-            }
-        }
-        inputs.RoundUp = ui->RoundUpCheckBox->isChecked();
-        if (inputs.RoundUp && inputs.CalculationType == 0) {
+        // Read only now: a step with no item selected is an error, and the rules' own messages
+        // come first.
+        if (inputs.RoundUp && inputs.CalculationType == ctGross) {
             const TSearchCombo& steps = *ui->RoundUpSearchCombo;
-            inputs.RoundUpStep = StrToInt(steps.itemText(steps.ItemIndex()).toStdString());
+            inputs.RoundUpStep = RoundUpStepOf(steps.itemText(steps.ItemIndex()).toStdString());
         }
-        const CalculationResults results = CalculateFees(inputs);
-
-        ui->Memo1->clear();
-        for (const std::string& line : GetReportLines(inputs, results))
-            ui->Memo1->appendPlainText(QString::fromStdString(line));
-        ui->Memo1->setFocus();
-        QTextCursor caret = ui->Memo1->textCursor();
-        caret.setPosition(0);
-        ui->Memo1->setTextCursor(caret);
-        UpdateControlStates();
+        ShowReport(inputs, CalculateFees(inputs));
     });
+}
+
+// Everything but the rounding step, which is read once the rules pass.
+CalculationInputs TMainForm::EnteredInputs() const {
+    CalculationInputs inputs;
+    inputs.Fee = ui->FeeNumberEdit->Value();
+    inputs.CalculationType = ui->CalculationTypeRadioGroup->ItemIndex();
+    inputs.CommissionRate = ui->CommissionRateNumberEdit->Value();
+    // The rate of a party not registered stays 0.
+    inputs.ArtisteVatRegistered = ui->ArtisteVatCheckBox->isChecked();
+    if (inputs.ArtisteVatRegistered)
+        inputs.ArtisteVatRate = ui->ArtisteVatRateNumberEdit->Value();
+    inputs.AgentVatRegistered = ui->AgentVatCheckBox->isChecked();
+    if (inputs.AgentVatRegistered)
+        inputs.AgentVatRate = ui->AgentVatRateNumberEdit->Value();
+    inputs.RoundUp = ui->RoundUpCheckBox->isChecked();
+    return inputs;
+}
+
+void TMainForm::ShowReport(const CalculationInputs& inputs, const CalculationResults& results) {
+    ui->Memo1->clear();
+    for (const std::string& line : GetReportLines(inputs, results))
+        ui->Memo1->appendPlainText(QString::fromStdString(line));
+    ui->Memo1->setFocus();
+    QTextCursor caret = ui->Memo1->textCursor();
+    caret.setPosition(0);
+    ui->Memo1->setTextCursor(caret);
+    UpdateControlStates();
 }
 
 void TMainForm::CopyBitBtnClick() {

@@ -8,7 +8,9 @@ class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class THTMLhelpRouter;
-struct SettingsControls;
+struct CalculationInputs;
+struct CalculationResults;
+struct Settings;
 
 namespace Ui {
 class TMainForm;
@@ -44,6 +46,13 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The choices Varnaby.Ini carries from one run to the next. They are applied through the
+    // controls' own setters, so that each raises the events a user's change would; the
+    // controls clamp what they can't show. FormShow applies the stored ones, FormClose saves
+    // the chosen ones.
+    void ApplySettings(const Settings& stored);
+    Settings ChosenSettings() const;
+
 signals:
     // The start-up wait of the first show is over, or FormShow failed before it ended.
     void startupWaitEnded();
@@ -73,13 +82,11 @@ protected:
 
 private:
     void UpdateControlStates();
+    CalculationInputs EnteredInputs() const;
+    // Puts the report into the memo, with the caret at its start.
+    void ShowReport(const CalculationInputs& inputs, const CalculationResults& results);
     // Returns once `milliseconds` have passed, dispatching events as they come.
     void WaitTicks(std::uint32_t milliseconds);
-
-    // The controls whose state Varnaby.Ini carries from one run to the next.
-    SettingsControls Persisted() const;
-    void LoadSettings();
-    void SaveSettings();
 
     void BindHandlers();
     void SetTabOrder();

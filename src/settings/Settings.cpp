@@ -1,28 +1,41 @@
 #include "Settings.h"
 
-#include <QCheckBox>
 #include <QFile>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 #include "Application.h"
 #include "IniFile.h"
 #include "LocaleServices.h"
-#include "NumberEdit.h"
-#include "RadioGroup.h"
-#include "SearchCombo.h"
 #include "SysUtils.h"
 
 namespace {
 
-constexpr const char* Main = "Main";
-constexpr const char* Rounding = "Rounding";
-constexpr const char* Rates = "Rates";
-
 constexpr const char* FileName = "Varnaby.Ini";
 
-// The rates of a first run, read when the file has none and saved when a rate has no value the
-// file could hold.
-constexpr double DefaultCommission = 15;
-constexpr double DefaultVat = 17.5;
+template <class T> using Choice = T Settings::*;
+
+// One key of the file: where it stands, the choice it holds (whose type says how it is
+// written) and what it reads as when the file has none. Load and save both walk the table, in
+// its order, which is the order of a first save's file.
+struct Key {
+    const char* section;
+    const char* name;
+    std::variant<Choice<std::int32_t>, Choice<bool>, Choice<RateValue>> choice;
+    double def;
+};
+
+constexpr Key Keys[] = {
+    {"Main", "CalculationType", &Settings::CalculationType, 0},
+    {"Rounding", "RoundUpCheckBoxChecked", &Settings::RoundUp, false},
+    {"Rounding", "RoundUpItemIndex", &Settings::RoundUpItemIndex, 0},
+    {"Rates", "Commission", &Settings::CommissionRate, FirstRunCommissionRate},
+    {"Rates", "ArtisteVatCheckBoxChecked", &Settings::ArtisteVatRegistered, false},
+    {"Rates", "ArtisteVat", &Settings::ArtisteVatRate, FirstRunVatRate},
+    {"Rates", "AgentVatCheckBoxChecked", &Settings::AgentVatRegistered, true},
+    {"Rates", "AgentVat", &Settings::AgentVatRate, FirstRunVatRate},
+};
 
 TMemIniFile OpenSettings() {
     const QString path = SettingsFilePath();
@@ -32,9 +45,25 @@ TMemIniFile OpenSettings() {
     return TMemIniFile(QFile::encodeName(path).toStdString());
 }
 
-// A rate too large for a double has no value the file could hold; it saves as its default.
-void WriteRate(TMemIniFile& ini, const char* key, RateValue value, double def) {
-    ini.WriteFloat(Rates, key, NarrowToDouble(value).value_or(def));
+// Each kind of value is read, and written, by one call of the INI store.
+// A rate written by hand reads with the user's locale's decimal point (`point`) as well.
+template <class T> T Read(const TMemIniFile& ini, const Key& key, const std::string& point) {
+    if constexpr (std::is_same_v<T, bool>)
+        return ini.ReadBool(key.section, key.name, key.def != 0);
+    else if constexpr (std::is_same_v<T, RateValue>)
+        return ini.ReadFloat(key.section, key.name, key.def, point);
+    else
+        return ini.ReadInteger(key.section, key.name, static_cast<std::int32_t>(key.def));
+}
+
+template <class T> void Write(TMemIniFile& ini, const Key& key, T value) {
+    if constexpr (std::is_same_v<T, bool>)
+        ini.WriteBool(key.section, key.name, value);
+    else if constexpr (std::is_same_v<T, RateValue>)
+        // A rate too large for a double has no value the file could hold.
+        ini.WriteFloat(key.section, key.name, NarrowToDouble(value).value_or(key.def));
+    else
+        ini.WriteInteger(key.section, key.name, value);
 }
 
 } // namespace
@@ -46,29 +75,20 @@ QString SettingsFilePath() {
     return exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1) + QString::fromLatin1(FileName);
 }
 
-void LoadSettings(const SettingsControls& c) {
+Settings LoadSettings() {
     const TMemIniFile ini = OpenSettings();
-    // A rate written by hand under the user's locale reads too.
     const std::string point = UserLocale()->DecimalSeparator();
-    c.calculationType.SetItemIndex(ini.ReadInteger(Main, "CalculationType", 0));
-    c.roundUp.setChecked(ini.ReadBool(Rounding, "RoundUpCheckBoxChecked", false));
-    c.roundUpStep.SetItemIndex(ini.ReadInteger(Rounding, "RoundUpItemIndex", 0));
-    c.commissionRate.SetValue(ini.ReadFloat(Rates, "Commission", DefaultCommission, point));
-    c.artisteVat.setChecked(ini.ReadBool(Rates, "ArtisteVatCheckBoxChecked", false));
-    c.artisteVatRate.SetValue(ini.ReadFloat(Rates, "ArtisteVat", DefaultVat, point));
-    c.agentVat.setChecked(ini.ReadBool(Rates, "AgentVatCheckBoxChecked", true));
-    c.agentVatRate.SetValue(ini.ReadFloat(Rates, "AgentVat", DefaultVat, point));
+    Settings loaded{};
+    for (const Key& key : Keys)
+        std::visit([&]<class T>(Choice<T> choice) { loaded.*choice = Read<T>(ini, key, point); },
+                   key.choice);
+    return loaded;
 }
 
-void SaveSettings(const SettingsControls& c) {
+void SaveSettings(const Settings& settings) {
     TMemIniFile ini = OpenSettings();
-    ini.WriteInteger(Main, "CalculationType", c.calculationType.ItemIndex());
-    ini.WriteBool(Rounding, "RoundUpCheckBoxChecked", c.roundUp.isChecked());
-    ini.WriteInteger(Rounding, "RoundUpItemIndex", c.roundUpStep.ItemIndex());
-    WriteRate(ini, "Commission", c.commissionRate.Value(), DefaultCommission);
-    ini.WriteBool(Rates, "ArtisteVatCheckBoxChecked", c.artisteVat.isChecked());
-    WriteRate(ini, "ArtisteVat", c.artisteVatRate.Value(), DefaultVat);
-    ini.WriteBool(Rates, "AgentVatCheckBoxChecked", c.agentVat.isChecked());
-    WriteRate(ini, "AgentVat", c.agentVatRate.Value(), DefaultVat);
+    for (const Key& key : Keys)
+        std::visit([&]<class T>(Choice<T> choice) { Write<T>(ini, key, settings.*choice); },
+                   key.choice);
     ini.UpdateFile();
 }

@@ -1,9 +1,7 @@
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <limits>
 #include <unistd.h>
@@ -11,42 +9,18 @@
 #include "Application.h"
 #include "Exception.h"
 #include "IniFile.h"
-#include "NumberEdit.h"
-#include "RadioGroup.h"
-#include "SearchCombo.h"
 #include "Settings.h"
 #include "TestSupport.h"
 
 namespace {
 
-// The eight controls the settings carry, with the program standing in a temporary folder and
-// the per-user store in another.
+// The program standing in a temporary folder and the per-user store in another, with the
+// choices a first run shows (the rounding step with no item selected).
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        calculationType.SetItems({"Gross", "Nett"});
-        calculationType.SetColumns(2);
-        calculationType.SetItemIndex(0);
-        roundUpStep.addItems({"5", "10", "25", "50", "75", "100"});
-        roundUpStep.SetItemIndex(-1);
-        commissionRate.SetValue(15);
-        artisteVatRate.SetValue(17.5L);
-        agentVat.setChecked(true);
-        agentVatRate.SetValue(17.5L);
-    }
-
     ProgramFolder program;
-    QWidget window;
-    TRadioGroup calculationType{&window};
-    QCheckBox roundUp{&window};
-    TSearchCombo roundUpStep{&window};
-    TNumberEdit commissionRate{&window};
-    QCheckBox artisteVat{&window};
-    TNumberEdit artisteVatRate{&window};
-    QCheckBox agentVat{&window};
-    TNumberEdit agentVatRate{&window};
-    SettingsControls controls{calculationType, roundUp,        roundUpStep, commissionRate,
-                              artisteVat,      artisteVatRate, agentVat,    agentVatRate};
+    Settings chosen{0,     false,           -1,   FirstRunCommissionRate,
+                    false, FirstRunVatRate, true, FirstRunVatRate};
 };
 
 TEST_F(SettingsTest, ThePathIsTheExecutablesFolderAndIsMadeAfreshEachTime) {
@@ -56,20 +30,17 @@ TEST_F(SettingsTest, ThePathIsTheExecutablesFolderAndIsMadeAfreshEachTime) {
 }
 
 TEST_F(SettingsTest, WithNoFileTheDefaultsApplyAndTheFirstSaveWritesTheEightKeysInOrder) {
-    calculationType.SetItemIndex(1);
-    commissionRate.SetValue(20);
-    agentVat.setChecked(false);
-    LoadSettings(controls);
-    EXPECT_EQ(calculationType.ItemIndex(), 0);
-    EXPECT_FALSE(roundUp.isChecked());
-    EXPECT_EQ(roundUpStep.ItemIndex(), 0);
-    EXPECT_EQ(commissionRate.Value(), 15);
-    EXPECT_FALSE(artisteVat.isChecked());
-    EXPECT_EQ(artisteVatRate.Value(), 17.5L);
-    EXPECT_TRUE(agentVat.isChecked());
-    EXPECT_EQ(agentVatRate.Value(), 17.5L);
+    const Settings loaded = LoadSettings();
+    EXPECT_EQ(loaded.CalculationType, 0);
+    EXPECT_FALSE(loaded.RoundUp);
+    EXPECT_EQ(loaded.RoundUpItemIndex, 0);
+    EXPECT_EQ(loaded.CommissionRate, 15);
+    EXPECT_FALSE(loaded.ArtisteVatRegistered);
+    EXPECT_EQ(loaded.ArtisteVatRate, 17.5L);
+    EXPECT_TRUE(loaded.AgentVatRegistered);
+    EXPECT_EQ(loaded.AgentVatRate, 17.5L);
 
-    SaveSettings(controls);
+    SaveSettings(loaded);
     EXPECT_EQ(program.ReadIni(), QByteArray("[Main]\n"
                                             "CalculationType=0\n"
                                             "[Rounding]\n"
@@ -84,30 +55,22 @@ TEST_F(SettingsTest, WithNoFileTheDefaultsApplyAndTheFirstSaveWritesTheEightKeys
 }
 
 TEST_F(SettingsTest, WhatIsSavedIsLoadedBack) {
-    calculationType.SetItemIndex(1);
-    roundUp.setChecked(true);
-    roundUpStep.SetItemIndex(4);
-    commissionRate.SetValue(12.5L);
-    artisteVat.setChecked(true);
-    artisteVatRate.SetValue(20);
-    agentVat.setChecked(false);
-    agentVatRate.SetValue(-3);
-    SaveSettings(controls);
-
-    SettingsTest::SetUp(); // fresh defaults in the controls
-    calculationType.SetItemIndex(0);
-    LoadSettings(controls);
-    EXPECT_EQ(calculationType.ItemIndex(), 1);
-    EXPECT_TRUE(roundUp.isChecked());
-    EXPECT_EQ(roundUpStep.ItemIndex(), 4);
-    EXPECT_EQ(roundUpStep.Text(), "75");
-    EXPECT_EQ(commissionRate.Value(), 12.5L);
-    EXPECT_TRUE(artisteVat.isChecked());
-    EXPECT_EQ(artisteVatRate.Value(), 20);
-    EXPECT_FALSE(agentVat.isChecked());
-    EXPECT_EQ(agentVatRate.Value(), -3);
+    const Settings saved{1, true, 4, 12.5L, true, 20, false, -3};
+    SaveSettings(saved);
+    const Settings loaded = LoadSettings();
+    EXPECT_EQ(loaded.CalculationType, 1);
+    EXPECT_TRUE(loaded.RoundUp);
+    EXPECT_EQ(loaded.RoundUpItemIndex, 4);
+    EXPECT_EQ(loaded.CommissionRate, 12.5L);
+    EXPECT_TRUE(loaded.ArtisteVatRegistered);
+    EXPECT_EQ(loaded.ArtisteVatRate, 20);
+    EXPECT_FALSE(loaded.AgentVatRegistered);
+    EXPECT_EQ(loaded.AgentVatRate, -3);
+    EXPECT_EQ(loaded, saved);
 }
 
+// What the file holds is read as it stands: the main window's controls clamp what they can't
+// show (its tests check that), not the settings.
 struct StoredCase {
     const char* name;
     const char* file;
@@ -121,16 +84,16 @@ struct StoredCase {
 
 class StoredValueTest : public SettingsTest, public ::testing::WithParamInterface<StoredCase> {};
 
-TEST_P(StoredValueTest, ReadsAsTheControlsShowIt) {
+TEST_P(StoredValueTest, ReadsAsStored) {
     const StoredCase& c = GetParam();
     ASSERT_TRUE(program.WriteIni(c.file));
-    LoadSettings(controls);
-    EXPECT_EQ(calculationType.ItemIndex(), c.calculationType);
-    EXPECT_EQ(roundUp.isChecked(), c.roundUp);
-    EXPECT_EQ(roundUpStep.ItemIndex(), c.roundUpIndex);
-    EXPECT_EQ(commissionRate.Value(), c.commission);
-    EXPECT_EQ(artisteVat.isChecked(), c.artisteVat);
-    EXPECT_EQ(agentVat.isChecked(), c.agentVat);
+    const Settings loaded = LoadSettings();
+    EXPECT_EQ(loaded.CalculationType, c.calculationType);
+    EXPECT_EQ(loaded.RoundUp, c.roundUp);
+    EXPECT_EQ(loaded.RoundUpItemIndex, c.roundUpIndex);
+    EXPECT_EQ(loaded.CommissionRate, c.commission);
+    EXPECT_EQ(loaded.ArtisteVatRegistered, c.artisteVat);
+    EXPECT_EQ(loaded.AgentVatRegistered, c.agentVat);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,14 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "[Rounding]\nRoundUpCheckBoxChecked=yes\n[Rates]\nArtisteVatCheckBoxChecked="
                    "true\nAgentVatCheckBoxChecked=no\n",
                    0, false, 0, 15, false, true},
-        StoredCase{"HexadecimalIsReadAndTheGroupClamps", "[Main]\nCalculationType=0x1F\n", 1, false,
-                   0, 15, false, true},
-        StoredCase{"AboveTheItemsClampsToNett", "[main]\ncalculationtype=5\n", 1, false, 0, 15,
-                   false, true},
-        StoredCase{"BelowMinusOneClampsToNoChoice", "[Main]\nCalculationType=-7\n", -1, false, 0,
-                   15, false, true},
-        StoredCase{"AStepIndexOutsideTheListSelectsNone", "[Rounding]\nRoundUpItemIndex=9\n", 0,
-                   false, -1, 15, false, true},
+        StoredCase{"HexadecimalIsRead", "[Main]\nCalculationType=0x1F\n", 31, false, 0, 15, false,
+                   true},
+        StoredCase{"NamesMatchWithoutCaseAndAboveTheItemsIsKept", "[main]\ncalculationtype=5\n", 5,
+                   false, 0, 15, false, true},
+        StoredCase{"BelowMinusOneIsKept", "[Main]\nCalculationType=-7\n", -7, false, 0, 15, false,
+                   true},
+        StoredCase{"AStepIndexOutsideTheListIsKept", "[Rounding]\nRoundUpItemIndex=9\n", 0, false,
+                   9, 15, false, true},
         StoredCase{"ARateThatIsNoNumberReadsAsItsDefault", "[Rates]\nCommission=abc\n", 0, false, 0,
                    15, false, true},
         StoredCase{"ANegativeRateIsKept", "[Rates]\nCommission=-3\n", 0, false, 0, -3, false, true},
@@ -161,27 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsTest, RatesSurviveAChangeOfLocale) {
     {
         LocaleScope german("de_DE");
-        commissionRate.SetValue(12.5L);
-        SaveSettings(controls);
+        chosen.CommissionRate = 12.5L;
+        SaveSettings(chosen);
     }
     EXPECT_TRUE(program.ReadIni().contains("Commission=12.5\n"));
-    commissionRate.SetValue(0);
-    LoadSettings(controls);
-    EXPECT_EQ(commissionRate.Value(), 12.5L);
+    EXPECT_EQ(LoadSettings().CommissionRate, 12.5L);
 
     // A file written with a comma still reads where the comma is the decimal separator.
     ASSERT_TRUE(program.WriteIni("[Rates]\nCommission=17,25\n"));
     {
         LocaleScope german("de_DE");
-        LoadSettings(controls);
-        EXPECT_EQ(commissionRate.Value(), 17.25L);
+        EXPECT_EQ(LoadSettings().CommissionRate, 17.25L);
     }
 }
 
 TEST_F(SettingsTest, ASaveKeepsWhatWasAddedByHand) {
     ASSERT_TRUE(
         program.WriteIni("; my notes\n[Extra]\nMine=1\n\n[Rates]\nColour=blue\nCommission=10\n"));
-    SaveSettings(controls);
+    SaveSettings(chosen);
     EXPECT_EQ(program.ReadIni(), QByteArray("; my notes\n[Extra]\nMine=1\n\n[Rates]\nColour=blue\n"
                                             "Commission=15\n"
                                             "ArtisteVatCheckBoxChecked=0\n"
@@ -202,11 +162,9 @@ TEST_F(SettingsTest, AnUnwritableFolderSavesToThePerUserStore) {
     blocker.close();
     classic::Application().SetExeName(program.dir.filePath("blocked/varnaby"));
 
-    commissionRate.SetValue(11);
-    SaveSettings(controls);
-    commissionRate.SetValue(0);
-    LoadSettings(controls);
-    EXPECT_EQ(commissionRate.Value(), 11);
+    chosen.CommissionRate = 11;
+    SaveSettings(chosen);
+    EXPECT_EQ(LoadSettings().CommissionRate, 11);
 }
 
 TEST_F(SettingsTest, WhenNoPlaceCanBeWrittenTheSaveFailsNamingTheFile) {
@@ -217,7 +175,7 @@ TEST_F(SettingsTest, WhenNoPlaceCanBeWrittenTheSaveFailsNamingTheFile) {
     TIniFile::SetDefaultVirtualStoreRoot(program.dir.filePath("blocked/store").toStdString());
 
     try {
-        SaveSettings(controls);
+        SaveSettings(chosen);
         FAIL() << "the save did not fail";
     } catch (const EIniFileException& error) {
         EXPECT_EQ(error.Message(), "Unable to write to " +
@@ -226,10 +184,10 @@ TEST_F(SettingsTest, WhenNoPlaceCanBeWrittenTheSaveFailsNamingTheFile) {
 }
 
 TEST_F(SettingsTest, ARateBeyondADoubleSavesAsItsDefault) {
-    commissionRate.SetValue(1e400L);
-    artisteVatRate.SetValue(-1e4000L);
-    agentVatRate.SetValue(std::numeric_limits<double>::max());
-    SaveSettings(controls);
+    chosen.CommissionRate = 1e400L;
+    chosen.ArtisteVatRate = -1e4000L;
+    chosen.AgentVatRate = std::numeric_limits<double>::max();
+    SaveSettings(chosen);
     const QByteArray saved = program.ReadIni();
     EXPECT_TRUE(saved.contains("\nCommission=15\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("\nArtisteVat=17.5\n")) << saved.toStdString();
@@ -255,11 +213,9 @@ TEST_F(SettingsTest, WhenTheProgramDoesntKnowItsFolderTheSettingsLiveInTheStoreA
     for (const QString& unknown : {QString(), QStringLiteral("varnaby")}) {
         classic::Application().SetExeName(unknown);
         EXPECT_EQ(SettingsFilePath(), QString());
-        commissionRate.SetValue(21);
-        SaveSettings(controls);
-        commissionRate.SetValue(0);
-        LoadSettings(controls);
-        EXPECT_EQ(commissionRate.Value(), 21);
+        chosen.CommissionRate = 21;
+        SaveSettings(chosen);
+        EXPECT_EQ(LoadSettings().CommissionRate, 21);
     }
     QDir::setCurrent(previous);
     QFile stored(program.dir.filePath("store/Varnaby.Ini"));

@@ -35,6 +35,7 @@
 #include "HelpRouter.h"
 #include "IniFile.h"
 #include "MainForm.h"
+#include "Settings.h"
 #include "SplashScreen.h"
 #include "StartupSplash.h"
 #include "TestSupport.h"
@@ -449,6 +450,67 @@ TEST_F(MainFormSettingsTest, StoredChoicesAreShownThroughTheirHandlers) {
     EXPECT_TRUE(ui().ArtisteVatRateNumberEdit->isEnabled());
     EXPECT_EQ(ui().ArtisteVatRateNumberEdit->Value(), 20);
     EXPECT_FALSE(ui().AgentVatRateNumberEdit->isEnabled());
+}
+
+// A stored choice the controls can't show is clamped by them, as a user's would be (the
+// settings' own tests check the values read).
+struct ClampCase {
+    const char* name;
+    const char* file;
+    int calculationType;
+    int roundUpIndex;
+};
+
+class StoredValueTest : public MainFormSettingsTest,
+                        public testing::WithParamInterface<ClampCase> {};
+
+TEST_P(StoredValueTest, ReadsAsTheControlsShowIt) {
+    const ClampCase& c = GetParam();
+    ASSERT_TRUE(program.WriteIni(c.file));
+    // Applied as the first show applies them, but before its rules run (which would select a
+    // rounding step where none is).
+    form = std::make_unique<TMainForm>();
+    form->ApplySettings(LoadSettings());
+    EXPECT_EQ(ui().CalculationTypeRadioGroup->ItemIndex(), c.calculationType);
+    EXPECT_EQ(ui().RoundUpSearchCombo->ItemIndex(), c.roundUpIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredValueTest,
+                         testing::Values(ClampCase{"HexadecimalIsReadAndTheGroupClamps",
+                                                   "[Main]\nCalculationType=0x1F\n", 1, 0},
+                                         ClampCase{"AboveTheItemsClampsToNett",
+                                                   "[main]\ncalculationtype=5\n", 1, 0},
+                                         ClampCase{"BelowMinusOneClampsToNoChoice",
+                                                   "[Main]\nCalculationType=-7\n", -1, 0},
+                                         ClampCase{"AStepIndexOutsideTheListSelectsNone",
+                                                   "[Rounding]\nRoundUpItemIndex=9\n", 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every choice goes from its control into the file and back into the same control.
+TEST_F(MainFormSettingsTest, WhatIsSavedIsLoadedBackIntoTheControls) {
+    Start();
+    ui().RoundUpCheckBox->setChecked(true);
+    ui().RoundUpSearchCombo->SetItemIndex(4);
+    ui().CalculationTypeRadioGroup->SetItemIndex(1);
+    ui().CommissionRateNumberEdit->SetValue(12.5L);
+    ui().ArtisteVatCheckBox->setChecked(true);
+    ui().ArtisteVatRateNumberEdit->SetValue(20);
+    ui().AgentVatCheckBox->setChecked(false);
+    ui().AgentVatRateNumberEdit->SetValue(-3);
+    QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton);
+    ASSERT_FALSE(form->isVisible());
+
+    form.reset();
+    Start();
+    EXPECT_EQ(ui().CalculationTypeRadioGroup->ItemIndex(), 1);
+    EXPECT_TRUE(ui().RoundUpCheckBox->isChecked());
+    EXPECT_EQ(ui().RoundUpSearchCombo->ItemIndex(), 4);
+    EXPECT_EQ(ui().RoundUpSearchCombo->Text(), "75");
+    EXPECT_EQ(ui().CommissionRateNumberEdit->Value(), 12.5L);
+    EXPECT_TRUE(ui().ArtisteVatCheckBox->isChecked());
+    EXPECT_EQ(ui().ArtisteVatRateNumberEdit->Value(), 20);
+    EXPECT_FALSE(ui().AgentVatCheckBox->isChecked());
+    EXPECT_EQ(ui().AgentVatRateNumberEdit->Value(), -3);
 }
 
 TEST_F(MainFormSettingsTest, ClosingRemembersTheChoicesButNotTheFee) {
