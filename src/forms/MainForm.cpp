@@ -41,6 +41,10 @@ constexpr std::int32_t UsingHelpContext = 100;
 constexpr int ClientWidth = 410;
 constexpr int ClientHeight = 354;
 
+// Asked when the settings could be saved nowhere as the window closes.
+const QString CloseUnsavedQuestion =
+    QStringLiteral("Varnaby could not save your settings. Close without saving them?");
+
 // The window's words for a broken rule.
 QString FaultMessage(EngagementFault fault) {
     const auto rate = [](const char* name) {
@@ -293,7 +297,12 @@ bool TMainForm::FormClose() {
         SaveSettings(ChosenSettings());
         saved = true;
     });
-    return saved;
+    if (saved)
+        return true;
+    // Where the settings can be saved nowhere (full disks, no home), staying open would leave a
+    // window that can't be closed. The user chooses; the old file stays as it was either way.
+    return classic::MessageDlg(CloseUnsavedQuestion, classic::TMsgDlgType::mtConfirmation,
+                               classic::mbYes | classic::mbNo, 0) == classic::mrYes;
 }
 
 void TMainForm::CalculationTypeRadioGroupClick() {

@@ -564,19 +564,54 @@ TEST_F(MainFormSettingsTest, AFailedSaveKeepsTheWindowOpenUntilAPlaceCanBeWritte
     TIniFile::SetDefaultVirtualStoreRoot((blocked + "/store").toStdString());
     Start();
 
+    // The error, then the choice to close without saving; No keeps the window.
     MessageBoxRecorder boxes;
+    boxes.reply = classic::mrNo;
     QTest::keyClick(ui().FeeNumberEdit, Qt::Key_Escape);
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(boxes.calls.size(), 1u);
+    ASSERT_EQ(boxes.calls.size(), 2u);
     EXPECT_TRUE(boxes.calls[0].errorReport);
     EXPECT_EQ(boxes.calls[0].text, "Unable to write to " + blocked + "/Varnaby.Ini");
+    EXPECT_FALSE(boxes.calls[1].errorReport);
+    EXPECT_EQ(boxes.calls[1].type, classic::TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(boxes.calls[1].buttons, classic::mbYes | classic::mbNo);
 
     ASSERT_TRUE(QFile::remove(blocked));
     ASSERT_TRUE(QDir().mkpath(blocked));
     QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls.size(), 2u);
     EXPECT_TRUE(QFile::exists(blocked + "/Varnaby.Ini"));
+}
+
+// Settings that can be saved nowhere never make a window that can't be closed: after the error,
+// Yes closes it, and nothing is written anywhere.
+TEST_F(MainFormSettingsTest, WhenNothingCanBeSavedTheUserMayCloseWithoutSaving) {
+    // A folder where the settings file should be, and a store under a regular file.
+    ASSERT_TRUE(QDir().mkpath(program.IniPath()));
+    const QString blocked = program.dir.filePath("blocked");
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TIniFile::SetDefaultVirtualStoreRoot((blocked + "/store").toStdString());
+    Start();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Esc", [&] { QTest::keyClick(ui().FeeNumberEdit, Qt::Key_Escape); }},
+        {"Close", [&] { QTest::mouseClick(ui().CloseBitBtn, Qt::LeftButton); }}};
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(ShowActive(*form));
+        MessageBoxRecorder boxes;
+        boxes.reply = classic::mrYes;
+        close();
+        EXPECT_FALSE(form->isVisible());
+        ASSERT_EQ(boxes.calls.size(), 2u);
+        EXPECT_TRUE(boxes.calls[0].text.startsWith("Unable to write to "));
+        EXPECT_EQ(boxes.calls[1].type, classic::TMsgDlgType::mtConfirmation);
+    }
+    EXPECT_TRUE(QFileInfo(program.IniPath()).isDir());
+    EXPECT_EQ(QFileInfo(blocked).size(), 0);
 }
 
 QString AccessibleName(QWidget* widget) {
