@@ -34,28 +34,47 @@ WindowHandle TApplication::Handle() const {
     return MainForm ? static_cast<WindowHandle>(MainForm->winId()) : 0;
 }
 
-QString TApplication::ExeName() const {
-    if (!exeName_)
-        return KernelExePath("/proc/self/exe");
+std::string TApplication::ExePath() const {
+    if (!exePath_)
+        return KernelExeBytes("/proc/self/exe");
     // A relative name would resolve against the working directory, which is not ours to trust.
-    return exeName_->startsWith(QLatin1Char('/')) ? *exeName_ : QString();
+    return exePath_->starts_with('/') ? *exePath_ : std::string();
 }
 
-QString KernelExePath(const char* link) {
+QString TApplication::ExeName() const {
+    return QFile::decodeName(QByteArray::fromStdString(ExePath()));
+}
+
+void TApplication::SetExeName(std::optional<QString> path) {
+    exePath_.reset();
+    if (path)
+        exePath_ = QFile::encodeName(*path).toStdString();
+}
+
+std::string KernelExeBytes(const char* link) {
     std::vector<char> buffer(4096);
     for (;;) {
         const ssize_t got = ::readlink(link, buffer.data(), buffer.size());
         if (got < 0)
             return {};
         if (static_cast<std::size_t>(got) < buffer.size()) {
-            const QString path = QFile::decodeName(QByteArray(buffer.data(), got));
+            std::string path(buffer.data(), static_cast<std::size_t>(got));
             // Anything but a full path is no answer at all.
-            return path.startsWith(QLatin1Char('/')) ? path : QString();
+            return path.starts_with('/') ? path : std::string();
         }
         if (buffer.size() >= 1024 * 1024)
             return {};
         buffer.resize(buffer.size() * 2);
     }
+}
+
+QString KernelExePath(const char* link) {
+    return QFile::decodeName(QByteArray::fromStdString(KernelExeBytes(link)));
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 void TApplication::ProcessMessages() {

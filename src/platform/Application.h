@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "HelpTypes.h"
 
@@ -37,12 +38,16 @@ public:
     // The window help engines get as their caller: the main window's, 0 before there is one.
     WindowHandle Handle() const;
 
-    // Full path of the running executable as the kernel knows it (/proc/self/exe); empty when
-    // it can't say, for no guess from argv[0] or PATH is to be trusted. Tests may point it
-    // elsewhere, an empty or relative name standing for an unknown place; nullopt goes back to
-    // the kernel's.
+    // Full path of the running executable as the kernel knows it (/proc/self/exe), in the
+    // kernel's own bytes, which need not be UTF-8 (a folder named in Latin-1, say): every file
+    // path built from it must keep them. Empty when the kernel can't say, for no guess from
+    // argv[0] or PATH is to be trusted. Tests may point it elsewhere, an empty or relative name
+    // standing for an unknown place; nullopt goes back to the kernel's.
+    std::string ExePath() const;
+    void SetExePath(std::optional<std::string> path) { exePath_ = std::move(path); }
+    // ExePath as text, to show; bytes that aren't UTF-8 are replaced, so it names no file.
     QString ExeName() const;
-    void SetExeName(std::optional<QString> path) { exeName_ = std::move(path); }
+    void SetExeName(std::optional<QString> path);
 
     // Dispatches every pending event of this thread.
     void ProcessMessages();
@@ -52,14 +57,19 @@ public:
 
 private:
     THelpEvent onHelp_;
-    std::optional<QString> exeName_;
+    std::optional<std::string> exePath_;
 };
 
 TApplication& Application();
 
-// The target of the kernel's link to a program, such as "/proc/self/exe"; empty when the link
-// can't be read or names no full path.
+// The target of the kernel's link to a program, such as "/proc/self/exe", as its bytes; empty
+// when the link can't be read or names no full path.
+std::string KernelExeBytes(const char* link);
+// The same, as text.
 QString KernelExePath(const char* link);
+
+// The folder of a full path, with its final "/" ("/opt/app/" of "/opt/app/varnaby"), as bytes.
+std::string FolderOf(const std::string& path);
 
 // Runs `body`; an exception it raises goes to the standard error report instead of crossing
 // the event dispatch. Every event handler of a form runs through this.

@@ -38,11 +38,11 @@ constexpr Key Keys[] = {
 };
 
 TMemIniFile OpenSettings() {
-    const QString path = SettingsFilePath();
+    const std::string path = SettingsFileBytes();
     // Without a folder of its own the program keeps its settings in the per-user store only.
-    if (path.isEmpty())
+    if (path.empty())
         return TMemIniFile::InStoreRoot(FileName);
-    return TMemIniFile(QFile::encodeName(path).toStdString());
+    return TMemIniFile(path);
 }
 
 // Each kind of value is read, and written, by one call of the INI store.
@@ -68,11 +68,13 @@ template <class T> void Write(TMemIniFile& ini, const Key& key, T value) {
 
 } // namespace
 
+std::string SettingsFileBytes() {
+    const std::string folder = classic::FolderOf(classic::Application().ExePath());
+    return folder.empty() ? std::string() : folder + FileName;
+}
+
 QString SettingsFilePath() {
-    const QString exe = classic::Application().ExeName();
-    if (exe.isEmpty())
-        return {};
-    return exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1) + QString::fromLatin1(FileName);
+    return QFile::decodeName(QByteArray::fromStdString(SettingsFileBytes()));
 }
 
 Settings LoadSettings() {

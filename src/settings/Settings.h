@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "Types.h"
 
@@ -29,6 +30,9 @@ struct Settings {
 // empty when the program doesn't know where it is, and the settings then live in the per-user
 // store alone.
 QString SettingsFilePath();
+// The same path in the bytes the kernel gave for the executable's (see ExePath), as the file
+// is opened.
+std::string SettingsFileBytes();
 
 // The eight stored values, each its default where the file has none it can read.
 Settings LoadSettings();

@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "Application.h"
 #include "Exception.h"
@@ -224,6 +226,36 @@ TEST_F(SettingsTest, WhenTheProgramDoesntKnowItsFolderTheSettingsLiveInTheStoreA
     EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
     EXPECT_FALSE(QFile::exists(program.IniPath()));
+}
+
+// A folder whose name is not UTF-8 (a Latin-1 "é" from an old system): the settings go to the
+// folder the kernel named, byte for byte, and where it can't hold them, each such folder keeps
+// its own copy in the store.
+TEST_F(SettingsTest, AFolderNamedInBytesThatArentUtf8KeepsItsOwnSettings) {
+    const std::string base = QFile::encodeName(program.dir.path()).toStdString();
+    const std::string latin1 = base + "/caf\xe9";
+    ASSERT_EQ(::mkdir(latin1.c_str(), 0755), 0);
+    classic::Application().SetExePath(latin1 + "/varnaby");
+    chosen.CommissionRate = 11;
+    SaveSettings(chosen);
+    struct stat info {};
+    EXPECT_EQ(::stat((latin1 + "/Varnaby.Ini").c_str(), &info), 0);
+    EXPECT_EQ(LoadSettings().CommissionRate, 11);
+
+    // Two such folders that differ only in that byte, neither able to hold the file (a folder
+    // stands where it would go), keep two copies in the store.
+    for (const auto& [name, rate] : {std::pair{"caf\xe8", 12}, std::pair{"caf\xea", 13}}) {
+        const std::string folder = base + "/" + name;
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir((folder + "/Varnaby.Ini").c_str(), 0755), 0);
+        classic::Application().SetExePath(folder + "/varnaby");
+        chosen.CommissionRate = rate;
+        SaveSettings(chosen);
+    }
+    for (const auto& [name, rate] : {std::pair{"caf\xe8", 12}, std::pair{"caf\xea", 13}}) {
+        classic::Application().SetExePath(base + "/" + name + "/varnaby");
+        EXPECT_EQ(LoadSettings().CommissionRate, rate) << name;
+    }
 }
 
 } // namespace
