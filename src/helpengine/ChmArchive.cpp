@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "HelpPath.h"
+
 namespace {
 
 constexpr std::uint64_t MaxDirectorySize = 64 * 1024 * 1024;
@@ -358,23 +360,7 @@ QString StringAt(const QByteArray& data, std::uint64_t offset) {
 } // namespace
 
 QString ChmArchive::FindStoredPath(const QString& stored) const {
-    QString path = stored;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const int anchor = path.indexOf(QLatin1Char('#'));
-    const QString fragment = anchor >= 0 ? path.mid(anchor) : QString();
-    if (anchor >= 0)
-        path.truncate(anchor);
-    while (!path.isEmpty()) {
-        while (path.startsWith(QLatin1Char('/')))
-            path.remove(0, 1);
-        if (!path.isEmpty() && Contains(path))
-            return path + fragment;
-        const int slash = path.indexOf(QLatin1Char('/'));
-        if (slash < 0)
-            break;
-        path.remove(0, slash + 1);
-    }
-    return {};
+    return HelpPath::FindStored(stored, [this](const QString& path) { return Contains(path); });
 }
 
 // #SYSTEM: a version number, then records of a 16-bit code, a 16-bit length and the data.

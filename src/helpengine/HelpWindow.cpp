@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "ChmArchive.h"
+#include "HelpPath.h"
 #include "HelpSearchPage.h"
 #include "PageFilter.h"
 #include "Placement.h"
@@ -29,12 +30,12 @@ const QString Scheme = QStringLiteral("chm");
 constexpr int InitiallyExpandedLevels = 3;
 
 QUrl TopicUrl(const QString& topic) {
-    const int anchor = topic.indexOf(QLatin1Char('#'));
+    const QString fragment = HelpPath::Fragment(topic);
     QUrl url;
     url.setScheme(Scheme);
-    url.setPath(QLatin1Char('/') + (anchor >= 0 ? topic.left(anchor) : topic));
-    if (anchor >= 0)
-        url.setFragment(topic.mid(anchor + 1));
+    url.setPath(QLatin1Char('/') + HelpPath::Page(topic));
+    if (!fragment.isEmpty())
+        url.setFragment(fragment.mid(1));
     return url;
 }
 
@@ -84,19 +85,6 @@ QImage ChmBrowser::Picture(const QByteArray& data) {
         image.fill(Qt::transparent);
     }
     return image;
-}
-
-QString HelpWindow::TopicPath(const QString& link) {
-    QString path = link.trimmed();
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const int separator = path.indexOf(QLatin1String("::"));
-    if (separator >= 0)
-        path = path.mid(separator + 2);
-    else if (path.contains(QLatin1Char(':')))
-        return {}; // some other scheme or drive
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    return path;
 }
 
 HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString& filePath)
@@ -173,7 +161,7 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
         auto* item =
             parents.empty() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents.back());
         item->setText(0, entry.name);
-        item->setData(0, Qt::UserRole, TopicPath(entry.local));
+        item->setData(0, Qt::UserRole, HelpPath::Normalise(entry.local));
         parents.push_back(item);
     }
     // Only the first levels start open: the view lays out expanded items recursively.
@@ -226,7 +214,7 @@ std::optional<QString> HelpWindow::PageTopic(const ChmArchive& archive,
                                              const std::optional<QString>& topic) {
     if (!topic)
         return std::nullopt;
-    const QString page = TopicPath(*topic).section(QLatin1Char('#'), 0, 0);
+    const QString page = HelpPath::Page(HelpPath::Normalise(*topic));
     // Read it first: a page that is listed but can't be read in full is not shown.
     if (page.isEmpty() || !IsPagePath(page) || !archive.Read(page))
         return std::nullopt;
@@ -241,7 +229,7 @@ bool HelpWindow::ShowTopic(const QString& topic) {
 }
 
 void HelpWindow::ShowPage(const QString& topic) {
-    const QString path = TopicPath(topic);
+    const QString path = HelpPath::Normalise(topic);
     const QUrl url = TopicUrl(path);
     if (browser_->source().matches(url, QUrl::RemoveFragment) && url.hasFragment())
         browser_->scrollToAnchor(url.fragment());
@@ -255,13 +243,13 @@ bool HelpWindow::HasTopic() const {
 
 QString HelpWindow::FirstPage() const {
     for (const SitemapEntry& entry : contents_) {
-        const QString path = TopicPath(entry.local);
-        if (!path.isEmpty() && IsPagePath(path.section(QLatin1Char('#'), 0, 0)))
+        const QString path = HelpPath::Normalise(entry.local);
+        if (!path.isEmpty() && IsPagePath(HelpPath::Page(path)))
             return path;
     }
     for (const QString& name : archive_->Names())
         if (IsPagePath(name) && !name.startsWith(QLatin1Char(':')))
-            return TopicPath(name);
+            return HelpPath::Normalise(name);
     return {};
 }
 
@@ -326,7 +314,7 @@ void HelpWindow::FillIndex() {
 void HelpWindow::ShowSelectedKeyword() {
     const int row = keywords_->currentRow();
     if (row >= 0 && static_cast<std::size_t>(row) < index_.size())
-        ShowTopic(TopicPath(index_[static_cast<std::size_t>(row)].local));
+        ShowTopic(HelpPath::Normalise(index_[static_cast<std::size_t>(row)].local));
 }
 
 void HelpWindow::LinkClicked(const QUrl& link) {
@@ -340,7 +328,7 @@ void HelpWindow::LinkClicked(const QUrl& link) {
         return;
     }
     // "ms-its:file.chm::/page.htm" and the like name a page of this file.
-    const QString path = TopicPath(link.toString());
+    const QString path = HelpPath::Normalise(link.toString());
     if (!path.isEmpty())
         ShowTopic(path);
 }
@@ -350,9 +338,7 @@ void HelpWindow::LinkClicked(const QUrl& link) {
 void HelpWindow::SyncContents(const QUrl& source) {
     const QString page = source.path().mid(1);
     const auto leadsHere = [&page](const QTreeWidgetItem* item) {
-        return item->data(0, Qt::UserRole)
-                   .toString()
-                   .section(QLatin1Char('#'), 0, 0)
+        return HelpPath::Page(item->data(0, Qt::UserRole).toString())
                    .compare(page, Qt::CaseInsensitive) == 0;
     };
     QTreeWidgetItem* current = tree_->currentItem();

@@ -41,8 +41,8 @@ class HelpWindow : public QWidget {
 public:
     HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString& filePath);
 
-    // A topic path inside the file ("gross.htm", "/sub/page.htm#part"); false when the file
-    // has no such page.
+    // A topic path inside the file ("gross.htm", "/sub/page.htm#part", read by
+    // HelpPath::Normalise); false when the file has no such page.
     bool ShowTopic(const QString& topic);
     // A topic that PageTopic has already found in this window's file.
     void ShowPage(const QString& topic);
@@ -62,9 +62,6 @@ public:
     // yet shown, whose frame is still unknown.
     void FitToScreen(QScreen* screen, const QPoint& centre);
 
-    // The form of a topic path that names an object in the file: no leading "/", no
-    // "file.chm::" prefix; the "#part" kept. Empty when `link` is not a page of this file.
-    static QString TopicPath(const QString& link);
     // `topic` when it names a page that `archive` holds and can read in full, else nothing.
     static std::optional<QString> PageTopic(const ChmArchive& archive,
                                             const std::optional<QString>& topic);
