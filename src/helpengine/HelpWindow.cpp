@@ -96,19 +96,30 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(archive_->Title().isEmpty() ? QFileInfo(filePath).completeBaseName()
                                                : archive_->Title());
+    BuildWidgets();
+    FillContents();
+    ConnectHistory();
+    ConnectTopicView();
+    ConnectContents();
+    ConnectIndex();
+    ConnectSearch();
+}
 
-    back_ = new QToolButton(this);
-    back_->setObjectName(QStringLiteral("backButton"));
-    back_->setText(tr("Back"));
-    back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    back_->setEnabled(false);
-    forward_ = new QToolButton(this);
-    forward_->setObjectName(QStringLiteral("forwardButton"));
-    forward_->setText(tr("Forward"));
-    forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    forward_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    forward_->setEnabled(false);
+QToolButton* HelpWindow::HistoryButton(const QString& name, const QString& text,
+                                       QStyle::StandardPixmap icon) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setIcon(style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setEnabled(false);
+    return button;
+}
+
+void HelpWindow::BuildWidgets() {
+    back_ = HistoryButton(QStringLiteral("backButton"), tr("Back"), QStyle::SP_ArrowBack);
+    forward_ =
+        HistoryButton(QStringLiteral("forwardButton"), tr("Forward"), QStyle::SP_ArrowForward);
     auto* toolbar = new QHBoxLayout;
     toolbar->addWidget(back_);
     toolbar->addWidget(forward_);
@@ -122,19 +133,19 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     keyword_->setPlaceholderText(tr("Type in the keyword to find"));
     keywords_ = new QListWidget;
     keywords_->setObjectName(QStringLiteral("indexList"));
-    auto* display = new QPushButton(tr("&Display"));
-    auto* indexPage = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexPage);
+    display_ = new QPushButton(tr("&Display"));
+    indexPage_ = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage_);
     indexLayout->addWidget(keyword_);
     indexLayout->addWidget(keywords_);
-    indexLayout->addWidget(display, 0, Qt::AlignRight);
+    indexLayout->addWidget(display_, 0, Qt::AlignRight);
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("navigationTabs"));
     tabs_->addTab(tree_, tr("Contents"));
-    tabs_->addTab(indexPage, tr("Index"));
-    auto* search = new HelpSearchPage(archive_);
-    tabs_->addTab(search, tr("Search"));
+    tabs_->addTab(indexPage_, tr("Index"));
+    search_ = new HelpSearchPage(archive_);
+    tabs_->addTab(search_, tr("Search"));
 
     browser_ = new ChmBrowser(archive_, this);
     browser_->setObjectName(QStringLiteral("topicView"));
@@ -149,7 +160,9 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     layout->addLayout(toolbar);
     layout->addWidget(splitter, 1);
     resize(820, 580);
+}
 
+void HelpWindow::FillContents() {
     if (!archive_->ContentsFile().isEmpty())
         if (const auto hhc = archive_->Read(archive_->ContentsFile()))
             contents_ = ParseSitemap(*hhc);
@@ -166,30 +179,44 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     }
     // Only the first levels start open: the view lays out expanded items recursively.
     tree_->expandToDepth(InitiallyExpandedLevels - 1);
-    // The index is read when it is first shown.
-    connect(tabs_, &QTabWidget::currentChanged, this, [this, indexPage] {
-        if (tabs_->currentWidget() == indexPage)
-            FillIndex();
-    });
+}
 
+void HelpWindow::ConnectHistory() {
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+}
+
+void HelpWindow::ConnectTopicView() {
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::LinkClicked);
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::SyncContents);
+    // A search's marks belong to the page it showed.
+    connect(browser_, &QTextBrowser::sourceChanged, browser_,
+            [this] { HighlightWords(browser_, {}); });
+}
+
+void HelpWindow::ConnectContents() {
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, Qt::UserRole).toString()); });
     connect(tree_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, Qt::UserRole).toString()); });
+}
+
+void HelpWindow::ConnectIndex() {
+    // The index is read when it is first shown.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (tabs_->currentWidget() == indexPage_)
+            FillIndex();
+    });
     connect(keyword_, &QLineEdit::textEdited, this, &HelpWindow::MatchKeyword);
     connect(keyword_, &QLineEdit::returnPressed, this, &HelpWindow::ShowSelectedKeyword);
     connect(keywords_, &QListWidget::itemActivated, this, &HelpWindow::ShowSelectedKeyword);
-    connect(display, &QPushButton::clicked, this, &HelpWindow::ShowSelectedKeyword);
-    // A search's marks belong to the page it showed.
-    connect(browser_, &QTextBrowser::sourceChanged, browser_,
-            [this] { HighlightWords(browser_, {}); });
-    connect(search, &HelpSearchPage::topicChosen, this,
+    connect(display_, &QPushButton::clicked, this, &HelpWindow::ShowSelectedKeyword);
+}
+
+void HelpWindow::ConnectSearch() {
+    connect(search_, &HelpSearchPage::topicChosen, this,
             [this](const QString& topic, const QStringList& words) {
                 if (ShowTopic(topic))
                     HighlightWords(browser_, words);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QWidget>
 #include <memory>
@@ -9,9 +10,11 @@
 #include "Sitemap.h"
 
 class ChmArchive;
+class HelpSearchPage;
 class QLineEdit;
 class QScreen;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -67,6 +70,17 @@ public:
                                             const std::optional<QString>& topic);
 
 private:
+    // The constructor's steps: the widgets, the contents tree, then what each part answers.
+    void BuildWidgets();
+    QToolButton* HistoryButton(const QString& name, const QString& text,
+                               QStyle::StandardPixmap icon);
+    void FillContents();
+    void ConnectHistory();
+    void ConnectTopicView();
+    void ConnectContents();
+    void ConnectIndex();
+    void ConnectSearch();
+
     void LinkClicked(const QUrl& link);
     void SyncContents(const QUrl& source);
     void ShowSelectedKeyword();
@@ -82,6 +96,9 @@ private:
     QTreeWidget* tree_;
     QLineEdit* keyword_;
     QListWidget* keywords_;
+    QPushButton* display_;
+    QWidget* indexPage_;
+    HelpSearchPage* search_;
     ChmBrowser* browser_;
     QToolButton* back_;
     QToolButton* forward_;
