@@ -8,11 +8,12 @@
 #include "Exception.h"
 #include "WinHelp.h"
 
-classic::HtmlHelpAProc HtmlHelpEntry = nullptr;
-classic::ModuleHandle HtmlHelpModule = nullptr;
-THTMLhelpRouter* RouterInstance = nullptr;
-
 namespace {
+
+// State shared by all routers.
+classic::HtmlHelpAProc HtmlHelpEntry = nullptr; // the engine's HtmlHelpA, or none
+classic::ModuleHandle HtmlHelpModule = nullptr; // the loaded engine module, or none
+THTMLhelpRouter* RouterInstance = nullptr;      // the router installed on the application, or none
 
 // The engine stays loaded for the life of the program once it is; this lets it go at the end.
 struct EngineRelease {
@@ -62,6 +63,18 @@ std::optional<HtmlHelpRequest> ToHtmlHelp(unsigned winHelpCommand) {
 }
 
 } // namespace
+
+classic::HtmlHelpAProc LoadedHtmlHelpEntry() {
+    return HtmlHelpEntry;
+}
+
+classic::ModuleHandle LoadedHtmlHelpModule() {
+    return HtmlHelpModule;
+}
+
+const THTMLhelpRouter* InstalledRouter() {
+    return RouterInstance;
+}
 
 QString HtmlHelpModulePath() {
     const QString exe = classic::Application().ExeName();

@@ -78,10 +78,10 @@ private:
     bool helpOnHelpSet_ = false;
 };
 
-// State shared by all routers; only this unit writes it.
-extern classic::HtmlHelpAProc HtmlHelpEntry; // the engine's HtmlHelpA, or none
-extern classic::ModuleHandle HtmlHelpModule; // the loaded engine module, or none
-extern THTMLhelpRouter* RouterInstance;      // the router installed on the application, or none
+// The state shared by all routers, read only; the router's unit alone changes it.
+classic::HtmlHelpAProc LoadedHtmlHelpEntry(); // the engine's HtmlHelpA, or none
+classic::ModuleHandle LoadedHtmlHelpModule(); // the loaded engine module, or none
+const THTMLhelpRouter* InstalledRouter();     // the router installed on the application, or none
 
 // Where the engine module is loaded from: HtmlHelpModuleName in the directory of the
 // executable (Application().ExeName()); empty when that path isn't absolute. Never a bare

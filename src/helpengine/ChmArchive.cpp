@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "HelpPath.h"
+
 namespace {
 
 constexpr std::uint64_t MaxDirectorySize = 64 * 1024 * 1024;
@@ -152,6 +154,157 @@ bool SoundResetTable(const QByteArray& data) {
            Le(data.constData() + 0x20, 8) == LzxFrameLength;
 }
 
+// Where the file header says the directory and the content lie, all within the file.
+struct FileHeader {
+    std::uint64_t dirOffset = 0;
+    std::uint64_t dirLength = 0;
+    std::uint64_t contentOffset = 0;
+};
+
+// The file header: signature, version, and where the directory and the content lie.
+std::optional<FileHeader> ReadFileHeader(QFile& file, std::uint64_t fileSize) {
+    const auto header = ReadAt(file, 0, 0x58);
+    if (!header || std::memcmp(header->constData(), "ITSF", 4) != 0)
+        return std::nullopt;
+    const char* h = header->constData();
+    const std::uint64_t version = Le(h + 4, 4);
+    const std::uint64_t headerLength = Le(h + 8, 4);
+    if ((version != 2 && version != 3) || headerLength < 0x58 || headerLength > fileSize)
+        return std::nullopt;
+    FileHeader result;
+    result.dirOffset = Le(h + 0x48, 8);
+    result.dirLength = Le(h + 0x50, 8);
+    if (result.dirOffset > fileSize || result.dirLength > fileSize - result.dirOffset ||
+        result.dirLength > MaxDirectorySize)
+        return std::nullopt;
+    result.contentOffset = result.dirOffset + result.dirLength;
+    if (version == 3) {
+        const auto stored = ReadAt(file, 0x58, 8);
+        if (!stored)
+            return std::nullopt;
+        result.contentOffset = Le(stored->constData(), 8);
+    }
+    if (result.contentOffset > fileSize)
+        return std::nullopt;
+    return result;
+}
+
+// The directory's layout: its blocks, all of one length, after its own header.
+struct DirectoryHeader {
+    std::uint64_t headerLength = 0;
+    std::uint64_t blockLength = 0;
+    std::uint64_t blockCount = 0;
+    std::size_t root = 0; // the block chmlib starts its lookups from
+};
+
+std::optional<DirectoryHeader> ReadDirectoryHeader(const QByteArray& dir) {
+    if (dir.size() < 0x54 || std::memcmp(dir.constData(), "ITSP", 4) != 0)
+        return std::nullopt;
+    const auto dirLength = static_cast<std::uint64_t>(dir.size());
+    const char* d = dir.constData();
+    DirectoryHeader result;
+    result.headerLength = Le(d + 8, 4);
+    result.blockLength = Le(d + 0x10, 4);
+    const auto indexRoot = static_cast<std::int32_t>(Le(d + 0x1c, 4));
+    const auto indexHead = static_cast<std::int32_t>(Le(d + 0x20, 4));
+    if (result.headerLength < 0x54 || result.headerLength > dirLength ||
+        result.blockLength < MinBlockLength || result.blockLength > MaxBlockLength)
+        return std::nullopt;
+    // Writers disagree on the header's block count; the directory's length is what counts.
+    result.blockCount = (dirLength - result.headerLength) / result.blockLength;
+    if (result.blockCount == 0)
+        return std::nullopt;
+    const std::int64_t root = indexRoot <= -1 ? indexHead : indexRoot;
+    if (root < 0 || static_cast<std::uint64_t>(root) >= result.blockCount)
+        return std::nullopt;
+    result.root = static_cast<std::size_t>(root);
+    return result;
+}
+
+// A compression parameter stored in the content, and the check its bytes must pass.
+struct StoredParameter {
+    std::uint64_t start, length;
+    bool (*sound)(const QByteArray&);
+};
+
+// What the walk over the directory's blocks found.
+struct BlockWalk {
+    std::vector<Block> blocks;
+    QStringList names;
+    std::vector<StoredParameter> parameters;
+};
+
+// One entry of a listing block: a stored object's name, section, start and length.
+bool ReadListingEntry(EntryReader& entries, std::uint64_t contentLength, BlockWalk& walk) {
+    QString name;
+    std::uint64_t space = 0, start = 0, length = 0;
+    if (!entries.Name(&name) || !entries.Number(&space) || !entries.Number(&start) ||
+        !entries.Number(&length) || space > 1)
+        return false;
+    // Stored objects, the compressed section among them, lie wholly in the file: a cut-off
+    // file is refused here rather than shown in part.
+    if (space == 0 && (start > contentLength || length > contentLength - start))
+        return false;
+    const bool control = name.compare(ControlDataName, Qt::CaseInsensitive) == 0;
+    if (control || name.compare(ResetTableName, Qt::CaseInsensitive) == 0) {
+        if (space != 0)
+            return false;
+        walk.parameters.push_back({start, length, control ? SoundControlData : SoundResetTable});
+    }
+    walk.names.append(name);
+    return true;
+}
+
+// One entry of an index block: a name and the block below it, which must exist.
+bool ReadIndexEntry(EntryReader& entries, std::uint64_t blockCount, Block& block) {
+    QString name;
+    std::uint64_t child = 0;
+    if (!entries.Name(&name) || !entries.Number(&child) || child >= blockCount)
+        return false;
+    block.children.push_back(child);
+    return true;
+}
+
+// Every block, listing or index, must parse within its own bounds; other blocks are passed over.
+std::optional<BlockWalk> WalkBlocks(const QByteArray& dir, const DirectoryHeader& layout,
+                                    std::uint64_t contentLength) {
+    BlockWalk walk;
+    walk.blocks.resize(layout.blockCount);
+    for (std::uint64_t i = 0; i < layout.blockCount; ++i) {
+        const char* b = dir.constData() + layout.headerLength + i * layout.blockLength;
+        const bool listing = std::memcmp(b, "PMGL", 4) == 0;
+        const bool index = std::memcmp(b, "PMGI", 4) == 0;
+        if (!listing && !index)
+            continue;
+        const std::uint64_t blockHeader = listing ? 20 : 8;
+        const std::uint64_t freeSpace = Le(b + 4, 4);
+        if (freeSpace > layout.blockLength - blockHeader)
+            return std::nullopt;
+        EntryReader entries(b + blockHeader, b + layout.blockLength - freeSpace);
+        Block& block = walk.blocks[i];
+        block.kind = listing ? BlockKind::Listing : BlockKind::Index;
+        while (!entries.AtEnd()) {
+            const bool read = listing ? ReadListingEntry(entries, contentLength, walk)
+                                      : ReadIndexEntry(entries, layout.blockCount, block);
+            if (!read)
+                return std::nullopt;
+        }
+    }
+    return walk;
+}
+
+// The compression parameters as chmlib will read them from the content.
+bool SoundParameters(QFile& file, std::uint64_t contentOffset,
+                     const std::vector<StoredParameter>& parameters) {
+    for (const StoredParameter& stored : parameters) {
+        const auto data = ReadAt(file, contentOffset + stored.start,
+                                 std::min<std::uint64_t>(stored.length, 0x40));
+        if (!data || !stored.sound(*data))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ValidateChmDirectory(const QString& path, QStringList* names) {
@@ -163,111 +316,25 @@ bool ValidateChmDirectory(const QString& path, QStringList* names) {
 
 bool ValidateChmDirectory(QFile& file, QStringList* names) {
     const auto fileSize = static_cast<std::uint64_t>(file.size());
-
-    // The file header: signature, version, and where the directory and the content lie.
-    const auto header = ReadAt(file, 0, 0x58);
-    if (!header || std::memcmp(header->constData(), "ITSF", 4) != 0)
+    const auto header = ReadFileHeader(file, fileSize);
+    if (!header)
         return false;
-    const char* h = header->constData();
-    const std::uint64_t version = Le(h + 4, 4);
-    const std::uint64_t headerLength = Le(h + 8, 4);
-    if ((version != 2 && version != 3) || headerLength < 0x58 || headerLength > fileSize)
+    const auto dir = ReadAt(file, header->dirOffset, header->dirLength);
+    if (!dir)
         return false;
-    const std::uint64_t dirOffset = Le(h + 0x48, 8);
-    const std::uint64_t dirLength = Le(h + 0x50, 8);
-    if (dirOffset > fileSize || dirLength > fileSize - dirOffset || dirLength > MaxDirectorySize)
+    const auto layout = ReadDirectoryHeader(*dir);
+    if (!layout)
         return false;
-    std::uint64_t contentOffset = dirOffset + dirLength;
-    if (version == 3) {
-        const auto stored = ReadAt(file, 0x58, 8);
-        if (!stored)
-            return false;
-        contentOffset = Le(stored->constData(), 8);
-    }
-    if (contentOffset > fileSize)
+    const auto walk = WalkBlocks(*dir, *layout, fileSize - header->contentOffset);
+    if (!walk)
         return false;
-
-    // The directory header.
-    const auto dir = ReadAt(file, dirOffset, dirLength);
-    if (!dir || dir->size() < 0x54 || std::memcmp(dir->constData(), "ITSP", 4) != 0)
+    if (walk->blocks[layout->root].kind == BlockKind::Index &&
+        HasIndexCycle(walk->blocks, layout->root))
         return false;
-    const char* d = dir->constData();
-    const std::uint64_t dirHeaderLength = Le(d + 8, 4);
-    const std::uint64_t blockLength = Le(d + 0x10, 4);
-    const auto indexRoot = static_cast<std::int32_t>(Le(d + 0x1c, 4));
-    const auto indexHead = static_cast<std::int32_t>(Le(d + 0x20, 4));
-    if (dirHeaderLength < 0x54 || dirHeaderLength > dirLength || blockLength < MinBlockLength ||
-        blockLength > MaxBlockLength)
+    if (!SoundParameters(file, header->contentOffset, walk->parameters))
         return false;
-    // Writers disagree on the header's block count; the directory's length is what counts.
-    const std::uint64_t blockCount = (dirLength - dirHeaderLength) / blockLength;
-    if (blockCount == 0)
-        return false;
-    const std::int64_t root = indexRoot <= -1 ? indexHead : indexRoot;
-    if (root < 0 || static_cast<std::uint64_t>(root) >= blockCount)
-        return false;
-
-    // Every block, listing or index, must parse within its own bounds.
-    std::vector<Block> blocks(blockCount);
-    QStringList found;
-    struct Stored {
-        std::uint64_t start, length;
-        bool (*sound)(const QByteArray&);
-    };
-    std::vector<Stored> parameters;
-    for (std::uint64_t i = 0; i < blockCount; ++i) {
-        const char* b = d + dirHeaderLength + i * blockLength;
-        const bool listing = std::memcmp(b, "PMGL", 4) == 0;
-        const bool index = std::memcmp(b, "PMGI", 4) == 0;
-        if (!listing && !index)
-            continue;
-        const std::uint64_t blockHeader = listing ? 20 : 8;
-        const std::uint64_t freeSpace = Le(b + 4, 4);
-        if (freeSpace > blockLength - blockHeader)
-            return false;
-        EntryReader entries(b + blockHeader, b + blockLength - freeSpace);
-        Block& block = blocks[i];
-        block.kind = listing ? BlockKind::Listing : BlockKind::Index;
-        while (!entries.AtEnd()) {
-            QString name;
-            std::uint64_t space = 0, start = 0, length = 0, child = 0;
-            if (!entries.Name(&name))
-                return false;
-            if (listing) {
-                if (!entries.Number(&space) || !entries.Number(&start) ||
-                    !entries.Number(&length) || space > 1)
-                    return false;
-                // Stored objects, the compressed section among them, lie wholly in the
-                // file: a cut-off file is refused here rather than shown in part.
-                if (space == 0 &&
-                    (start > fileSize - contentOffset || length > fileSize - contentOffset - start))
-                    return false;
-                const bool control = name.compare(ControlDataName, Qt::CaseInsensitive) == 0;
-                if (control || name.compare(ResetTableName, Qt::CaseInsensitive) == 0) {
-                    if (space != 0)
-                        return false;
-                    parameters.push_back(
-                        {start, length, control ? SoundControlData : SoundResetTable});
-                }
-                found.append(name);
-            } else {
-                if (!entries.Number(&child) || child >= blockCount)
-                    return false;
-                block.children.push_back(child);
-            }
-        }
-    }
-    if (blocks[static_cast<std::size_t>(root)].kind == BlockKind::Index &&
-        HasIndexCycle(blocks, static_cast<std::size_t>(root)))
-        return false;
-    for (const Stored& stored : parameters) {
-        const auto data = ReadAt(file, contentOffset + stored.start,
-                                 std::min<std::uint64_t>(stored.length, 0x40));
-        if (!data || !stored.sound(*data))
-            return false;
-    }
     if (names)
-        *names = found;
+        *names = walk->names;
     return true;
 }
 
@@ -358,23 +425,7 @@ QString StringAt(const QByteArray& data, std::uint64_t offset) {
 } // namespace
 
 QString ChmArchive::FindStoredPath(const QString& stored) const {
-    QString path = stored;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const int anchor = path.indexOf(QLatin1Char('#'));
-    const QString fragment = anchor >= 0 ? path.mid(anchor) : QString();
-    if (anchor >= 0)
-        path.truncate(anchor);
-    while (!path.isEmpty()) {
-        while (path.startsWith(QLatin1Char('/')))
-            path.remove(0, 1);
-        if (!path.isEmpty() && Contains(path))
-            return path + fragment;
-        const int slash = path.indexOf(QLatin1Char('/'));
-        if (slash < 0)
-            break;
-        path.remove(0, slash + 1);
-    }
-    return {};
+    return HelpPath::FindStored(stored, [this](const QString& path) { return Contains(path); });
 }
 
 // #SYSTEM: a version number, then records of a 16-bit code, a 16-bit length and the data.

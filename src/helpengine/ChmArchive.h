@@ -43,8 +43,7 @@ public:
 private:
     ChmArchive(chmFile* file, QStringList names);
     void ReadSystem();
-    // A path as stored, found in the file; compilers may store the author's full source path
-    // ("/home/x/help/page.htm"), so leading folders are dropped until one matches.
+    // A path as stored, found in the file (HelpPath::FindStored).
     QString FindStoredPath(const QString& stored) const;
 
     chmFile* file_;

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "ChmArchive.h"
+#include "HelpPath.h"
 #include "HelpSearchPage.h"
 #include "PageFilter.h"
 #include "Placement.h"
@@ -29,12 +30,12 @@ const QString Scheme = QStringLiteral("chm");
 constexpr int InitiallyExpandedLevels = 3;
 
 QUrl TopicUrl(const QString& topic) {
-    const int anchor = topic.indexOf(QLatin1Char('#'));
+    const QString fragment = HelpPath::Fragment(topic);
     QUrl url;
     url.setScheme(Scheme);
-    url.setPath(QLatin1Char('/') + (anchor >= 0 ? topic.left(anchor) : topic));
-    if (anchor >= 0)
-        url.setFragment(topic.mid(anchor + 1));
+    url.setPath(QLatin1Char('/') + HelpPath::Page(topic));
+    if (!fragment.isEmpty())
+        url.setFragment(fragment.mid(1));
     return url;
 }
 
@@ -86,19 +87,6 @@ QImage ChmBrowser::Picture(const QByteArray& data) {
     return image;
 }
 
-QString HelpWindow::TopicPath(const QString& link) {
-    QString path = link.trimmed();
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const int separator = path.indexOf(QLatin1String("::"));
-    if (separator >= 0)
-        path = path.mid(separator + 2);
-    else if (path.contains(QLatin1Char(':')))
-        return {}; // some other scheme or drive
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    return path;
-}
-
 HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString& filePath)
     : archive_(std::move(archive)) {
     setObjectName(QStringLiteral("HtmlHelpWindow"));
@@ -108,19 +96,30 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(archive_->Title().isEmpty() ? QFileInfo(filePath).completeBaseName()
                                                : archive_->Title());
+    BuildWidgets();
+    FillContents();
+    ConnectHistory();
+    ConnectTopicView();
+    ConnectContents();
+    ConnectIndex();
+    ConnectSearch();
+}
 
-    back_ = new QToolButton(this);
-    back_->setObjectName(QStringLiteral("backButton"));
-    back_->setText(tr("Back"));
-    back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    back_->setEnabled(false);
-    forward_ = new QToolButton(this);
-    forward_->setObjectName(QStringLiteral("forwardButton"));
-    forward_->setText(tr("Forward"));
-    forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    forward_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    forward_->setEnabled(false);
+QToolButton* HelpWindow::HistoryButton(const QString& name, const QString& text,
+                                       QStyle::StandardPixmap icon) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setIcon(style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setEnabled(false);
+    return button;
+}
+
+void HelpWindow::BuildWidgets() {
+    back_ = HistoryButton(QStringLiteral("backButton"), tr("Back"), QStyle::SP_ArrowBack);
+    forward_ =
+        HistoryButton(QStringLiteral("forwardButton"), tr("Forward"), QStyle::SP_ArrowForward);
     auto* toolbar = new QHBoxLayout;
     toolbar->addWidget(back_);
     toolbar->addWidget(forward_);
@@ -134,19 +133,19 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     keyword_->setPlaceholderText(tr("Type in the keyword to find"));
     keywords_ = new QListWidget;
     keywords_->setObjectName(QStringLiteral("indexList"));
-    auto* display = new QPushButton(tr("&Display"));
-    auto* indexPage = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexPage);
+    display_ = new QPushButton(tr("&Display"));
+    indexPage_ = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage_);
     indexLayout->addWidget(keyword_);
     indexLayout->addWidget(keywords_);
-    indexLayout->addWidget(display, 0, Qt::AlignRight);
+    indexLayout->addWidget(display_, 0, Qt::AlignRight);
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("navigationTabs"));
     tabs_->addTab(tree_, tr("Contents"));
-    tabs_->addTab(indexPage, tr("Index"));
-    auto* search = new HelpSearchPage(archive_);
-    tabs_->addTab(search, tr("Search"));
+    tabs_->addTab(indexPage_, tr("Index"));
+    search_ = new HelpSearchPage(archive_);
+    tabs_->addTab(search_, tr("Search"));
 
     browser_ = new ChmBrowser(archive_, this);
     browser_->setObjectName(QStringLiteral("topicView"));
@@ -161,7 +160,9 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
     layout->addLayout(toolbar);
     layout->addWidget(splitter, 1);
     resize(820, 580);
+}
 
+void HelpWindow::FillContents() {
     if (!archive_->ContentsFile().isEmpty())
         if (const auto hhc = archive_->Read(archive_->ContentsFile()))
             contents_ = ParseSitemap(*hhc);
@@ -173,35 +174,49 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
         auto* item =
             parents.empty() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents.back());
         item->setText(0, entry.name);
-        item->setData(0, Qt::UserRole, TopicPath(entry.local));
+        item->setData(0, Qt::UserRole, HelpPath::Normalise(entry.local));
         parents.push_back(item);
     }
     // Only the first levels start open: the view lays out expanded items recursively.
     tree_->expandToDepth(InitiallyExpandedLevels - 1);
-    // The index is read when it is first shown.
-    connect(tabs_, &QTabWidget::currentChanged, this, [this, indexPage] {
-        if (tabs_->currentWidget() == indexPage)
-            FillIndex();
-    });
+}
 
+void HelpWindow::ConnectHistory() {
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+}
+
+void HelpWindow::ConnectTopicView() {
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::LinkClicked);
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::SyncContents);
+    // A search's marks belong to the page it showed.
+    connect(browser_, &QTextBrowser::sourceChanged, browser_,
+            [this] { HighlightWords(browser_, {}); });
+}
+
+void HelpWindow::ConnectContents() {
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, Qt::UserRole).toString()); });
     connect(tree_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, Qt::UserRole).toString()); });
+}
+
+void HelpWindow::ConnectIndex() {
+    // The index is read when it is first shown.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (tabs_->currentWidget() == indexPage_)
+            FillIndex();
+    });
     connect(keyword_, &QLineEdit::textEdited, this, &HelpWindow::MatchKeyword);
     connect(keyword_, &QLineEdit::returnPressed, this, &HelpWindow::ShowSelectedKeyword);
     connect(keywords_, &QListWidget::itemActivated, this, &HelpWindow::ShowSelectedKeyword);
-    connect(display, &QPushButton::clicked, this, &HelpWindow::ShowSelectedKeyword);
-    // A search's marks belong to the page it showed.
-    connect(browser_, &QTextBrowser::sourceChanged, browser_,
-            [this] { HighlightWords(browser_, {}); });
-    connect(search, &HelpSearchPage::topicChosen, this,
+    connect(display_, &QPushButton::clicked, this, &HelpWindow::ShowSelectedKeyword);
+}
+
+void HelpWindow::ConnectSearch() {
+    connect(search_, &HelpSearchPage::topicChosen, this,
             [this](const QString& topic, const QStringList& words) {
                 if (ShowTopic(topic))
                     HighlightWords(browser_, words);
@@ -226,7 +241,7 @@ std::optional<QString> HelpWindow::PageTopic(const ChmArchive& archive,
                                              const std::optional<QString>& topic) {
     if (!topic)
         return std::nullopt;
-    const QString page = TopicPath(*topic).section(QLatin1Char('#'), 0, 0);
+    const QString page = HelpPath::Page(HelpPath::Normalise(*topic));
     // Read it first: a page that is listed but can't be read in full is not shown.
     if (page.isEmpty() || !IsPagePath(page) || !archive.Read(page))
         return std::nullopt;
@@ -241,7 +256,7 @@ bool HelpWindow::ShowTopic(const QString& topic) {
 }
 
 void HelpWindow::ShowPage(const QString& topic) {
-    const QString path = TopicPath(topic);
+    const QString path = HelpPath::Normalise(topic);
     const QUrl url = TopicUrl(path);
     if (browser_->source().matches(url, QUrl::RemoveFragment) && url.hasFragment())
         browser_->scrollToAnchor(url.fragment());
@@ -255,13 +270,13 @@ bool HelpWindow::HasTopic() const {
 
 QString HelpWindow::FirstPage() const {
     for (const SitemapEntry& entry : contents_) {
-        const QString path = TopicPath(entry.local);
-        if (!path.isEmpty() && IsPagePath(path.section(QLatin1Char('#'), 0, 0)))
+        const QString path = HelpPath::Normalise(entry.local);
+        if (!path.isEmpty() && IsPagePath(HelpPath::Page(path)))
             return path;
     }
     for (const QString& name : archive_->Names())
         if (IsPagePath(name) && !name.startsWith(QLatin1Char(':')))
-            return TopicPath(name);
+            return HelpPath::Normalise(name);
     return {};
 }
 
@@ -326,7 +341,7 @@ void HelpWindow::FillIndex() {
 void HelpWindow::ShowSelectedKeyword() {
     const int row = keywords_->currentRow();
     if (row >= 0 && static_cast<std::size_t>(row) < index_.size())
-        ShowTopic(TopicPath(index_[static_cast<std::size_t>(row)].local));
+        ShowTopic(HelpPath::Normalise(index_[static_cast<std::size_t>(row)].local));
 }
 
 void HelpWindow::LinkClicked(const QUrl& link) {
@@ -340,7 +355,7 @@ void HelpWindow::LinkClicked(const QUrl& link) {
         return;
     }
     // "ms-its:file.chm::/page.htm" and the like name a page of this file.
-    const QString path = TopicPath(link.toString());
+    const QString path = HelpPath::Normalise(link.toString());
     if (!path.isEmpty())
         ShowTopic(path);
 }
@@ -350,9 +365,7 @@ void HelpWindow::LinkClicked(const QUrl& link) {
 void HelpWindow::SyncContents(const QUrl& source) {
     const QString page = source.path().mid(1);
     const auto leadsHere = [&page](const QTreeWidgetItem* item) {
-        return item->data(0, Qt::UserRole)
-                   .toString()
-                   .section(QLatin1Char('#'), 0, 0)
+        return HelpPath::Page(item->data(0, Qt::UserRole).toString())
                    .compare(page, Qt::CaseInsensitive) == 0;
     };
     QTreeWidgetItem* current = tree_->currentItem();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QWidget>
 #include <memory>
@@ -9,9 +10,11 @@
 #include "Sitemap.h"
 
 class ChmArchive;
+class HelpSearchPage;
 class QLineEdit;
 class QScreen;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -41,8 +44,8 @@ class HelpWindow : public QWidget {
 public:
     HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString& filePath);
 
-    // A topic path inside the file ("gross.htm", "/sub/page.htm#part"); false when the file
-    // has no such page.
+    // A topic path inside the file ("gross.htm", "/sub/page.htm#part", read by
+    // HelpPath::Normalise); false when the file has no such page.
     bool ShowTopic(const QString& topic);
     // A topic that PageTopic has already found in this window's file.
     void ShowPage(const QString& topic);
@@ -62,14 +65,22 @@ public:
     // yet shown, whose frame is still unknown.
     void FitToScreen(QScreen* screen, const QPoint& centre);
 
-    // The form of a topic path that names an object in the file: no leading "/", no
-    // "file.chm::" prefix; the "#part" kept. Empty when `link` is not a page of this file.
-    static QString TopicPath(const QString& link);
     // `topic` when it names a page that `archive` holds and can read in full, else nothing.
     static std::optional<QString> PageTopic(const ChmArchive& archive,
                                             const std::optional<QString>& topic);
 
 private:
+    // The constructor's steps: the widgets, the contents tree, then what each part answers.
+    void BuildWidgets();
+    QToolButton* HistoryButton(const QString& name, const QString& text,
+                               QStyle::StandardPixmap icon);
+    void FillContents();
+    void ConnectHistory();
+    void ConnectTopicView();
+    void ConnectContents();
+    void ConnectIndex();
+    void ConnectSearch();
+
     void LinkClicked(const QUrl& link);
     void SyncContents(const QUrl& source);
     void ShowSelectedKeyword();
@@ -85,6 +96,9 @@ private:
     QTreeWidget* tree_;
     QLineEdit* keyword_;
     QListWidget* keywords_;
+    QPushButton* display_;
+    QWidget* indexPage_;
+    HelpSearchPage* search_;
     ChmBrowser* browser_;
     QToolButton* back_;
     QToolButton* forward_;

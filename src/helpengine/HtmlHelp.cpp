@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ChmArchive.h"
+#include "HelpPath.h"
 #include "HelpTypes.h"
 #include "HelpWindow.h"
 
@@ -47,24 +48,17 @@ struct HelpFileName {
     QString topic; // from "file.chm::/topic.htm", else empty
 };
 
-// "file.chm", "file.chm::/topic.htm" and "file.chm>window" (the window name is ignored).
+// The file the caller names (HelpPath::SplitFileArgument), found beside this module when it is
+// named without a folder.
 HelpFileName ResolveHelpFile(const char* file) {
-    QString name = QFile::decodeName(file);
-    const int window = name.lastIndexOf(QLatin1Char('>'));
-    if (window >= 0)
-        name.truncate(window);
+    const HelpPath::FileArgument argument = HelpPath::SplitFileArgument(QFile::decodeName(file));
     HelpFileName result;
-    const int topic = name.indexOf(QLatin1String("::"));
-    if (topic >= 0) {
-        result.topic = name.mid(topic + 2);
-        name.truncate(topic);
-    }
-    name = name.trimmed();
-    if (name.isEmpty())
+    result.topic = argument.topic;
+    if (argument.file.isEmpty())
         return result;
-    QFileInfo info(name);
+    QFileInfo info(argument.file);
     if (info.isRelative())
-        info = QFileInfo(QDir(ModuleDirectory()), name);
+        info = QFileInfo(QDir(ModuleDirectory()), argument.file);
     if (info.isFile())
         result.path = info.canonicalFilePath();
     return result;

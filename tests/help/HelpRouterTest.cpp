@@ -68,7 +68,7 @@ protected:
         classic::Application().HelpFile.clear();
         classic::Application().MainForm = nullptr;
         classic::Application().SetExeName({});
-        EXPECT_EQ(RouterInstance, nullptr);
+        EXPECT_EQ(InstalledRouter(), nullptr);
     }
 
     QString ModulePath() const {
@@ -100,9 +100,9 @@ protected:
     // What the loaded fake engine recorded; nothing when no recording engine is loaded.
     std::vector<Call> HtmlHelpCalls(std::vector<classic::WindowHandle>* callers = nullptr) const {
         const auto count = reinterpret_cast<FakeHtmlHelpCallCountProc>(
-            classic::GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
+            classic::GetProcAddress(LoadedHtmlHelpModule(), "FakeHtmlHelpCallCount"));
         const auto at = reinterpret_cast<FakeHtmlHelpCallAtProc>(
-            classic::GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
+            classic::GetProcAddress(LoadedHtmlHelpModule(), "FakeHtmlHelpCallAt"));
         std::vector<Call> calls;
         if (!count || !at)
             return calls;
@@ -184,7 +184,7 @@ TEST_P(RouteHelpTest, CallsTheEnginesAsMapped) {
     for (const classic::WindowHandle caller : callers)
         EXPECT_EQ(caller, application);
     if (c.type == htWinhelp) {
-        EXPECT_EQ(HtmlHelpModule, nullptr) << "WinHelp only never loads the engine";
+        EXPECT_EQ(LoadedHtmlHelpModule(), nullptr) << "WinHelp only never loads the engine";
     }
 }
 
@@ -740,24 +740,24 @@ TEST_F(HelpRouterTest, StartsWithDefaultsAndLoadsTheEngineOnlyWhenNeeded) {
     EXPECT_TRUE(r.Helpfile().isEmpty());
     EXPECT_FALSE(r.ValidateID());
     EXPECT_FALSE(r.OnHelp());
-    EXPECT_EQ(RouterInstance, &r);
+    EXPECT_EQ(InstalledRouter(), &r);
 
     r.SetVersion(QStringLiteral("9.99"));
     EXPECT_EQ(r.Version(), QStringLiteral("2.03"));
 
     r.SetHelpType(htAuto); // no change: nothing loads
-    EXPECT_EQ(HtmlHelpModule, nullptr);
+    EXPECT_EQ(LoadedHtmlHelpModule(), nullptr);
     r.SetHelpType(htWinhelp);
-    EXPECT_EQ(HtmlHelpModule, nullptr);
+    EXPECT_EQ(LoadedHtmlHelpModule(), nullptr);
     r.SetHelpType(htAuto);
-    EXPECT_NE(HtmlHelpModule, nullptr);
-    EXPECT_NE(HtmlHelpEntry, nullptr);
+    EXPECT_NE(LoadedHtmlHelpModule(), nullptr);
+    EXPECT_NE(LoadedHtmlHelpEntry(), nullptr);
 }
 
 TEST_F(HelpRouterTest, HtmlHelpOnlyLoadsTheEngineWhenChosen) {
     Install(Engine::Present);
     MakeRouter().SetHelpType(htHTMLhelp);
-    EXPECT_NE(HtmlHelpEntry, nullptr);
+    EXPECT_NE(LoadedHtmlHelpEntry(), nullptr);
 }
 
 TEST_F(HelpRouterTest, GivesBackTheHandlerItFound) {
@@ -773,7 +773,7 @@ TEST_F(HelpRouterTest, GivesBackTheHandlerItFound) {
         EXPECT_EQ(static_cast<bool>(r.PreviousOnHelp()), hadHandler);
         router.reset();
 
-        EXPECT_EQ(RouterInstance, nullptr);
+        EXPECT_EQ(InstalledRouter(), nullptr);
         const classic::THelpEvent restored = classic::Application().OnHelp();
         ASSERT_EQ(static_cast<bool>(restored), hadHandler);
         if (restored) {
@@ -788,9 +788,9 @@ TEST_F(HelpRouterTest, GivesBackTheHandlerItFound) {
 TEST_F(HelpRouterTest, OwnerDestroysAndUninstallsIt) {
     auto owner = std::make_unique<QObject>();
     new THTMLhelpRouter(owner.get());
-    EXPECT_NE(RouterInstance, nullptr);
+    EXPECT_NE(InstalledRouter(), nullptr);
     owner.reset();
-    EXPECT_EQ(RouterInstance, nullptr);
+    EXPECT_EQ(InstalledRouter(), nullptr);
     EXPECT_FALSE(classic::Application().OnHelp());
 }
 
@@ -813,7 +813,7 @@ TEST_F(HelpRouterTest, SecondRouterIsRefusedAndTheFirstStaysInstalled) {
         }
     }
     EXPECT_TRUE(owner.children().isEmpty());
-    EXPECT_EQ(RouterInstance, &first);
+    EXPECT_EQ(InstalledRouter(), &first);
     EXPECT_TRUE(Request(classic::HELP_CONTENTS, 0));
     EXPECT_EQ(firstCalls, 1);
 
@@ -829,7 +829,7 @@ TEST_F(HelpRouterTest, DesignModeRouterLeavesTheApplicationAlone) {
     });
     {
         THTMLhelpRouter designed(nullptr, true);
-        EXPECT_EQ(RouterInstance, nullptr);
+        EXPECT_EQ(InstalledRouter(), nullptr);
         EXPECT_FALSE(designed.PreviousOnHelp());
         bool callHelp = true;
         classic::Application().OnHelp()(classic::HELP_CONTENTS, 0, callHelp);
@@ -845,12 +845,12 @@ TEST_F(HelpRouterTest, DesignModeRouterLeavesTheApplicationAlone) {
 TEST_F(HelpRouterTest, ModuleWithoutTheEntryIsNotLookedAtAgain) {
     Install(Engine::NoEntry);
     EXPECT_FALSE(HtmlHelpAvailable());
-    const classic::ModuleHandle loaded = HtmlHelpModule;
+    const classic::ModuleHandle loaded = LoadedHtmlHelpModule();
     EXPECT_NE(loaded, nullptr);
 
     Install(Engine::Present);
     EXPECT_FALSE(HtmlHelpAvailable());
-    EXPECT_EQ(HtmlHelpModule, loaded);
+    EXPECT_EQ(LoadedHtmlHelpModule(), loaded);
     MakeRouter().SetHelpfile(QStringLiteral("Varnaby.chm"));
     Request(classic::HELP_CONTENTS, 0);
     EXPECT_EQ(winHelpCalls, (std::vector<Call>{{"Varnaby.hlp", classic::HELP_CONTENTS, 0}}));
@@ -860,7 +860,7 @@ TEST_F(HelpRouterTest, ModuleThatFailedToLoadIsTriedAgain) {
     Install(Engine::Missing);
     MakeRouter().SetHelpfile(QStringLiteral("Varnaby.chm"));
     Request(classic::HELP_CONTENTS, 0);
-    EXPECT_EQ(HtmlHelpModule, nullptr);
+    EXPECT_EQ(LoadedHtmlHelpModule(), nullptr);
     EXPECT_EQ(winHelpCalls.size(), 1u);
 
     Install(Engine::Present);
@@ -904,8 +904,8 @@ TEST_F(HelpRouterTest, ResetFreesTheEngine) {
     dlclose(probe);
 
     ResetHelpRouterUnit();
-    EXPECT_EQ(HtmlHelpModule, nullptr);
-    EXPECT_EQ(HtmlHelpEntry, nullptr);
+    EXPECT_EQ(LoadedHtmlHelpModule(), nullptr);
+    EXPECT_EQ(LoadedHtmlHelpEntry(), nullptr);
     EXPECT_EQ(dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 

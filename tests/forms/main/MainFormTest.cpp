@@ -911,9 +911,9 @@ TEST_F(MainFormTest, HelpCommandsReachTheEngines) {
     QTest::keyClick(ui().FeeNumberEdit, Qt::Key_F1);
 
     const auto count = reinterpret_cast<FakeHtmlHelpCallCountProc>(
-        classic::GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallCount"));
+        classic::GetProcAddress(LoadedHtmlHelpModule(), "FakeHtmlHelpCallCount"));
     const auto at = reinterpret_cast<FakeHtmlHelpCallAtProc>(
-        classic::GetProcAddress(HtmlHelpModule, "FakeHtmlHelpCallAt"));
+        classic::GetProcAddress(LoadedHtmlHelpModule(), "FakeHtmlHelpCallAt"));
     ASSERT_TRUE(count && at);
     ASSERT_EQ(count(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
