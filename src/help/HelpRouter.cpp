@@ -76,22 +76,28 @@ const THTMLhelpRouter* InstalledRouter() {
     return RouterInstance;
 }
 
+namespace {
+
+// The module's path in the bytes the kernel gave for the program's (see ExePath).
+std::string HtmlHelpModuleBytes() {
+    const std::string folder = classic::FolderOf(classic::Application().ExePath());
+    return folder.empty() ? std::string() : folder + classic::HtmlHelpModuleName;
+}
+
+} // namespace
+
 QString HtmlHelpModulePath() {
-    const QString exe = classic::Application().ExeName();
-    if (exe.isEmpty())
-        return {};
-    return QDir(QFileInfo(exe).absolutePath())
-        .filePath(QString::fromLatin1(classic::HtmlHelpModuleName));
+    return QFile::decodeName(QByteArray::fromStdString(HtmlHelpModuleBytes()));
 }
 
 void LoadHtmlHelp() {
     if (HtmlHelpModule)
         return;
     HtmlHelpEntry = nullptr;
-    const QString path = HtmlHelpModulePath();
-    if (path.isEmpty())
+    const std::string path = HtmlHelpModuleBytes();
+    if (path.empty())
         return;
-    HtmlHelpModule = classic::LoadLibrary(QFile::encodeName(path).toStdString());
+    HtmlHelpModule = classic::LoadLibrary(path);
     if (HtmlHelpModule)
         HtmlHelpEntry = reinterpret_cast<classic::HtmlHelpAProc>(
             classic::GetProcAddress(HtmlHelpModule, "HtmlHelpA"));

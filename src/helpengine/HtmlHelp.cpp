@@ -8,6 +8,7 @@
 #include <QThread>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <map>
 #include <optional>
 
@@ -36,11 +37,19 @@ void CloseAll() {
 
 // A file name without a directory is looked for beside this module, which is the program's own
 // folder; the working directory plays no part.
+// A folder whose name isn't UTF-8 has no QString that names it; the kernel's own name for the
+// folder, opened once by its bytes, stands in for it then.
 QString ModuleDirectory() {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&HtmlHelpA), &info) || !info.dli_fname)
         return {};
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    const QByteArray module(info.dli_fname);
+    const QByteArray folder = module.left(module.lastIndexOf('/') + 1);
+    const QString name = QFileInfo(QFile::decodeName(module)).absolutePath();
+    if (folder.isEmpty() || QFile::encodeName(name + QLatin1Char('/')) == folder)
+        return name;
+    static const int opened = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return opened >= 0 ? QStringLiteral("/proc/self/fd/%1").arg(opened) : name;
 }
 
 struct HelpFileName {
@@ -59,8 +68,12 @@ HelpFileName ResolveHelpFile(const char* file) {
     QFileInfo info(argument.file);
     if (info.isRelative())
         info = QFileInfo(QDir(ModuleDirectory()), argument.file);
-    if (info.isFile())
+    if (info.isFile()) {
         result.path = info.canonicalFilePath();
+        // Only the path it was found by opens a file whose folder's name isn't UTF-8.
+        if (result.path.contains(QChar::ReplacementCharacter))
+            result.path = info.absoluteFilePath();
+    }
     return result;
 }
 

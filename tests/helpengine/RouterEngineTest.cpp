@@ -1,9 +1,15 @@
 // The main window's help requests, through the help router, reach the real engine module and
 // the real help file in the program's folder, or the WinHelp stand-in.
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <dlfcn.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
 
 #include "Application.h"
 #include "EngineModule.h"
@@ -45,6 +51,27 @@ protected:
     std::unique_ptr<THTMLhelpRouter> router_;
     QString previousExe_;
 };
+
+// Run from a folder whose name is not UTF-8 (a Latin-1 "é"): the engine beside the program
+// loads, and it finds the help file beside itself.
+TEST_F(RoutedHelp, AFolderNamedInBytesThatArentUtf8StillHasItsHelp) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/caf\xe9/";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string bin = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    for (const char* name : {classic::HtmlHelpModuleName, "Varnaby.chm"})
+        std::filesystem::copy_file(bin + "/" + name, folder + name);
+    classic::Application().SetExePath(folder + "varnaby");
+
+    ResetHelpRouterUnit();
+    EXPECT_TRUE(Help("Varnaby.chm", classic::HELP_CONTENTS));
+    Dl_info info{};
+    ASSERT_NE(LoadedHtmlHelpEntry(), nullptr);
+    ASSERT_TRUE(dladdr(reinterpret_cast<void*>(LoadedHtmlHelpEntry()), &info));
+    EXPECT_EQ(std::string(info.dli_fname), folder + classic::HtmlHelpModuleName);
+    EXPECT_EQ(OnlyTopic(), QStringLiteral("/overview.html"));
+}
 
 TEST_F(RoutedHelp, ContentsAndSearchOpenTheHelpWindowOnTheDefaultTopic) {
     EXPECT_TRUE(Help("Varnaby.chm", classic::HELP_CONTENTS));
