@@ -1,21 +1,90 @@
 // Reading decimal digits, and the settings file's decimal numbers, as values.
 #include "DecimalValue.h"
 
+#include <cfenv>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <stdint.h> // before mpfr.h, for its intmax_t functions
 #include <string>
+#include <type_traits>
+
+#include <mpfr.h>
 
 #include "Ascii.h"
 
-template <typename T>
-std::optional<T> DecimalDigitsValue(bool negative, std::string_view whole,
-                                    std::string_view fraction, long long exponent) {
+// Where long double is the x87 extended type, the hardware reads decimal text into it in one
+// correctly rounded step.
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define VARNABY_READS_EXTENDED 1
+#else
+#define VARNABY_READS_EXTENDED 0
+#endif
+
+namespace {
+
+std::string Canonical(bool negative, std::string_view whole, std::string_view fraction,
+                      long long exponent) {
     std::string canonical = negative ? "-" : "";
     canonical.append(whole.empty() ? "0" : whole);
     canonical += '.';
     canonical.append(fraction.empty() ? "0" : fraction);
     canonical += 'e';
     canonical += std::to_string(exponent);
+    return canonical;
+}
+
+mpfr_rnd_t CurrentRounding() {
+    switch (std::fegetround()) {
+    case FE_UPWARD:
+        return MPFR_RNDU;
+    case FE_DOWNWARD:
+        return MPFR_RNDD;
+    case FE_TOWARDZERO:
+        return MPFR_RNDZ;
+    default:
+        return MPFR_RNDN;
+    }
+}
+
+} // namespace
+
+std::optional<long double> ExtendedDigitsValue(bool negative, std::string_view whole,
+                                               std::string_view fraction, long long exponent) {
+    // MPFR writes a significand in [1/2, 1): the extended type's largest power is then 2^16384,
+    // its smallest normal 2^-16381 and its smallest subnormal 2^-16444.
+    constexpr mpfr_exp_t kMaxExponent = 16384, kMinNormal = -16381, kMinSubnormal = -16444;
+    const mpfr_exp_t savedMin = mpfr_get_emin(), savedMax = mpfr_get_emax();
+    mpfr_set_emin(kMinSubnormal);
+    mpfr_set_emax(kMaxExponent);
+    mpfr_t x;
+    mpfr_init2(x, 64);
+    mpfr_clear_flags();
+    const mpfr_rnd_t rounding = CurrentRounding();
+    const std::string text = Canonical(negative, whole, fraction, exponent);
+    int inexact = mpfr_strtofr(x, text.c_str(), nullptr, 10, rounding);
+    inexact = mpfr_check_range(x, inexact, rounding);
+    mpfr_subnormalize(x, inexact, rounding);
+    std::optional<long double> value;
+    // As the hardware reads: too large is no number, and below the normal range is zero.
+    if (mpfr_overflow_p() || mpfr_inf_p(x))
+        value = std::nullopt;
+    else if (mpfr_zero_p(x) || mpfr_get_exp(x) < kMinNormal)
+        value = negative ? -0.0L : 0.0L;
+    else
+        value = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clear(x);
+    mpfr_set_emin(savedMin);
+    mpfr_set_emax(savedMax);
+    return value;
+}
+
+template <typename T>
+std::optional<T> DecimalDigitsValue(bool negative, std::string_view whole,
+                                    std::string_view fraction, long long exponent) {
+    if constexpr (std::is_same_v<T, long double> && !VARNABY_READS_EXTENDED)
+        return ExtendedDigitsValue(negative, whole, fraction, exponent);
+    const std::string canonical = Canonical(negative, whole, fraction, exponent);
     T value = 0;
     const auto [end, error] =
         std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);

@@ -17,6 +17,14 @@ extern template std::optional<double> DecimalDigitsValue<double>(bool, std::stri
 extern template std::optional<long double>
 DecimalDigitsValue<long double>(bool, std::string_view, std::string_view, long long);
 
+// The same value read in software to the x87 extended type (64-bit significand, 15-bit exponent),
+// in one rounding by the current rounding mode, and held in a long double, which holds every
+// extended value where it is the x87 type or wider. DecimalDigitsValue<long double> reads this
+// way where long double is not the x87 type, so that a text gives the same amount on every
+// processor; where it is, the hardware's own reading gives the same.
+std::optional<long double> ExtendedDigitsValue(bool negative, std::string_view whole,
+                                               std::string_view fraction, long long exponent = 0);
+
 // A decimal number as the settings file holds it: optional sign, digits with one point (a full
 // stop or `separator`), an optional exponent, nothing else. Words such as "inf" or "nan" are
 // not numbers, nor is a value too large for a double; one too small for it rounds as the
