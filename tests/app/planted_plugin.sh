@@ -24,9 +24,11 @@ if [ ! -e "$work/with-proc" ]; then
     exit 1
 fi
 
-# A private mount namespace with an empty /proc.
-run "$work/without-proc" unshare --mount --propagation private sh -c \
-    'mount -t tmpfs none /proc && exec "$0"'
+# A mount namespace of its own with an empty /proc, made private first so that nothing reaches
+# the machine's own /proc. Only /proc: in a chroot the root is no mount whose propagation can be
+# changed.
+run "$work/without-proc" unshare --mount --propagation unchanged sh -c \
+    'mount --make-rprivate /proc && mount -t tmpfs none /proc && exec "$0"'
 if [ -e "$work/without-proc" ]; then
     echo "FAIL: with /proc hidden, the plugin beside argv[0] was loaded"
     exit 1
@@ -38,8 +40,9 @@ if ! grep -q 'planted' "$work/out.log"; then
 fi
 # And on a real platform the program still starts there.
 set +e
-QT_QPA_PLATFORM=offscreen timeout 5 unshare --mount --propagation private sh -c \
-    'mount -t tmpfs none /proc && exec "$0"' "$work/app/varnaby" >"$work/out.log" 2>&1
+QT_QPA_PLATFORM=offscreen timeout 5 unshare --mount --propagation unchanged sh -c \
+    'mount --make-rprivate /proc && mount -t tmpfs none /proc && exec "$0"' "$work/app/varnaby" \
+    >"$work/out.log" 2>&1
 code=$?
 set -e
 if [ $code -ne 124 ]; then
