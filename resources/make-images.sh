@@ -150,7 +150,7 @@ convert "$tmp/help.png" -colorspace Gray -channel RGB -level -60%,120% +channel 
 convert "$tmp/help.png" "$tmp/help-disabled.png" +append "${png_opts[@]}" "$out/help.png"
 
 # --- The program icon: the stage, on a rounded tile -------------------------------------------
-# The large sizes show the splash picture's stage; varnaby.png (256) is also the window icon.
+# The large sizes show the splash picture's stage; the window icon takes the sizes 16 to 64.
 mkdir -p "$out/icons"
 stage_icon() { # SIZE FILE
     local s=$1 m=$(($1 / 32)) r=$(($1 * 5 / 32)) w=$(($1 / 64))

@@ -106,7 +106,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->AgentVatRateNumberEdit->SetValue(FirstRunVatRate);
     ui->RoundUpSearchCombo->SetItemIndex(-1);
     ui->RoundUpSearchCombo->SetText(QStringLiteral("5"));
-    setWindowIcon(QIcon(ResourceNames::ProgramIcon));
+    QIcon programIcon;
+    for (const auto& [picture, size] : ResourceNames::ProgramIcons)
+        programIcon.addFile(QString::fromLatin1(picture), QSize(size, size));
+    setWindowIcon(programIcon);
 
     for (QLabel* label : {ui->FeeLabel, ui->CurrencySymbolLabel, ui->AgencyCommissionRateLabel,
                           ui->Label1, ui->ArtisteVATPercentageLabel, ui->AgentVatPercentageLabel})

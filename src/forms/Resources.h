@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 class QFont;
 
 // The pictures compiled into the program (resources/varnaby.qrc).
@@ -13,8 +15,14 @@ inline constexpr char CopyGlyph[] = ":/images/copy.png";
 inline constexpr char AboutGlyph[] = ":/images/about.png";
 // Two 18 x 18 glyphs side by side: normal, then disabled.
 inline constexpr char HelpGlyphs[] = ":/images/help.png";
-// The program's icon, 256 x 256.
-inline constexpr char ProgramIcon[] = ":/images/varnaby.png";
+// The program's icon in the sizes a window's title and task switcher show, 16 to 64 pixels:
+// every size given goes to the window system, where a 256-pixel one cost a tenth of the start.
+inline constexpr std::pair<const char*, int> ProgramIcons[] = {
+    {":/images/icons/varnaby-16.png", 16},
+    {":/images/icons/varnaby-32.png", 32},
+    {":/images/icons/varnaby-48.png", 48},
+    {":/images/icons/varnaby-64.png", 64},
+};
 
 } // namespace ResourceNames
 
