@@ -1,5 +1,6 @@
 # Compiles a help project with chmcmd and fails on any warning or error: chmcmd may report
-# success, or leave an empty file, when a listed page is missing.
+# success, or leave an empty file, when a listed page is missing. The result is rewritten by
+# REPACK so that the same sources give the same file wherever and whenever they are built.
 
 # Help sources are plain ASCII, everything else written as an HTML entity: readers take the
 # file's code page from its language (Windows-1252 for UK English), not from a page's head.
@@ -28,6 +29,11 @@ endforeach()
 
 file(REMOVE_RECURSE ${STAGE_DIR})
 file(COPY ${SOURCE_DIR}/ DESTINATION ${STAGE_DIR})
+# chmcmd writes each [ALIAS] topic with the folder's path before it; the rewrite adds the
+# context table from the project instead. Those sections hold no '[' of their own.
+file(READ ${SOURCE_DIR}/${PROJECT} project)
+string(REGEX REPLACE "\\[(ALIAS|MAP)\\][^[]*" "" project "${project}")
+file(WRITE ${STAGE_DIR}/${PROJECT} "${project}")
 get_filename_component(name ${PROJECT} NAME_WE)
 execute_process(
   COMMAND ${CHMCMD} --no-html-scan ${STAGE_DIR}/${PROJECT}
@@ -44,4 +50,12 @@ file(SIZE ${compiled} size)
 if(NOT signature STREQUAL "49545346" OR size LESS 1024)
   message(FATAL_ERROR "chmcmd wrote no help file:\n${output}")
 endif()
-file(COPY_FILE ${compiled} ${OUTPUT})
+execute_process(
+  COMMAND ${REPACK} ${compiled} ${SOURCE_DIR}/${PROJECT} ${OUTPUT}
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  file(REMOVE ${OUTPUT})
+  message(FATAL_ERROR "The help file could not be rewritten (${result}):\n${output}")
+endif()

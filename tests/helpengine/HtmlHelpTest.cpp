@@ -21,6 +21,7 @@
 
 #include "DynLib.h"
 #include "EngineModule.h"
+#include "HelpFixtures.h"
 #include "HelpTypes.h"
 #include "TestSupport.h"
 
@@ -309,6 +310,21 @@ QByteArray RealHelpFile() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The program's help file is stored uncompressed; damage to the compressed section needs a file
+// as chmcmd writes it.
+QByteArray CompressedHelpFile() {
+    static QTemporaryDir dir;
+    static const QString file =
+        dir.isValid() ? CompileHelpFile(dir.path(), QStringLiteral("Compressed"),
+                                        {{QStringLiteral("a.html"), "<p>Rounding</p>"}},
+                                        "<html><body><ul>\n" + TopicEntry("Rounding", "a.html") +
+                                            "</ul></body></html>\n",
+                                        LargeIndex(1, "a.html"))
+                      : QString();
+    QFile compiled(file);
+    return compiled.open(QIODevice::ReadOnly) ? compiled.readAll() : QByteArray();
+}
+
 quint32 U32(const QByteArray& data, qsizetype at) {
     quint32 value = 0;
     for (int i = 3; i >= 0; --i)
@@ -325,6 +341,10 @@ void SetU32(QByteArray& data, qsizetype at, quint32 value) {
 std::pair<qsizetype, quint32> FirstBlock(const QByteArray& data) {
     const auto directory = static_cast<qsizetype>(U32(data, 0x48));
     return {directory + U32(data, directory + 8), U32(data, directory + 0x10)};
+}
+
+TEST(DamageFixtures, CompressedFileHasACompressionWindow) {
+    EXPECT_GE(CompressedHelpFile().indexOf("LZXC"), 0);
 }
 
 struct DamageCase {
@@ -399,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
         // chmlib divides by the compression window when it opens the file.
         DamageCase{"NoCompressionWindow",
                    [] {
-                       QByteArray data = RealHelpFile();
+                       QByteArray data = CompressedHelpFile();
                        const qsizetype control = data.indexOf("LZXC") - 4;
                        if (control >= 0)
                            SetU32(data, control + 0x10, 0);
