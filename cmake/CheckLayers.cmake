@@ -1,12 +1,13 @@
 # Keeps the libraries layered: a target of a src/ folder links only targets of its own layer or
-# the layers below, never one above (app -> forms -> settings -> controls, help, helpengine,
-# calc -> platform). Run at configure time; a link upwards stops the configure.
+# the layers below, never one above (app -> forms -> settings, quotes -> controls, help,
+# helpengine, calc -> platform). Run at configure time; a link upwards stops the configure.
 set(_varnaby_layer_platform 0)
 set(_varnaby_layer_calc 1)
 set(_varnaby_layer_controls 1)
 set(_varnaby_layer_help 1)
 set(_varnaby_layer_helpengine 1)
 set(_varnaby_layer_settings 2)
+set(_varnaby_layer_quotes 2)
 set(_varnaby_layer_forms 3)
 set(_varnaby_layer_app 4)
 
@@ -30,7 +31,7 @@ function(_varnaby_layer_of target out)
 endfunction()
 
 function(varnaby_check_layers)
-  foreach(folder platform calc controls help helpengine settings forms app)
+  foreach(folder platform calc controls help helpengine settings quotes forms app)
     if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder})
       continue()
     endif()

@@ -14,6 +14,9 @@ PACKAGES=(
   libclang-rt-dev ccache
   dpkg-dev file lintian appstream desktop-file-utils
   libmpfr-dev
+  # The quote book: Qt's SQLite driver, SQLite's header (for the errno behind a failed write) and
+  # Python, whose csv module reads the CSV export back in the tests.
+  libqt6sql6-sqlite libsqlite3-dev python3
   # The aarch64 cross build and run of the calculation (scripts/cross-aarch64.sh).
   g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
 )

@@ -1,0 +1,58 @@
+#include "ExactNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+std::optional<QString> RateText(RateValue value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (written.ec != std::errc())
+        return std::nullopt;
+    const QString text = QString::fromLatin1(buffer, written.ptr - buffer);
+    // The reader refuses what it can't give back exactly (the smallest subnormals).
+    const std::optional<RateValue> back = ReadRateText(text);
+    if (!back || std::signbit(*back) != std::signbit(value) || *back != value)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> PlainRateText(RateValue value) {
+    if (!RateText(value))
+        return std::nullopt;
+    // Room for the longest: the largest finite value's 4933 digits, or a subnormal's 4950
+    // decimals after the point.
+    std::string buffer(5200, '\0');
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return std::nullopt;
+    return QString::fromLatin1(buffer.data(), written.ptr - buffer.data());
+}
+
+std::optional<RateValue> ReadRateText(QStringView text) {
+    const std::string bytes = text.toLatin1().toStdString();
+    if (bytes.empty() || text.size() != static_cast<qsizetype>(bytes.size()))
+        return std::nullopt;
+    RateValue value = 0;
+    // from_chars, unlike strtold, ignores the locale's decimal point.
+    const auto read = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    if (read.ec != std::errc() || read.ptr != bytes.data() + bytes.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString AmountText(MoneyAmount amount) {
+    // The magnitude as unsigned, so that the most negative amount has one too.
+    const std::uint64_t magnitude =
+        amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    std::string decimals = std::to_string(magnitude % 10000);
+    decimals.insert(0, 4 - decimals.size(), '0');
+    while (decimals.size() > 2 && decimals.back() == '0')
+        decimals.pop_back();
+    std::string text = (amount < 0 ? "-" : "") + std::to_string(magnitude / 10000) + '.' + decimals;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}

@@ -1,0 +1,201 @@
+#include "QuoteCsv.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QStringList>
+
+#include "ExactNumber.h"
+
+namespace {
+
+// A cell of a row: text that a spreadsheet must keep as text, or one of our own numbers.
+struct Cell {
+    QString Text;
+    bool Number = false;
+};
+
+const QStringList& Header() {
+    static const QStringList header{
+        QStringLiteral("Identifier"),       QStringLiteral("Reference"),
+        QStringLiteral("Engagement date"),  QStringLiteral("Artiste"),
+        QStringLiteral("Client"),           QStringLiteral("Venue"),
+        QStringLiteral("Calculation type"), QStringLiteral("Fee"),
+        QStringLiteral("Commission rate"),  QStringLiteral("Artiste VAT registered"),
+        QStringLiteral("Artiste VAT rate"), QStringLiteral("Agent VAT registered"),
+        QStringLiteral("Agent VAT rate"),   QStringLiteral("Round up"),
+        QStringLiteral("Round up step"),    QStringLiteral("Gross fee"),
+        QStringLiteral("Gross fee VAT"),    QStringLiteral("Total fee"),
+        QStringLiteral("Commission"),       QStringLiteral("Commission VAT"),
+        QStringLiteral("Total commission"), QStringLiteral("Nett fee"),
+        QStringLiteral("Currency"),         QStringLiteral("Notes"),
+        QStringLiteral("Saved at"),         QStringLiteral("Changed at"),
+    };
+    return header;
+}
+
+std::vector<Cell> CellsOf(const Quote& quote) {
+    const CalculationInputs& in = quote.Inputs;
+    const CalculationResults& out = quote.Results;
+    auto text = [](const QString& value) { return Cell{value, false}; };
+    auto amount = [](MoneyAmount value) { return Cell{AmountText(value), true}; };
+    auto rate = [](RateValue value) {
+        return Cell{PlainRateText(value).value_or(QString()), true};
+    };
+    auto yesNo = [](bool value) {
+        return Cell{value ? QStringLiteral("Yes") : QStringLiteral("No"), false};
+    };
+    auto time = [](const QDateTime& value) {
+        return Cell{value.toUTC().toString(Qt::ISODateWithMs), true};
+    };
+    return {
+        text(quote.Id),
+        text(quote.Reference),
+        Cell{quote.EngagementDate.isValid() ? quote.EngagementDate.toString(Qt::ISODate)
+                                            : QString(),
+             true},
+        text(quote.Artiste),
+        text(quote.Client),
+        text(quote.Venue),
+        text(in.CalculationType == ctNett ? QStringLiteral("Nett") : QStringLiteral("Gross")),
+        rate(in.Fee),
+        rate(in.CommissionRate),
+        yesNo(in.ArtisteVatRegistered),
+        rate(in.ArtisteVatRate),
+        yesNo(in.AgentVatRegistered),
+        rate(in.AgentVatRate),
+        yesNo(in.RoundUp),
+        Cell{QString::number(in.RoundUpStep), true},
+        amount(out.GrossFee),
+        amount(out.GrossFeeVat),
+        amount(out.TotalFee),
+        amount(out.Commission),
+        amount(out.CommissionVat),
+        amount(out.TotalCommission),
+        amount(out.NettFee),
+        text(quote.CurrencyCode),
+        text(quote.Notes),
+        time(quote.SavedAt),
+        time(quote.ChangedAt),
+    };
+}
+
+// A text that a spreadsheet would take for a formula keeps its first character as text.
+QString KeptAsText(const QString& text) {
+    if (!text.isEmpty()) {
+        const QChar first = text.front();
+        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
+            first == u'\r')
+            return u'\'' + text;
+    }
+    return text;
+}
+
+void AppendCsvField(QString& line, const Cell& cell) {
+    const QString value = cell.Number ? cell.Text : KeptAsText(cell.Text);
+    const bool quoted = value.contains(u',') || value.contains(u'"') || value.contains(u'\r') ||
+                        value.contains(u'\n');
+    if (!quoted) {
+        line += value;
+        return;
+    }
+    line += u'"';
+    for (const QChar c : value) {
+        if (c == u'"')
+            line += u'"';
+        line += c;
+    }
+    line += u'"';
+}
+
+QString CsvLine(const std::vector<Cell>& cells) {
+    QString line;
+    line.reserve(512);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        AppendCsvField(line, cells[i]);
+    }
+    line += QStringLiteral("\r\n");
+    return line;
+}
+
+std::vector<Cell> HeaderCells() {
+    std::vector<Cell> cells;
+    for (const QString& name : Header())
+        cells.push_back({name, false});
+    return cells;
+}
+
+QString TabLine(const std::vector<Cell>& cells) {
+    QStringList texts;
+    for (const Cell& cell : cells) {
+        QString value = cell.Number ? cell.Text : KeptAsText(cell.Text);
+        value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        for (QChar& c : value)
+            if (c == u'\t' || c == u'\r' || c == u'\n')
+                c = u' ';
+        texts << value;
+    }
+    return texts.join(u'\t') + u'\n';
+}
+
+StoreStatus WriteFailed(const QuoteCsvWriter& writer) {
+    return StoreStatus::Fail(
+        StoreError::Failed,
+        QStringLiteral("The quotes could not be written: %1").arg(writer.ErrorString()));
+}
+
+} // namespace
+
+bool QuoteCsvWriter::Write(const QString& line) {
+    const QByteArray bytes = line.toUtf8();
+    return device_.write(bytes) == bytes.size();
+}
+
+bool QuoteCsvWriter::WriteHeader() {
+    return device_.write("\xEF\xBB\xBF", 3) == 3 && Write(CsvLine(HeaderCells()));
+}
+
+bool QuoteCsvWriter::WriteQuote(const Quote& quote) {
+    return Write(CsvLine(CellsOf(quote)));
+}
+
+bool QuoteCsvWriter::Finish() {
+    auto* file = qobject_cast<QFileDevice*>(&device_);
+    return !file || file->flush();
+}
+
+StoreStatus ExportQuotesCsv(QuoteStore& store, const QuoteQuery& query, QIODevice& device) {
+    QuoteCsvWriter writer(device);
+    if (!writer.WriteHeader())
+        return WriteFailed(writer);
+    bool written = true;
+    const StoreStatus status = store.ForEach(query, [&](const Quote& quote) {
+        written = writer.WriteQuote(quote);
+        return written;
+    });
+    if (!status.Ok())
+        return status;
+    if (!written || !writer.Finish())
+        return WriteFailed(writer);
+    return {};
+}
+
+StoreStatus WriteQuotesCsv(const std::vector<Quote>& quotes, QIODevice& device) {
+    QuoteCsvWriter writer(device);
+    if (!writer.WriteHeader())
+        return WriteFailed(writer);
+    for (const Quote& quote : quotes)
+        if (!writer.WriteQuote(quote))
+            return WriteFailed(writer);
+    if (!writer.Finish())
+        return WriteFailed(writer);
+    return {};
+}
+
+QString QuotesTabText(const std::vector<Quote>& quotes) {
+    QString text = TabLine(HeaderCells());
+    for (const Quote& quote : quotes)
+        text += TabLine(CellsOf(quote));
+    return text;
+}

@@ -1,0 +1,48 @@
+// Quotes as text for a spreadsheet: CSV files (RFC 4180) and the tab-separated rows a paste
+// turns into cells. One row per quote, the same columns in both; amounts as plain decimals with a
+// point (AmountText: four decimals, trailing zeros dropped to no fewer than two), dates and times
+// in ISO 8601 (times in UTC), the currency's code in a column of its own.
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <vector>
+
+#include "Quote.h"
+#include "QuoteStore.h"
+#include "StoreError.h"
+
+// Writes a CSV file to a device, a row at a time: UTF-8 with a byte-order mark (so that every
+// spreadsheet reads the £), a header row, CRLF line ends, a field quoted where it holds a comma,
+// a quote, CR or LF, its quotes doubled. A text a spreadsheet would run as a formula (starting
+// with =, +, -, @, tab or CR) is written after an apostrophe, so that it stays text; the
+// numbers are written as they are, a negative amount too.
+class QuoteCsvWriter {
+public:
+    explicit QuoteCsvWriter(QIODevice& device) : device_(device) {}
+
+    // The byte-order mark and the header row.
+    bool WriteHeader();
+    bool WriteQuote(const Quote& quote);
+    // Writes out what the device still buffers; false when it can't.
+    bool Finish();
+    // Why the last write failed.
+    QString ErrorString() const { return device_.errorString(); }
+
+private:
+    bool Write(const QString& line);
+
+    QIODevice& device_;
+};
+
+// Writes the quotes of the book's list for `query`, in its order, as a CSV file to `device`,
+// holding one quote at a time.
+StoreStatus ExportQuotesCsv(QuoteStore& store, const QuoteQuery& query, QIODevice& device);
+
+// Writes the given quotes (a selection) as a CSV file to `device`.
+StoreStatus WriteQuotesCsv(const std::vector<Quote>& quotes, QIODevice& device);
+
+// The quotes as the clipboard carries them for a spreadsheet: a header row and a row per quote,
+// cells separated by tabs and rows ended by a newline. A tab, CR or LF inside a cell becomes a
+// space (CR LF one space), and a cell that would run as a formula starts with an apostrophe.
+QString QuotesTabText(const std::vector<Quote>& quotes);

@@ -1,0 +1,41 @@
+// What a quote book operation gives back: a kind the window can act on (offer to move a
+// damaged book aside, reload a quote changed elsewhere) and a message it can show as it is.
+#pragma once
+
+#include <QString>
+#include <utility>
+
+enum class StoreError {
+    None,
+    NoDriver,          // Qt's SQLite driver is not installed
+    FolderNotWritable, // the book's folder can't be made, or the file can't be made in it
+    CannotOpen,        // something is in the book's place that can't be opened as a file
+    Corrupt,           // not a database, truncated or damaged: MoveAside lets a new book start
+    ReadOnly,          // written by a newer program, or a file that may not be written
+    Locked,            // another program kept the book locked longer than the wait
+    DiskFull,          // the disk (or the file size allowed) ran out; nothing was written
+    Conflict,          // the quote was changed or deleted since it was read
+    NotFound,          // no quote has that identifier
+    DuplicateId,       // a quote with that identifier is already in the book
+    InvalidQuote,      // the quote holds a value the book can't keep exactly
+    Failed,            // any other failure of the database or the file system
+};
+
+struct StoreStatus {
+    StoreError Error = StoreError::None;
+    QString Message; // empty when Ok
+
+    bool Ok() const { return Error == StoreError::None; }
+    static StoreStatus Fail(StoreError error, QString message) {
+        return {error, std::move(message)};
+    }
+};
+
+// A value, when Ok.
+template <typename T> struct StoreResult {
+    StoreStatus Status;
+    T Value{};
+
+    bool Ok() const { return Status.Ok(); }
+    StoreError Error() const { return Status.Error; }
+};
