@@ -1,0 +1,90 @@
+// The numbers of the book and its exports read back as the very values written.
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "ExactNumber.h"
+#include "QuoteSamples.h"
+
+namespace {
+
+bool SameBits(RateValue a, RateValue b) {
+    // The 80 bits of the extended value; the rest of a long double is padding.
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+TEST(RateText, EveryFiniteValueReadsBackBitForBit) {
+    const RateValue values[] = {0,
+                                -0.0L,
+                                15,
+                                17.5L,
+                                0.1L,
+                                1.0L / 3,
+                                -1234.5678L,
+                                std::nextafterl(17.5L, 0),
+                                std::nextafterl(17.5L, 100),
+                                1e20L,
+                                LDBL_MAX,
+                                -LDBL_MAX,
+                                LDBL_MIN,
+                                LDBL_EPSILON,
+                                static_cast<RateValue>(INT64_MAX)};
+    for (const RateValue value : values) {
+        const std::optional<QString> text = RateText(value);
+        ASSERT_TRUE(text) << static_cast<double>(value);
+        const std::optional<RateValue> back = ReadRateText(*text);
+        ASSERT_TRUE(back) << text->toStdString();
+        EXPECT_TRUE(SameBits(*back, value)) << text->toStdString();
+
+        const std::optional<QString> plain = PlainRateText(value);
+        ASSERT_TRUE(plain);
+        EXPECT_FALSE(plain->contains(u'e')) << plain->left(40).toStdString();
+        const std::optional<RateValue> plainBack = ReadRateText(*plain);
+        ASSERT_TRUE(plainBack);
+        EXPECT_TRUE(SameBits(*plainBack, value)) << plain->left(40).toStdString();
+    }
+    EXPECT_EQ(RateText(17.5L), S(u"17.5"));
+    EXPECT_EQ(RateText(0.1L), S(u"0.1"));
+    EXPECT_EQ(RateText(-1000), S(u"-1000"));
+    EXPECT_EQ(PlainRateText(1e20L), S(u"100000000000000000000"));
+}
+
+TEST(RateText, ValuesThatCantReadBackHaveNoText) {
+    for (const RateValue value :
+         {RateValue(INFINITY), -RateValue(INFINITY), RateValue(NAN), LDBL_TRUE_MIN}) {
+        EXPECT_FALSE(RateText(value));
+        EXPECT_FALSE(PlainRateText(value));
+    }
+}
+
+TEST(ReadRateText, TakesOnlyWhatRateTextWrites) {
+    for (const char16_t* text :
+         {u"", u" 1", u"1 ", u"1,5", u"+1", u"inf", u"nan", u"0x1p3", u"1.5x", u"١٢", u"1e99999"})
+        EXPECT_FALSE(ReadRateText(S(text))) << S(text).toStdString();
+}
+
+TEST(AmountText, IsAPlainDecimalWithTwoToFourPlaces) {
+    const struct {
+        MoneyAmount amount;
+        const char* text;
+    } cases[] = {
+        {12139625, "1213.9625"},
+        {12139600, "1213.96"},
+        {12139620, "1213.962"},
+        {10000000, "1000.00"},
+        {0, "0.00"},
+        {5, "0.0005"},
+        {-5, "-0.0005"},
+        {-12139625, "-1213.9625"},
+        {-10000000, "-1000.00"},
+        {123456789012345678, "12345678901234.5678"}, // no grouping
+        {INT64_MAX, "922337203685477.5807"},
+        {INT64_MIN, "-922337203685477.5808"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmountText(c.amount), QString::fromLatin1(c.text)) << c.text;
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The book's version and its upgrades, on real files: an older book is brought up to date in
+// one transaction, and a book from a newer program is read but never written.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "QuoteBook.h"
+#include "QuoteSamples.h"
+#include "QuoteSchema.h"
+#include "QuoteStore.h"
+
+namespace {
+
+QByteArray Digest(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+class QuoteSchemaTest : public ::testing::Test {
+protected:
+    BookFolder book;
+
+    // A book with one quote, then closed (its log folded back into the file).
+    Quote MakeBook() {
+        QuoteStore store(book.path);
+        return store.SaveNew(SampleQuote(1)).Value;
+    }
+};
+
+TEST_F(QuoteSchemaTest, AnEmptyDatabaseFileIsBroughtUpToDate) {
+    // A file another tool made: a database of version 0 with a table of its own.
+    {
+        QDir().mkpath(QFileInfo(book.path).absolutePath());
+        RawBook raw(book.path);
+        ASSERT_TRUE(raw.Exec(S(u"CREATE TABLE something_else (x)")));
+    }
+    QuoteStore store(book.path);
+    ASSERT_TRUE(store.Open().Ok());
+    EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion);
+    EXPECT_TRUE(store.SaveNew(SampleQuote(1)).Ok());
+    RawBook raw(book.path);
+    EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
+              QStringList{QString::number(QuoteStore::SchemaVersion)});
+    EXPECT_EQ(raw.Column(S(u"SELECT count(*) FROM something_else")), QStringList{S(u"0")});
+}
+
+TEST_F(QuoteSchemaTest, AnOlderBookIsUpgradedStepByStepAndKeepsItsQuotes) {
+    const Quote saved = MakeBook();
+    // A later program's step, on the book this one wrote.
+    std::vector<MigrationStep> steps = Migrations();
+    steps.push_back([](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.exec(S(u"ALTER TABLE quotes ADD COLUMN tour TEXT NOT NULL DEFAULT ''"));
+        return query.lastError();
+    });
+    RawBook raw(book.path);
+    QSqlDatabase db = raw.Db();
+    ASSERT_TRUE(raw.Exec(S(u"BEGIN IMMEDIATE")));
+    QSqlError error;
+    const int from = ReadUserVersion(db, &error);
+    EXPECT_EQ(from, QuoteStore::SchemaVersion);
+    ASSERT_FALSE(Migrate(db, from, steps).isValid());
+    ASSERT_TRUE(raw.Exec(S(u"COMMIT")));
+    EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
+              QStringList{QString::number(QuoteStore::SchemaVersion + 1)});
+    EXPECT_EQ(raw.Column(S(u"SELECT tour FROM quotes")), QStringList{QString()});
+    EXPECT_EQ(raw.Column(S(u"SELECT id FROM quotes")), QStringList{saved.Id});
+}
+
+TEST_F(QuoteSchemaTest, AFailedStepLeavesTheBookAsItWas) {
+    MakeBook();
+    const QByteArray before = Digest(book.path);
+    std::vector<MigrationStep> steps = Migrations();
+    steps.push_back([](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.exec(S(u"CREATE TABLE tours (name TEXT)"));
+        query.exec(S(u"CREATE TABLE quotes (clash)")); // fails: the table exists
+        return query.lastError();
+    });
+    {
+        RawBook raw(book.path);
+        QSqlDatabase db = raw.Db();
+        ASSERT_TRUE(raw.Exec(S(u"BEGIN IMMEDIATE")));
+        EXPECT_TRUE(Migrate(db, QuoteStore::SchemaVersion, steps).isValid());
+        ASSERT_TRUE(raw.Exec(S(u"ROLLBACK")));
+        EXPECT_EQ(raw.Column(S(u"SELECT count(*) FROM sqlite_schema WHERE name = 'tours'")),
+                  QStringList{S(u"0")});
+        EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
+                  QStringList{QString::number(QuoteStore::SchemaVersion)});
+    }
+    EXPECT_EQ(Digest(book.path), before);
+}
+
+TEST_F(QuoteSchemaTest, ABookFromANewerProgramIsReadButNeverWritten) {
+    const Quote saved = MakeBook();
+    {
+        RawBook raw(book.path);
+        ASSERT_TRUE(raw.Exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(QuoteStore::SchemaVersion + 1)));
+    }
+    const QByteArray before = Digest(book.path);
+    {
+        QuoteStore store(book.path);
+        const StoreStatus opened = store.Open();
+        EXPECT_EQ(opened.Error, StoreError::ReadOnly);
+        EXPECT_TRUE(opened.Message.contains(S(u"newer version"))) << opened.Message.toStdString();
+        EXPECT_TRUE(store.IsReadOnly());
+        EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion + 1);
+
+        // Reading works.
+        EXPECT_TRUE(store.Get(saved.Id).Value == saved);
+        EXPECT_EQ(store.Count({}).Value, 1);
+        EXPECT_EQ(store.List({}, 0, 10).Value.size(), 1u);
+        EXPECT_EQ(store.UsedNames(NameField::Artiste).Value, QStringList{saved.Artiste});
+
+        // Every write is refused, with the same message.
+        Quote changed = saved;
+        changed.Notes = S(u"changed");
+        const StoreStatus refusals[] = {
+            store.SaveNew(SampleQuote(2)).Status,
+            store.Update(changed).Status,
+            store.Delete(saved.Id).Status,
+            store.Undelete(saved),
+            store.SetAgency({S(u"Agency"), {}, {}, {}, {}}),
+        };
+        for (const StoreStatus& refusal : refusals) {
+            EXPECT_EQ(refusal.Error, StoreError::ReadOnly);
+            EXPECT_EQ(refusal.Message, opened.Message);
+        }
+        EXPECT_EQ(store.Count({}).Value, 1);
+    }
+    EXPECT_EQ(Digest(book.path), before);
+    RawBook raw(book.path);
+    EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
+              QStringList{QString::number(QuoteStore::SchemaVersion + 1)});
+}
+
+} // namespace
