@@ -18,11 +18,13 @@ QSqlError Run(QSqlDatabase& db, std::initializer_list<const char*> statements) {
 // Version 1. Money, and the counts of ten-thousandths the calculation gave, are INTEGER; the
 // rates and the fee are the shortest text that reads back as the very value used (a REAL
 // column would round the extended type). The *_key columns are derived: the folded text that
-// the list sorts by and searches in.
+// the list sorts by and searches in. The row number n, unlike an implicit rowid, never changes
+// (not even in a VACUUM), so the search keys can point at it.
 QSqlError CreateBook(QSqlDatabase& db) {
     return Run(db, {
                        R"(CREATE TABLE quotes (
-             id TEXT PRIMARY KEY NOT NULL,
+             n INTEGER PRIMARY KEY,
+             id TEXT NOT NULL UNIQUE,
              artiste TEXT NOT NULL,
              client TEXT NOT NULL,
              venue TEXT NOT NULL,
@@ -58,20 +60,27 @@ QSqlError CreateBook(QSqlDatabase& db) {
              artiste_key TEXT NOT NULL,
              client_key TEXT NOT NULL,
              venue_key TEXT NOT NULL,
-             reference_key TEXT NOT NULL,
-             search_key TEXT NOT NULL))",
+             reference_key TEXT NOT NULL))",
                        // One index per sortable column, ending in the identifier that breaks ties,
                        // so that a page of any order is read straight from its index.
-                       "CREATE INDEX quotes_by_engagement_date ON quotes (engagement_date, id)",
-                       "CREATE INDEX quotes_by_artiste ON quotes (artiste_key, id)",
-                       "CREATE INDEX quotes_by_client ON quotes (client_key, id)",
-                       "CREATE INDEX quotes_by_venue ON quotes (venue_key, id)",
-                       "CREATE INDEX quotes_by_reference ON quotes (reference_key, id)",
-                       "CREATE INDEX quotes_by_calculation_type ON quotes (calculation_type, id)",
-                       "CREATE INDEX quotes_by_gross_fee ON quotes (gross_fee, id)",
-                       "CREATE INDEX quotes_by_total_fee ON quotes (total_fee, id)",
-                       "CREATE INDEX quotes_by_nett_fee ON quotes (nett_fee, id)",
-                       "CREATE INDEX quotes_by_saved_at ON quotes (saved_at, id)",
+                       "CREATE INDEX quotes_by_engagement_date ON quotes (engagement_date)",
+                       "CREATE INDEX quotes_by_artiste ON quotes (artiste_key)",
+                       "CREATE INDEX quotes_by_client ON quotes (client_key)",
+                       "CREATE INDEX quotes_by_venue ON quotes (venue_key)",
+                       "CREATE INDEX quotes_by_reference ON quotes (reference_key)",
+                       "CREATE INDEX quotes_by_calculation_type ON quotes (calculation_type)",
+                       "CREATE INDEX quotes_by_gross_fee ON quotes (gross_fee)",
+                       "CREATE INDEX quotes_by_total_fee ON quotes (total_fee)",
+                       "CREATE INDEX quotes_by_nett_fee ON quotes (nett_fee)",
+                       "CREATE INDEX quotes_by_saved_at ON quotes (saved_at)",
+                       // The search keys apart from the quotes, in rows of their own: a search that
+                       // has to read every key reads a tenth of what the quotes take.
+                       R"(CREATE TABLE quote_search (
+             quote INTEGER PRIMARY KEY,
+             key TEXT NOT NULL))",
+                       R"(CREATE TRIGGER quote_search_deleted AFTER DELETE ON quotes BEGIN
+             DELETE FROM quote_search WHERE quote = old.n;
+           END)",
                        R"(CREATE TABLE agency (
              id INTEGER PRIMARY KEY CHECK (id = 1),
              name TEXT NOT NULL,

@@ -34,8 +34,8 @@ constexpr const char* QuoteColumns =
     "saved_at, changed_at, row_version";
 constexpr int QuoteColumnCount = 33;
 // The derived columns that follow them in an insert.
-constexpr const char* KeyColumns = "artiste_key, client_key, venue_key, reference_key, search_key";
-constexpr int KeyColumnCount = 5;
+constexpr const char* KeyColumns = "artiste_key, client_key, venue_key, reference_key";
+constexpr int KeyColumnCount = 4;
 
 QString Sql(const char* text) {
     return QString::fromLatin1(text);
@@ -165,14 +165,18 @@ void BindQuote(QSqlQuery& query, const Quote& quote, const StoredInputs& stored)
         FoldForSearch(quote.Client),
         FoldForSearch(quote.Venue),
         FoldForSearch(quote.Reference),
-        QStringList{FoldForSearch(quote.Artiste), FoldForSearch(quote.Client),
-                    FoldForSearch(quote.Venue), FoldForSearch(quote.Reference),
-                    FoldForSearch(quote.Notes)}
-            .join(FieldSeparator),
     };
     static_assert(std::size(values) == QuoteColumnCount + KeyColumnCount);
     for (const QVariant& value : values)
         query.addBindValue(value);
+}
+
+// What a search looks in: the folded text of the five fields, apart.
+QString SearchKey(const Quote& quote) {
+    return QStringList{FoldForSearch(quote.Artiste), FoldForSearch(quote.Client),
+                       FoldForSearch(quote.Venue), FoldForSearch(quote.Reference),
+                       FoldForSearch(quote.Notes)}
+        .join(FieldSeparator);
 }
 
 // The fixed SQL of each sort column: the list's order is never taken from text.
@@ -202,35 +206,78 @@ const char* SortColumn(QuoteSort sort) {
     return "engagement_date";
 }
 
-// The WHERE clause of a query, and its values in order.
-struct Filter {
+// The index that reads the list in a sort column's order.
+const char* SortIndex(QuoteSort sort) {
+    switch (sort) {
+    case QuoteSort::EngagementDate:
+        return "quotes_by_engagement_date";
+    case QuoteSort::Artiste:
+        return "quotes_by_artiste";
+    case QuoteSort::Client:
+        return "quotes_by_client";
+    case QuoteSort::Venue:
+        return "quotes_by_venue";
+    case QuoteSort::Reference:
+        return "quotes_by_reference";
+    case QuoteSort::CalculationType:
+        return "quotes_by_calculation_type";
+    case QuoteSort::GrossFee:
+        return "quotes_by_gross_fee";
+    case QuoteSort::TotalFee:
+        return "quotes_by_total_fee";
+    case QuoteSort::NettFee:
+        return "quotes_by_nett_fee";
+    case QuoteSort::SavedAt:
+        return "quotes_by_saved_at";
+    }
+    return "quotes_by_engagement_date";
+}
+
+bool Searches(const QuoteQuery& query) {
+    return !FoldForSearch(query.Search).isEmpty();
+}
+
+// Where a query's quotes come from, the WHERE clause that picks them, and its values in order.
+struct Source {
+    QString From = QStringLiteral(" FROM quotes");
     QString Where;
     QVariantList Values;
 };
 
-Filter FilterOf(const QuoteQuery& query) {
+// Beyond this many found, a page is read along the sort column's index, picking the quotes
+// found as they come (a few hundred index entries for a page); below it, the quotes found are
+// fetched and sorted.
+constexpr std::int64_t ManyHits = 2000;
+
+// The quotes of a query, with a search's quotes found already in temp.hits (`hits` of them).
+Source SourceOf(const QuoteQuery& query, std::int64_t hits) {
     QStringList conditions;
-    Filter filter;
-    if (!FoldForSearch(query.Search).isEmpty()) {
-        conditions << Sql("search_key LIKE ? ESCAPE '\\'");
-        filter.Values << ContainsPattern(query.Search);
+    Source source;
+    if (Searches(query)) {
+        if (hits > ManyHits) {
+            source.From = QStringLiteral(" FROM quotes INDEXED BY %1")
+                              .arg(QString::fromLatin1(SortIndex(query.Sort)));
+            conditions << Sql("n IN (SELECT quote FROM temp.hits)");
+        } else {
+            source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");
+        }
     }
     if (query.From.isValid()) {
         conditions << Sql("engagement_date >= ?");
-        filter.Values << query.From.toString(Qt::ISODate);
+        source.Values << query.From.toString(Qt::ISODate);
     }
     if (query.To.isValid()) {
         conditions << Sql("engagement_date <= ?");
-        filter.Values << query.To.toString(Qt::ISODate);
+        source.Values << query.To.toString(Qt::ISODate);
     }
     if (!conditions.isEmpty())
-        filter.Where = Sql(" WHERE ") + conditions.join(Sql(" AND "));
-    return filter;
+        source.Where = Sql(" WHERE ") + conditions.join(Sql(" AND "));
+    return source;
 }
 
 QString OrderOf(const QuoteQuery& query) {
     const char* direction = query.Descending ? " DESC" : "";
-    return QStringLiteral(" ORDER BY %1%2, id%2")
+    return QStringLiteral(" ORDER BY %1%2, n%2")
         .arg(QString::fromLatin1(SortColumn(query.Sort)), QString::fromLatin1(direction));
 }
 
@@ -275,6 +322,7 @@ struct QuoteStore::Transaction {
         if (!query.exec(Sql("COMMIT")))
             return store.Failure(query.lastError(), QStringLiteral("finish the save"));
         active = false;
+        ++store.writes_;
         return {};
     }
 };
@@ -376,6 +424,8 @@ StoreStatus QuoteStore::OpenConnection(bool readOnly) {
         }
     }
     db_.close();
+    hitsTable_ = false;
+    hitsPattern_.clear();
     db_.setDatabaseName(path_);
     db_.setConnectOptions(
         QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
@@ -413,18 +463,13 @@ StoreStatus QuoteStore::Open() {
     if (version < 0)
         return fail(error, QStringLiteral("read the book"));
     {
+        // The schema's first page, and (where its header counts more pages than the file
+        // holds) the truncation, are checked as the schema is read. Damage deeper in is found
+        // by Check, or by the first read that meets it.
         QSqlQuery check(db_);
         check.setForwardOnly(true);
-        if (!check.exec(Sql("SELECT count(*) FROM sqlite_schema")) ||
-            !check.exec(Sql("PRAGMA quick_check")))
+        if (!check.exec(Sql("SELECT count(*) FROM sqlite_schema")))
             return fail(check.lastError(), QStringLiteral("check the book"));
-        QStringList problems;
-        while (check.next())
-            problems << check.value(0).toString();
-        if (problems != QStringList{QStringLiteral("ok")})
-            return fail(QSqlError(QStringLiteral("quick_check"), problems.join(u'\n'),
-                                  QSqlError::StatementError, QString::number(SQLITE_CORRUPT)),
-                        QStringLiteral("check the book"));
     }
     fileVersion_ = version;
 
@@ -469,6 +514,23 @@ StoreStatus QuoteStore::Open() {
         fileVersion_ = SchemaVersion;
     }
     open_ = true;
+    return {};
+}
+
+StoreStatus QuoteStore::Check() {
+    if (StoreStatus status = EnsureOpen(); !status.Ok() || !open_)
+        return status;
+    QSqlQuery check(db_);
+    check.setForwardOnly(true);
+    if (!check.exec(Sql("PRAGMA quick_check")))
+        return Failure(check.lastError(), QStringLiteral("check the book"));
+    QStringList problems;
+    while (check.next())
+        problems << check.value(0).toString();
+    if (problems != QStringList{QStringLiteral("ok")})
+        return Failure(QSqlError(QStringLiteral("quick_check"), problems.join(u'\n'),
+                                 QSqlError::StatementError, QString::number(SQLITE_CORRUPT)),
+                       QStringLiteral("check the book"));
     return {};
 }
 
@@ -529,31 +591,52 @@ StoreStatus QuoteStore::BeginWrite(bool create) {
     return {};
 }
 
-StoreStatus QuoteStore::Insert(const Quote& quote) {
-    StoredInputs stored;
-    if (std::optional<QString> problem = CheckQuote(quote, &stored))
-        return StoreStatus::Fail(StoreError::InvalidQuote, *problem);
-    QSqlQuery query(db_);
-    query.prepare(Sql("SELECT 1 FROM quotes WHERE id = ?"));
-    query.addBindValue(quote.Id);
-    if (!query.exec())
-        return Failure(query.lastError(), QStringLiteral("save the quote"));
-    if (query.next())
-        return StoreStatus::Fail(StoreError::DuplicateId,
-                                 QStringLiteral("The book already holds a quote with the "
-                                                "identifier %1.")
-                                     .arg(quote.Id));
-    query.finish();
-    QString placeholders = Sql("?");
-    for (int i = 1; i < QuoteColumnCount + KeyColumnCount; ++i)
-        placeholders += Sql(", ?");
-    query.prepare(QStringLiteral("INSERT INTO quotes (%1, %2) VALUES (%3)")
-                      .arg(Sql(QuoteColumns), Sql(KeyColumns), placeholders));
-    BindQuote(query, quote, stored);
-    if (!query.exec())
-        return Failure(query.lastError(), QStringLiteral("save the quote"));
-    return {};
-}
+// Inserts quotes inside the caller's transaction, each statement prepared once.
+class QuoteStore::Inserter {
+public:
+    explicit Inserter(QuoteStore& store)
+        : store_(store), exists_(store.db_), insert_(store.db_), key_(store.db_) {
+        QString placeholders = Sql("?");
+        for (int i = 1; i < QuoteColumnCount + KeyColumnCount; ++i)
+            placeholders += Sql(", ?");
+        exists_.setForwardOnly(true);
+        exists_.prepare(Sql("SELECT 1 FROM quotes WHERE id = ?"));
+        insert_.prepare(QStringLiteral("INSERT INTO quotes (%1, %2) VALUES (%3)")
+                            .arg(Sql(QuoteColumns), Sql(KeyColumns), placeholders));
+        key_.prepare(Sql("INSERT INTO quote_search (quote, key) VALUES (last_insert_rowid(), ?)"));
+    }
+
+    StoreStatus Add(const Quote& quote) {
+        StoredInputs stored;
+        if (std::optional<QString> problem = CheckQuote(quote, &stored))
+            return StoreStatus::Fail(StoreError::InvalidQuote, *problem);
+        exists_.addBindValue(quote.Id);
+        if (!exists_.exec())
+            return store_.Failure(exists_.lastError(), QStringLiteral("save the quote"));
+        const bool taken = exists_.next();
+        exists_.finish();
+        if (taken)
+            return StoreStatus::Fail(StoreError::DuplicateId,
+                                     QStringLiteral("The book already holds a quote with the "
+                                                    "identifier %1.")
+                                         .arg(quote.Id));
+        BindQuote(insert_, quote, stored);
+        if (!insert_.exec())
+            return store_.Failure(insert_.lastError(), QStringLiteral("save the quote"));
+        insert_.finish();
+        key_.addBindValue(SearchKey(quote));
+        if (!key_.exec())
+            return store_.Failure(key_.lastError(), QStringLiteral("save the quote"));
+        key_.finish();
+        return {};
+    }
+
+private:
+    QuoteStore& store_;
+    QSqlQuery exists_;
+    QSqlQuery insert_;
+    QSqlQuery key_;
+};
 
 StoreResult<Quote> QuoteStore::SaveNew(const Quote& quote) {
     Quote saved = quote;
@@ -569,7 +652,7 @@ StoreResult<Quote> QuoteStore::SaveNew(const Quote& quote) {
     Transaction transaction(*this);
     if (StoreStatus status = transaction.Begin(); !status.Ok())
         return {status};
-    if (StoreStatus status = Insert(saved); !status.Ok())
+    if (StoreStatus status = Inserter(*this).Add(saved); !status.Ok())
         return {status};
     if (StoreStatus status = transaction.Commit(); !status.Ok())
         return {status};
@@ -577,20 +660,29 @@ StoreResult<Quote> QuoteStore::SaveNew(const Quote& quote) {
 }
 
 StoreStatus QuoteStore::Undelete(const Quote& quote) {
-    if (QUuid::fromString(quote.Id).isNull() || !quote.SavedAt.isValid() ||
-        !quote.ChangedAt.isValid() || quote.RowVersion < 1)
-        return StoreStatus::Fail(StoreError::InvalidQuote,
-                                 QStringLiteral("Only a quote taken from a book can be put back."));
-    StoredInputs stored;
-    if (std::optional<QString> problem = CheckQuote(quote, &stored))
-        return StoreStatus::Fail(StoreError::InvalidQuote, *problem);
+    return Undelete(std::vector<Quote>{quote});
+}
+
+StoreStatus QuoteStore::Undelete(const std::vector<Quote>& quotes) {
+    for (const Quote& quote : quotes) {
+        if (QUuid::fromString(quote.Id).isNull() || !quote.SavedAt.isValid() ||
+            !quote.ChangedAt.isValid() || quote.RowVersion < 1)
+            return StoreStatus::Fail(StoreError::InvalidQuote,
+                                     QStringLiteral("Only a quote taken from a book can be put "
+                                                    "back."));
+        StoredInputs stored;
+        if (std::optional<QString> problem = CheckQuote(quote, &stored))
+            return StoreStatus::Fail(StoreError::InvalidQuote, *problem);
+    }
     if (StoreStatus status = BeginWrite(true); !status.Ok())
         return status;
     Transaction transaction(*this);
     if (StoreStatus status = transaction.Begin(); !status.Ok())
         return status;
-    if (StoreStatus status = Insert(quote); !status.Ok())
-        return status;
+    Inserter inserter(*this);
+    for (const Quote& quote : quotes)
+        if (StoreStatus status = inserter.Add(quote); !status.Ok())
+            return status;
     return transaction.Commit();
 }
 
@@ -642,6 +734,12 @@ StoreResult<Quote> QuoteStore::Update(const Quote& quote) {
     if (query.numRowsAffected() != 1)
         return {StoreStatus::Fail(StoreError::Failed,
                                   QStringLiteral("The quote could not be saved in the book."))};
+    query.prepare(
+        Sql("UPDATE quote_search SET key = ? WHERE quote = (SELECT n FROM quotes WHERE id = ?)"));
+    query.addBindValue(SearchKey(updated));
+    query.addBindValue(updated.Id);
+    if (!query.exec())
+        return {Failure(query.lastError(), QStringLiteral("save the quote"))};
     if (StoreStatus status = transaction.Commit(); !status.Ok())
         return {status};
     return {{}, updated};
@@ -668,22 +766,68 @@ StoreResult<Quote> QuoteStore::Get(const QString& id) {
 }
 
 StoreResult<Quote> QuoteStore::Delete(const QString& id) {
+    StoreResult<std::vector<Quote>> deleted = Delete(QStringList{id});
+    if (!deleted.Ok())
+        return {deleted.Status};
+    return {{}, deleted.Value.front()};
+}
+
+StoreResult<std::vector<Quote>> QuoteStore::Delete(const QStringList& ids) {
     if (StoreStatus status = BeginWrite(false); !status.Ok())
         return {status};
     Transaction transaction(*this);
     if (StoreStatus status = transaction.Begin(); !status.Ok())
         return {status};
-    StoreResult<Quote> deleted = Get(id);
-    if (!deleted.Ok())
-        return deleted;
+    StoreResult<std::vector<Quote>> deleted;
     QSqlQuery query(db_);
     query.prepare(Sql("DELETE FROM quotes WHERE id = ?"));
-    query.addBindValue(id);
-    if (!query.exec())
-        return {Failure(query.lastError(), QStringLiteral("delete the quote"))};
+    for (const QString& id : ids) {
+        StoreResult<Quote> quote = Get(id);
+        if (!quote.Ok())
+            return {quote.Status};
+        query.addBindValue(id);
+        if (!query.exec())
+            return {Failure(query.lastError(), QStringLiteral("delete the quote"))};
+        deleted.Value.push_back(std::move(quote.Value));
+    }
     if (StoreStatus status = transaction.Commit(); !status.Ok())
         return {status};
     return deleted;
+}
+
+StoreStatus QuoteStore::FindHits(const QuoteQuery& request) {
+    if (!Searches(request))
+        return {};
+    const QString pattern = ContainsPattern(request.Search);
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!hitsTable_) {
+        if (!query.exec(Sql("PRAGMA temp_store = MEMORY")) ||
+            !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")))
+            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        hitsTable_ = true;
+    }
+    // The hits of the last search serve again (the count, then the pages of one keystroke's
+    // list) until the book changes, here or in another connection.
+    if (!query.exec(Sql("PRAGMA data_version")) || !query.next())
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    const std::int64_t version = query.value(0).toLongLong();
+    query.finish();
+    if (pattern == hitsPattern_ && version == hitsDataVersion_ && writes_ == hitsWrites_)
+        return {};
+    hitsPattern_.clear();
+    if (!query.exec(Sql("DELETE FROM temp.hits")))
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search "
+                      "WHERE key LIKE ? ESCAPE '\\'"));
+    query.addBindValue(pattern);
+    if (!query.exec())
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    hitCount_ = query.numRowsAffected();
+    hitsPattern_ = pattern;
+    hitsDataVersion_ = version;
+    hitsWrites_ = writes_;
+    return {};
 }
 
 StoreResult<std::vector<Quote>> QuoteStore::List(const QuoteQuery& request, std::int64_t offset,
@@ -692,12 +836,16 @@ StoreResult<std::vector<Quote>> QuoteStore::List(const QuoteQuery& request, std:
         return {status};
     if (!open_ || limit <= 0)
         return {};
-    const Filter filter = FilterOf(request);
+    if (StoreStatus status = FindHits(request); !status.Ok())
+        return {status};
+    if (Searches(request) && hitCount_ == 0)
+        return {};
+    const Source source = SourceOf(request, hitCount_);
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM quotes%2%3 LIMIT ? OFFSET ?")
-                      .arg(Sql(QuoteColumns), filter.Where, OrderOf(request)));
-    for (const QVariant& value : filter.Values)
+    query.prepare(QStringLiteral("SELECT %1%2%3%4 LIMIT ? OFFSET ?")
+                      .arg(Sql(QuoteColumns), source.From, source.Where, OrderOf(request)));
+    for (const QVariant& value : source.Values)
         query.addBindValue(value);
     query.addBindValue(qint64(limit));
     query.addBindValue(qint64(std::max<std::int64_t>(offset, 0)));
@@ -716,11 +864,15 @@ StoreResult<std::int64_t> QuoteStore::Count(const QuoteQuery& request) {
         return {status};
     if (!open_)
         return {};
-    const Filter filter = FilterOf(request);
+    if (StoreStatus status = FindHits(request); !status.Ok())
+        return {status};
+    if (Searches(request) && (hitCount_ == 0 || (!request.From.isValid() && !request.To.isValid())))
+        return {{}, hitCount_};
+    const Source source = SourceOf(request, 0);
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(Sql("SELECT count(*) FROM quotes") + filter.Where);
-    for (const QVariant& value : filter.Values)
+    query.prepare(Sql("SELECT count(*)") + source.From + source.Where);
+    for (const QVariant& value : source.Values)
         query.addBindValue(value);
     if (!query.exec() || !query.next())
         return {Failure(query.lastError(), QStringLiteral("count the quotes"))};
@@ -733,12 +885,14 @@ StoreStatus QuoteStore::ForEach(const QuoteQuery& request,
         return status;
     if (!open_)
         return {};
-    const Filter filter = FilterOf(request);
+    if (StoreStatus status = FindHits(request); !status.Ok())
+        return status;
+    const Source source = SourceOf(request, hitCount_);
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM quotes%2%3")
-                      .arg(Sql(QuoteColumns), filter.Where, OrderOf(request)));
-    for (const QVariant& value : filter.Values)
+    query.prepare(QStringLiteral("SELECT %1%2%3%4")
+                      .arg(Sql(QuoteColumns), source.From, source.Where, OrderOf(request)));
+    for (const QVariant& value : source.Values)
         query.addBindValue(value);
     if (!query.exec())
         return Failure(query.lastError(), QStringLiteral("read the quotes"));

@@ -68,6 +68,9 @@ public:
     // ReadOnly (with the message to show) here and to every write. Each call below opens the
     // book first when it isn't open.
     StoreStatus Open();
+    // Reads every page of the book and its indexes: Corrupt when one is damaged. A fifth of a
+    // second for 100,000 quotes, so not part of Open: run it once the window shows its rows.
+    StoreStatus Check();
     // True once Open found a book this program may only read.
     bool IsReadOnly() const { return readOnly_; }
     // The book file's schema version as found; 0 with no file.
@@ -83,9 +86,13 @@ public:
     StoreResult<Quote> Get(const QString& id);
     // Removes the quote and returns it whole, for Undelete.
     StoreResult<Quote> Delete(const QString& id);
+    // Removes every quote of a selection at once, or none when one of them is not there.
+    StoreResult<std::vector<Quote>> Delete(const QStringList& ids);
     // Puts a quote back exactly as it was, identifier, times and row version included;
     // DuplicateId when the book holds one with that identifier.
     StoreStatus Undelete(const Quote& quote);
+    // Puts back several at once, all or none (a selection's undo, or quotes from another book).
+    StoreStatus Undelete(const std::vector<Quote>& quotes);
 
     // At most `limit` quotes of the query's list, from the `offset`th on.
     StoreResult<std::vector<Quote>> List(const QuoteQuery& query, std::int64_t offset,
@@ -108,6 +115,7 @@ public:
 
 private:
     struct Transaction;
+    class Inserter;
 
     StoreStatus EnsureOpen();
     StoreStatus OpenConnection(bool readOnly);
@@ -116,7 +124,8 @@ private:
     void Close();
     StoreStatus Failure(const class QSqlError& error, const QString& doing) const;
     StoreStatus ReadOnlyStatus() const;
-    StoreStatus Insert(const Quote& quote);
+    // Finds a search's quotes into the connection's temp.hits, hitCount_ of them.
+    StoreStatus FindHits(const QuoteQuery& query);
 
     QString path_;
     int busyTimeoutMs_;
@@ -125,4 +134,10 @@ private:
     bool open_ = false;
     bool readOnly_ = false;
     int fileVersion_ = 0;
+    std::int64_t writes_ = 0; // commits made through this store
+    bool hitsTable_ = false;
+    QString hitsPattern_; // what temp.hits holds the quotes of, when not empty
+    std::int64_t hitsDataVersion_ = -1;
+    std::int64_t hitsWrites_ = -1;
+    std::int64_t hitCount_ = 0;
 };

@@ -145,11 +145,10 @@ TEST_F(CsvReadBack, AnExportOfTheBookReadsBackCellForCell) {
     for (const QString& name : HeaderNames)
         header.append(Exact(name));
     expected.append(header);
-    // Saved in order, a millisecond or more apart or tied and then in identifier order.
+    // In the order saved (the times may tie, and ties keep that order).
     std::vector<Quote> ordered = quotes;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Quote& a, const Quote& b) {
-        return a.SavedAt != b.SavedAt ? a.SavedAt < b.SavedAt : a.Id < b.Id;
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Quote& a, const Quote& b) { return a.SavedAt < b.SavedAt; });
     for (const Quote& quote : ordered)
         expected.append(ExpectedRow(quote));
     const auto [passed, output] = CheckWithPython(csv, expected, book.dir.path());

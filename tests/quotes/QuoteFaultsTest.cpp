@@ -97,6 +97,7 @@ TEST(UnwritableFolder, SomethingOtherThanAFileInTheBooksPlaceIsReported) {
 struct Damage {
     const char* what;
     void (*apply)(const QString& path);
+    bool foundOnOpening = true;
 };
 
 const Damage Damages[] = {
@@ -120,7 +121,8 @@ const Damage Damages[] = {
          file.open(QIODevice::ReadWrite);
          file.seek(file.size() / 3 / 4096 * 4096);
          file.write(QByteArray(4096, '\x5a'));
-     }},
+     },
+     false},
 };
 
 TEST(DamagedBook, IsReportedAndMovedAsideWholeSoThatANewBookStarts) {
@@ -131,13 +133,18 @@ TEST(DamagedBook, IsReportedAndMovedAsideWholeSoThatANewBookStarts) {
         const QByteArray damaged = ReadAll(book.path);
 
         QuoteStore store(book.path);
+        // Found on opening, or else by the check of every page.
         const StoreStatus opened = store.Open();
-        EXPECT_EQ(opened.Error, StoreError::Corrupt) << damage.what;
-        EXPECT_TRUE(opened.Message.contains(S(u"moved aside"))) << damage.what;
-        // Nothing is written over it, and no call crashes or pretends.
-        EXPECT_EQ(store.SaveNew(SampleQuote(1)).Error(), StoreError::Corrupt) << damage.what;
-        EXPECT_EQ(store.List({}, 0, 10).Error(), StoreError::Corrupt) << damage.what;
-        EXPECT_EQ(store.Count({}).Error(), StoreError::Corrupt) << damage.what;
+        const StoreStatus found = opened.Ok() ? store.Check() : opened;
+        EXPECT_EQ(found.Error, StoreError::Corrupt) << damage.what;
+        EXPECT_TRUE(found.Message.contains(S(u"moved aside"))) << damage.what;
+        if (damage.foundOnOpening) {
+            EXPECT_EQ(opened.Error, StoreError::Corrupt) << damage.what;
+            // Nothing is written over it, and no call crashes or pretends.
+            EXPECT_EQ(store.SaveNew(SampleQuote(1)).Error(), StoreError::Corrupt) << damage.what;
+            EXPECT_EQ(store.List({}, 0, 10).Error(), StoreError::Corrupt) << damage.what;
+            EXPECT_EQ(store.Count({}).Error(), StoreError::Corrupt) << damage.what;
+        }
         EXPECT_EQ(ReadAll(book.path), damaged) << damage.what;
 
         const StoreResult<QString> moved = store.MoveAside();

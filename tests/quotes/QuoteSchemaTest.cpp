@@ -115,6 +115,9 @@ TEST_F(QuoteSchemaTest, ABookFromANewerProgramIsReadButNeverWritten) {
         EXPECT_TRUE(store.Get(saved.Id).Value == saved);
         EXPECT_EQ(store.Count({}).Value, 1);
         EXPECT_EQ(store.List({}, 0, 10).Value.size(), 1u);
+        const QuoteQuery search{saved.Artiste, {}, {}, QuoteSort::Artiste, false};
+        EXPECT_EQ(store.Count(search).Value, 1);
+        EXPECT_EQ(store.List(search, 0, 10).Value.size(), 1u);
         EXPECT_EQ(store.UsedNames(NameField::Artiste).Value, QStringList{saved.Artiste});
 
         // Every write is refused, with the same message.

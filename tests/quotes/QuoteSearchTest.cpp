@@ -1,6 +1,8 @@
 // Finding quotes: the folded text that ignores case and accents, the search over the five
 // fields with LIKE's own characters taken literally, the date range, every sort and the pages.
 #include <QDate>
+#include <QDateTime>
+#include <QUuid>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -47,6 +49,7 @@ protected:
     BookFolder book;
     QuoteStore store{book.path};
     std::map<QString, Quote> byReference;
+    std::vector<Quote> inSaveOrder;
 
     void SetUp() override {
         const struct {
@@ -83,6 +86,7 @@ protected:
             const StoreResult<Quote> saved = store.SaveNew(quote);
             ASSERT_TRUE(saved.Ok()) << saved.Status.Message.toStdString();
             byReference[quote.Reference] = saved.Value;
+            inSaveOrder.push_back(saved.Value);
         }
     }
 
@@ -149,7 +153,7 @@ TEST_F(QuoteSearchTest, ADateRangeNarrowsTheListAndLeavesOutUndatedQuotes) {
     };
     for (const auto& c : cases) {
         QStringList found = Found({{}, c.from, c.to, QuoteSort::EngagementDate, false});
-        // Ties of date fall in identifier order: compare those as sets.
+        // Ties of date fall in the order saved: compare those as sets.
         QStringList expected = c.found;
         EXPECT_EQ(found.size(), expected.size());
         std::sort(found.begin(), found.end());
@@ -162,14 +166,14 @@ TEST_F(QuoteSearchTest, ADateRangeNarrowsTheListAndLeavesOutUndatedQuotes) {
 }
 
 TEST_F(QuoteSearchTest, EverySortColumnOrdersBothWays) {
-    // Each column's order as the test works it out from the quotes themselves, the identifier
-    // breaking ties.
+    // Each column's order as the test works it out from the quotes themselves, the order they
+    // were saved in breaking ties.
     using Less = std::function<bool(const Quote&, const Quote&)>;
     auto by = [](auto key) -> Less {
         return [key](const Quote& a, const Quote& b) {
             const auto ka = key(a);
             const auto kb = key(b);
-            return ka != kb ? ka < kb : a.Id < b.Id;
+            return ka < kb;
         };
     };
     auto folded = [](QString Quote::*field) {
@@ -191,13 +195,10 @@ TEST_F(QuoteSearchTest, EverySortColumnOrdersBothWays) {
         {QuoteSort::SavedAt,
          by([](const Quote& q) { return q.SavedAt.toString(Qt::ISODateWithMs); })},
     };
-    std::vector<Quote> all;
-    for (const auto& entry : byReference)
-        all.push_back(entry.second);
     for (const auto& [sort, less] : sorts) {
         for (const bool descending : {false, true}) {
-            std::vector<Quote> expected = all;
-            std::sort(expected.begin(), expected.end(), less);
+            std::vector<Quote> expected = inSaveOrder;
+            std::stable_sort(expected.begin(), expected.end(), less);
             if (descending)
                 std::reverse(expected.begin(), expected.end());
             QStringList expectedReferences;
@@ -224,6 +225,58 @@ TEST_F(QuoteSearchTest, PagesFollowOnWithoutGapsOrRepeats) {
     EXPECT_TRUE(store.List(query, 100, 3).Value.empty());
     EXPECT_TRUE(store.List(query, 0, 0).Value.empty());
     EXPECT_EQ(store.List(query, -5, 2).Value.size(), 2u);
+}
+
+TEST_F(QuoteSearchTest, ASearchSeesEveryChangeToTheBookHereOrElsewhere) {
+    QuoteStore elsewhere(book.path); // another copy of the program
+    const QuoteQuery query{S(u"zoe"), {}, {}, QuoteSort::Reference, false};
+    EXPECT_EQ(Found(query).size(), 4);
+
+    Quote theirs = SampleQuote(50);
+    theirs.Reference = S(u"R8");
+    theirs.Artiste = S(u"Zoë Zed");
+    ASSERT_TRUE(elsewhere.SaveNew(theirs).Ok());
+    EXPECT_EQ(Found(query).size(), 5);
+
+    Quote mine = byReference[S(u"R4")];
+    mine.Notes = S(u"for zoe");
+    ASSERT_TRUE(store.Update(mine).Ok());
+    EXPECT_TRUE(Found(query).contains(S(u"R4")));
+    ASSERT_TRUE(store.Delete(byReference[S(u"R1")].Id).Ok());
+    EXPECT_EQ(Found(query), (QStringList{S(u"R2"), S(u"R3"), S(u"R4"), S(u"R8"), S(u"zoe-ref")}));
+}
+
+TEST(QuoteSearchManyHits, APageOfAManyQuoteSearchIsInTheListsOrder) {
+    // Enough quotes found that a page is read along the sort column's index.
+    BookFolder book;
+    QuoteStore store(book.path);
+    std::vector<Quote> quotes;
+    for (int i = 0; i < 3000; ++i) {
+        Quote quote = SampleQuote(i);
+        quote.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        quote.SavedAt = QDateTime(QDate(2024, 1, 1), QTime(), Qt::UTC).addSecs(i);
+        quote.ChangedAt = quote.SavedAt;
+        quote.RowVersion = 1;
+        quote.Results.NettFee = (i * 7919) % 1000;
+        quotes.push_back(quote);
+    }
+    ASSERT_TRUE(store.Undelete(quotes).Ok());
+    for (const bool descending : {false, true}) {
+        const QuoteQuery query{S(u"Artiste"), {}, {}, QuoteSort::NettFee, descending};
+        std::vector<Quote> expected = quotes;
+        std::stable_sort(expected.begin(), expected.end(), [](const Quote& a, const Quote& b) {
+            return a.Results.NettFee < b.Results.NettFee;
+        });
+        if (descending)
+            std::reverse(expected.begin(), expected.end());
+        EXPECT_EQ(store.Count(query).Value, 3000);
+        for (const std::int64_t offset : {0, 1500, 2990}) {
+            const std::vector<Quote> page = store.List(query, offset, 20).Value;
+            ASSERT_EQ(page.size(), std::min<std::size_t>(20, 3000 - offset));
+            for (std::size_t i = 0; i < page.size(); ++i)
+                EXPECT_EQ(page[i].Id, expected[static_cast<std::size_t>(offset) + i].Id);
+        }
+    }
 }
 
 TEST_F(QuoteSearchTest, ForEachWalksTheListInOrderAndStopsWhenAsked) {

@@ -162,6 +162,34 @@ TEST_F(QuoteStoreTest, ADeletedQuoteIsPutBackExactly) {
     EXPECT_TRUE(store.Get(kept.Id).Value == kept);
 }
 
+TEST_F(QuoteStoreTest, ASelectionIsDeletedAndPutBackAllOrNothing) {
+    QuoteStore store(book.path);
+    std::vector<Quote> saved;
+    for (int i = 0; i < 5; ++i)
+        saved.push_back(store.SaveNew(SampleQuote(i)).Value);
+
+    // One identifier not in the book: nothing is deleted.
+    EXPECT_EQ(store.Delete(QStringList{saved[0].Id, S(u"not-there"), saved[1].Id}).Error(),
+              StoreError::NotFound);
+    EXPECT_EQ(store.Count({}).Value, 5);
+
+    const StoreResult<std::vector<Quote>> deleted =
+        store.Delete(QStringList{saved[3].Id, saved[1].Id});
+    ASSERT_OK(deleted);
+    ASSERT_EQ(deleted.Value.size(), 2u);
+    EXPECT_TRUE(deleted.Value[0] == saved[3]);
+    EXPECT_TRUE(deleted.Value[1] == saved[1]);
+    EXPECT_EQ(store.Count({}).Value, 3);
+
+    // One of them is back already: none is put back twice.
+    ASSERT_STATUS_OK(store.Undelete(deleted.Value[1]));
+    EXPECT_EQ(store.Undelete(deleted.Value).Error, StoreError::DuplicateId);
+    EXPECT_EQ(store.Get(saved[3].Id).Error(), StoreError::NotFound);
+    ASSERT_STATUS_OK(store.Undelete(std::vector<Quote>{deleted.Value[0]}));
+    for (const Quote& quote : saved)
+        EXPECT_TRUE(store.Get(quote.Id).Value == quote);
+}
+
 TEST_F(QuoteStoreTest, UsedNamesAreDistinctNonEmptyAndInFoldedOrder) {
     QuoteStore store(book.path);
     EXPECT_TRUE(store.UsedNames(NameField::Artiste).Value.isEmpty());
