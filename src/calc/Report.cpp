@@ -36,10 +36,17 @@ std::vector<std::string> GetReportLines(const CalculationInputs& inputs,
 }
 
 std::string FormatAmount(MoneyAmount amount) {
+    return FormatAmount(amount, *UserLocale());
+}
+
+std::string FormatAmount(MoneyAmount amount, const LocaleServices& locale) {
     const RateValue units = static_cast<RateValue>(amount) / 10000;
     // Always a full stop: the locale's formatter reads only that, whatever the user's own
     // decimal separator, and puts the locale's separator into the money text itself.
-    return GetCurrency(FloatToStrGeneral(units, 15, "."));
+    std::string number = FloatToStrGeneral(units, 15, ".");
+    if (auto money = locale.CurrencyFormat(number))
+        return std::move(*money);
+    return number;
 }
 
 std::string GetCurrency(std::string_view numberText) {

@@ -11,8 +11,12 @@
 std::vector<std::string> GetReportLines(const CalculationInputs& inputs,
                                         const CalculationResults& results);
 
+class LocaleServices;
+
 // The amount as money of the user's locale ("£1,213.96"; "1213.96" under C/POSIX).
 std::string FormatAmount(MoneyAmount amount);
+// The amount as money of the given locale.
+std::string FormatAmount(MoneyAmount amount, const LocaleServices& locale);
 
 // The money text of a plain number text (digits, at most one full stop, optional leading
 // minus) by the user's locale. A text the locale refuses comes back unchanged.

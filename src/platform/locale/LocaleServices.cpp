@@ -66,7 +66,8 @@ std::optional<std::string> Format(const icu::number::LocalizedNumberFormatter& f
 
 class IcuLocale final : public LocaleServices {
 public:
-    IcuLocale(const std::string& moneyName, const std::string& numericName) {
+    IcuLocale(const std::string& moneyName, const std::string& numericName)
+        : moneyName_(moneyName) {
         SetUpNumbers(numericName);
         SetUpMoney(moneyName);
     }
@@ -87,6 +88,8 @@ public:
     }
 
     std::string CurrencySymbol() const override { return symbol_; }
+    std::string CurrencyCode() const override { return code_; }
+    std::string MoneyLocaleName() const override { return moneyName_; }
     std::string DecimalSeparator() const override { return decimal_; }
     std::string ThousandSeparator() const override { return thousands_; }
     std::optional<MoneyConventions> Money() const override { return money_; }
@@ -125,6 +128,7 @@ private:
                                  .roundingMode(UNUM_ROUND_HALFUP);
                 accountingFormatter_ = formatter_.sign(UNUM_SIGN_ACCOUNTING);
                 symbol_ = Symbol(symbols, icu::DecimalFormatSymbols::kCurrencySymbol);
+                code_ = ToUtf8(icu::UnicodeString(iso));
 
                 MoneyConventions money;
                 money.symbol = symbol_;
@@ -164,7 +168,9 @@ private:
         return rounded.substr(0, exponent).find_first_of("123456789") == std::string::npos;
     }
 
+    std::string moneyName_;
     std::string symbol_;
+    std::string code_;
     std::string decimal_;
     std::string thousands_;
     std::optional<MoneyConventions> money_;

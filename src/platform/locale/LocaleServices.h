@@ -31,6 +31,10 @@ public:
 
     // The locale's currency symbol, possibly empty.
     virtual std::string CurrencySymbol() const = 0;
+    // The ISO 4217 code of the locale's currency ("GBP"), empty where it has none.
+    virtual std::string CurrencyCode() const { return {}; }
+    // The name of the locale money follows ("en_GB"), empty where it isn't known.
+    virtual std::string MoneyLocaleName() const { return {}; }
 
     virtual std::string DecimalSeparator() const = 0;
     virtual std::string ThousandSeparator() const = 0;
