@@ -38,6 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; the fonts and the desktop's opener of mail and web
 # addresses are used at run time only.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, xdg-utils")
+# The SQLite driver is a plug-in the program loads, so shlibdeps does not find it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-liberation2, xdg-utils, libqt6sql6-sqlite")
 set(CPACK_POST_BUILD_SCRIPTS ${packaging_dir}/NoMaintainerScripts.cmake)
 include(CPack)

@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -20,11 +22,17 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "EngagementRules.h"
+#include "ExactNumber.h"
 #include "HelpRouter.h"
 #include "HelpTypes.h"
+#include "LocaleServices.h"
+#include "QuoteBookLocation.h"
+#include "QuoteBookWindow.h"
+#include "QuoteStore.h"
 #include "Report.h"
 #include "Resources.h"
 #include "RoundUpStep.h"
+#include "SaveQuoteDialog.h"
 #include "Settings.h"
 #include "SplashScreen.h"
 #include "SysUtils.h"
@@ -35,6 +43,7 @@ namespace {
 // The program's help file, in its own folder, and its "Using help" topic's context number.
 constexpr char HelpFile[] = "Varnaby.chm";
 constexpr std::int32_t UsingHelpContext = 100;
+constexpr std::int32_t QuoteBookContext = 120;
 
 // The client area the controls were placed in (the window's 418 x 400 less its frame,
 // caption and menu bar).
@@ -124,12 +133,23 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     // The rounding step has no label of its own: its check box says what it is for.
     SetComboLabel(ui->RoundUpSearchCombo, ui->RoundUpCheckBox);
 
+    saveQuote_ = new QAction(QStringLiteral("&Save Quote..."), this);
+    saveQuote_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    openBook_ = new QAction(QStringLiteral("Quote &Book..."), this);
+    openBook_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ui->File1->insertAction(ui->Exit1, saveQuote_);
+    ui->File1->insertAction(ui->Exit1, openBook_);
+    ui->File1->insertSeparator(ui->Exit1);
+
     SetTabOrder();
     BindHandlers();
     ui->FeeNumberEdit->setFocus();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The book's window goes before the book it lists.
+    delete bookWindow_;
+}
 
 void TMainForm::BindHandlers() {
     connect(ui->CalculationTypeRadioGroup, &TRadioGroup::clicked, this,
@@ -148,6 +168,8 @@ void TMainForm::BindHandlers() {
     connect(ui->SearchforHelpOn1, &QAction::triggered, this, &TMainForm::SearchforHelpOn1Click);
     connect(ui->HowtoUseHelp1, &QAction::triggered, this, &TMainForm::HowtoUseHelp1Click);
     connect(ui->About1, &QAction::triggered, this, &TMainForm::About1Click);
+    connect(saveQuote_, &QAction::triggered, this, &TMainForm::SaveQuote1Click);
+    connect(openBook_, &QAction::triggered, this, &TMainForm::QuoteBook1Click);
 
     // Two captions share Alt+A (Calculate, About) and two Alt+H (the Help button and menu);
     // the filter gives such a key to the first button, as the classic dialog keys do.
@@ -347,7 +369,220 @@ void TMainForm::CalculateBitBtnClick() {
             const TSearchCombo& steps = *ui->RoundUpSearchCombo;
             inputs.RoundUpStep = RoundUpStepOf(steps.itemText(steps.ItemIndex()).toStdString());
         }
-        ShowReport(inputs, CalculateFees(inputs));
+        const CalculationResults results = CalculateFees(inputs);
+        ShowReport(inputs, results);
+
+        const auto locale = UserLocale();
+        Quote quote;
+        quote.Inputs = inputs;
+        quote.Results = results;
+        quote.InputTexts.Fee = ui->FeeNumberEdit->text();
+        quote.InputTexts.CommissionRate = ui->CommissionRateNumberEdit->text();
+        quote.InputTexts.ArtisteVatRate = ui->ArtisteVatRateNumberEdit->text();
+        quote.InputTexts.AgentVatRate = ui->AgentVatRateNumberEdit->text();
+        if (inputs.RoundUp && inputs.CalculationType == ctGross)
+            quote.InputTexts.RoundUpStep = ui->RoundUpSearchCombo->currentText();
+        quote.CurrencyCode = QString::fromStdString(locale->CurrencyCode());
+        quote.Locale = QString::fromStdString(locale->MoneyLocaleName());
+        calculated_ = quote;
+    });
+}
+
+void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
+    delete bookWindow_;
+    bookWindow_ = nullptr;
+    book_ = std::move(book);
+}
+
+QuoteStore* TMainForm::QuoteBook() {
+    if (!book_)
+        book_ = std::make_unique<QuoteStore>(QuoteBookLocation());
+    return book_.get();
+}
+
+bool TMainForm::OfferMoveAside(const QString& message) {
+    const QString question =
+        message + QStringLiteral("\n\nMove the damaged file aside under a new name and start a "
+                                 "new quote book? Nothing in it is deleted.");
+    if (classic::MessageDlg(question, classic::TMsgDlgType::mtConfirmation,
+                            classic::mbYes | classic::mbNo, 0) != classic::mrYes)
+        return false;
+    const auto moved = QuoteBook()->MoveAside();
+    if (!moved.Ok()) {
+        classic::MessageDlg(moved.Status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        return false;
+    }
+    classic::MessageDlg(QStringLiteral("The damaged quote book is now %1.").arg(moved.Value),
+                        classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
+    return true;
+}
+
+QuoteStore* TMainForm::OpenedBook() {
+    QuoteStore* book = QuoteBook();
+    StoreStatus status = book->Open();
+    if (status.Error == StoreError::Corrupt && OfferMoveAside(status.Message))
+        status = book->Open();
+    if (!status.Ok() && status.Error != StoreError::ReadOnly) {
+        classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        return nullptr;
+    }
+    return book;
+}
+
+bool TMainForm::StoreQuote(Quote& quote, bool asNew) {
+    QuoteStore* book = QuoteBook();
+    StoreResult<Quote> saved = asNew ? book->SaveNew(quote) : book->Update(quote);
+    if (!asNew && saved.Error() == StoreError::Conflict) {
+        if (classic::MessageDlg(saved.Status.Message +
+                                    QStringLiteral("\n\nSave this as a new quote instead?"),
+                                classic::TMsgDlgType::mtConfirmation,
+                                classic::mbYes | classic::mbNo, 0) != classic::mrYes)
+            return false;
+        saved = book->SaveNew(quote);
+    }
+    if (saved.Error() == StoreError::Corrupt && OfferMoveAside(saved.Status.Message))
+        saved = book->SaveNew(quote);
+    if (!saved.Ok()) {
+        classic::MessageDlg(saved.Status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        return false;
+    }
+    quote = saved.Value;
+    return true;
+}
+
+void TMainForm::SaveQuote1Click() {
+    classic::Guarded([this] {
+        if (!calculated_) {
+            classic::MessageDlg(
+                QStringLiteral("Calculate first: a quote keeps the figures of a calculation."),
+                classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
+            return;
+        }
+        QuoteStore* book = OpenedBook();
+        if (!book)
+            return;
+        TSaveQuoteDialog dialog(this);
+        const auto names = [book](NameField field) {
+            auto used = book->UsedNames(field);
+            return used.Ok() ? used.Value : QStringList();
+        };
+        dialog.SetCompletions(names(NameField::Artiste), names(NameField::Client),
+                              names(NameField::Venue));
+        // A calculation reopened or saved before keeps that quote's names.
+        bool asNew = true;
+        if (savedAs_) {
+            dialog.ShowQuote(*savedAs_);
+            const int answer = classic::MessageDlg(
+                QStringLiteral("This calculation comes from a quote in the book. Update that "
+                               "quote? Choose No to save a new quote."),
+                classic::TMsgDlgType::mtConfirmation,
+                classic::mbYes | classic::mbNo | classic::mbCancel, 0);
+            if (answer == classic::mrCancel)
+                return;
+            asNew = answer == classic::mrNo;
+        }
+        // A save that fails leaves the quote in the dialog, to try again or cancel.
+        while (dialog.exec() == QDialog::Accepted) {
+            Quote quote = *calculated_;
+            if (!asNew) {
+                quote.Id = savedAs_->Id;
+                quote.RowVersion = savedAs_->RowVersion;
+                quote.SavedAt = savedAs_->SavedAt;
+            }
+            dialog.TakeInto(quote);
+            if (StoreQuote(quote, asNew)) {
+                savedAs_ = quote;
+                if (bookWindow_)
+                    bookWindow_->Model()->Reload();
+                return;
+            }
+        }
+    });
+}
+
+void TMainForm::QuoteBook1Click() {
+    classic::Guarded([this] {
+        if (!bookWindow_) {
+            QuoteStore* book = OpenedBook();
+            if (!book)
+                return;
+            bookWindow_ = new TQuoteBookWindow(*book, this);
+            connect(bookWindow_, &TQuoteBookWindow::reopenRequested, this, &TMainForm::ReopenQuote);
+            connect(bookWindow_, &TQuoteBookWindow::helpRequested, this, [this] {
+                classic::Guarded([this] {
+                    HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(HelpFile));
+                    classic::Application().HelpCommand(classic::HELP_CONTEXT, QuoteBookContext);
+                });
+            });
+        } else {
+            bookWindow_->Model()->Reload();
+        }
+        bookWindow_->show();
+        bookWindow_->raise();
+        bookWindow_->activateWindow();
+    });
+}
+
+void TMainForm::ReopenQuote(const Quote& quote) {
+    classic::Guarded([&] {
+        const CalculationInputs& in = quote.Inputs;
+        ui->CalculationTypeRadioGroup->SetItemIndex(in.CalculationType);
+        CalculationTypeRadioGroupClick();
+        ui->FeeNumberEdit->SetValue(in.Fee);
+        ui->CommissionRateNumberEdit->SetValue(in.CommissionRate);
+        ui->ArtisteVatCheckBox->setChecked(in.ArtisteVatRegistered);
+        if (in.ArtisteVatRegistered)
+            ui->ArtisteVatRateNumberEdit->SetValue(in.ArtisteVatRate);
+        ui->AgentVatCheckBox->setChecked(in.AgentVatRegistered);
+        if (in.AgentVatRegistered)
+            ui->AgentVatRateNumberEdit->SetValue(in.AgentVatRate);
+        ui->RoundUpCheckBox->setChecked(in.RoundUp);
+        if (in.RoundUp && in.CalculationType == ctGross) {
+            const int step = ui->RoundUpSearchCombo->findText(QString::number(in.RoundUpStep));
+            if (step >= 0)
+                ui->RoundUpSearchCombo->SetItemIndex(step);
+        }
+        UpdateControlStates();
+        activateWindow();
+        raise();
+
+        const QString userCurrency = QString::fromStdString(UserLocale()->CurrencyCode());
+        if (!quote.CurrencyCode.isEmpty() && quote.CurrencyCode != userCurrency)
+            classic::MessageDlg(
+                QStringLiteral("This quote was made in %1. Its figures now show "
+                               "in the currency of your regional settings%2.")
+                    .arg(quote.CurrencyCode, userCurrency.isEmpty()
+                                                 ? QString()
+                                                 : QStringLiteral(" (%1)").arg(userCurrency)),
+                classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
+
+        calculated_.reset();
+        CalculateBitBtnClick();
+        savedAs_ = quote;
+        if (calculated_ && calculated_->Results != quote.Results) {
+            QString both;
+            const std::pair<const char*, std::pair<MoneyAmount, MoneyAmount>> rows[] = {
+                {"Gross Fee", {quote.Results.GrossFee, calculated_->Results.GrossFee}},
+                {"Gross Fee VAT", {quote.Results.GrossFeeVat, calculated_->Results.GrossFeeVat}},
+                {"Total Fee", {quote.Results.TotalFee, calculated_->Results.TotalFee}},
+                {"Commission", {quote.Results.Commission, calculated_->Results.Commission}},
+                {"Commission VAT",
+                 {quote.Results.CommissionVat, calculated_->Results.CommissionVat}},
+                {"Total Commission",
+                 {quote.Results.TotalCommission, calculated_->Results.TotalCommission}},
+                {"Nett Fee", {quote.Results.NettFee, calculated_->Results.NettFee}},
+            };
+            // Exact, with the currencies: a difference may lie below the money's decimals.
+            const QString now = calculated_->CurrencyCode;
+            for (const auto& [label, pair] : rows)
+                both += QStringLiteral("\n%1: saved %2 %3, now %4 %5")
+                            .arg(QLatin1String(label), AmountText(pair.first), quote.CurrencyCode,
+                                 AmountText(pair.second), now);
+            classic::MessageDlg(QStringLiteral("The figures calculated now differ from those "
+                                               "saved with this quote:") +
+                                    both,
+                                classic::TMsgDlgType::mtWarning, classic::mbOK, 0);
+        }
     });
 }
 

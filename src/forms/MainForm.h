@@ -3,11 +3,17 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "Quote.h"
 
 class QCloseEvent;
 class QKeyEvent;
+class QAction;
 class QLabel;
+class QuoteStore;
 class THTMLhelpRouter;
+class TQuoteBookWindow;
 struct CalculationInputs;
 struct CalculationResults;
 struct Settings;
@@ -53,6 +59,19 @@ public:
     void ApplySettings(const Settings& stored);
     Settings ChosenSettings() const;
 
+    // The quote book, opened at its first use: the file the user's preferences name, else the
+    // default. Tests give one of their own first.
+    void SetQuoteBook(std::unique_ptr<QuoteStore> book);
+    QuoteStore* QuoteBook();
+    // The book's window once it has been opened.
+    TQuoteBookWindow* QuoteBookWindow() const { return bookWindow_; }
+    // File > Save Quote... and File > Quote Book...
+    QAction* SaveQuoteAction() const { return saveQuote_; }
+    QAction* QuoteBookAction() const { return openBook_; }
+    // Puts a saved quote's inputs into the controls through their setters and calculates; says
+    // so where the figures differ from those stored, or the quote's currency from the user's.
+    void ReopenQuote(const Quote& quote);
+
 signals:
     // The start-up wait of the first show is over, or FormShow failed before it ended.
     void startupWaitEnded();
@@ -74,6 +93,8 @@ public:
     void SearchforHelpOn1Click();
     void HowtoUseHelp1Click();
     void CloseBitBtnClick();
+    void SaveQuote1Click();
+    void QuoteBook1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,7 +114,22 @@ private:
     void FitLabel(QLabel* label);
     void HelpCommand(const char* helpfile, unsigned command);
 
+    // The book, opened if need be; null when it can't be (the reason was shown).
+    QuoteStore* OpenedBook();
+    // Offers to move a damaged book aside; true when a new book can start.
+    bool OfferMoveAside(const QString& message);
+    // Saves `quote` as new or over the one it was read as; false with the reason shown.
+    bool StoreQuote(Quote& quote, bool asNew);
+
     std::unique_ptr<Ui::TMainForm> ui;
+    QAction* saveQuote_ = nullptr;
+    QAction* openBook_ = nullptr;
+    std::unique_ptr<QuoteStore> book_;
+    TQuoteBookWindow* bookWindow_ = nullptr;
+    // The last calculation as a quote would keep it, and the quote it was last saved as or
+    // reopened from.
+    std::optional<Quote> calculated_;
+    std::optional<Quote> savedAs_;
     std::uint32_t startupWait_ = 4000;
     bool shown_ = false;
 };

@@ -1,0 +1,130 @@
+// The quote book's window: the quotes listed, found as the user types, reopened, deleted (with
+// undo), printed, saved as PDF, exported as CSV and copied for a spreadsheet.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "QuoteStore.h"
+
+class LocaleServices;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// The list of one query, fetched a page at a time as the view scrolls to it.
+class TQuoteListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        EngagementDate,
+        Artiste,
+        Client,
+        Venue,
+        Reference,
+        Type,
+        GrossFee,
+        TotalFee,
+        NettFee,
+        Saved,
+        ColumnCount
+    };
+
+    explicit TQuoteListModel(QuoteStore& store, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    const QuoteQuery& Query() const { return query_; }
+    void SetQuery(const QuoteQuery& query);
+    // Lists the book again, as after a change.
+    void Reload();
+    const Quote* QuoteAt(int row) const;
+    // How many quotes the query finds, all pages together.
+    std::int64_t Total() const { return total_; }
+    // The last failure of the book, empty when it answered.
+    const StoreStatus& LastStatus() const { return status_; }
+
+signals:
+    void failed(const StoreStatus& status);
+
+private:
+    QString Money(const Quote& quote, MoneyAmount amount) const;
+
+    QuoteStore& store_;
+    QuoteQuery query_;
+    std::vector<Quote> rows_;
+    std::int64_t total_ = 0;
+    StoreStatus status_;
+    mutable std::map<QString, std::shared_ptr<const LocaleServices>> money_;
+};
+
+class TQuoteBookWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TQuoteBookWindow(QuoteStore& store, QWidget* parent = nullptr);
+
+    QLineEdit* SearchBox() const { return search_; }
+    QTableView* List() const { return list_; }
+    TQuoteListModel* Model() const { return model_; }
+    QCheckBox* FromCheck() const { return fromCheck_; }
+    QDateEdit* FromDate() const { return from_; }
+    QCheckBox* ToCheck() const { return toCheck_; }
+    QDateEdit* ToDate() const { return to_; }
+
+    // The quotes selected, in list order; the current one when none is.
+    std::vector<Quote> SelectedQuotes() const;
+
+    // The commands, as the keys and buttons give them.
+    void ReopenCurrent();
+    void DeleteSelected();
+    void UndoDelete();
+    void CopySelected();
+    void PrintCurrent();
+    // Asks for a file, then writes it; the *To forms write straight to `path`.
+    void SavePdf();
+    bool SavePdfTo(const QString& path);
+    void Export();
+    bool ExportTo(const QString& path);
+    void EditAgencyDetails();
+
+signals:
+    void reopenRequested(const Quote& quote);
+    void helpRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Requery();
+    void ShowStatus();
+    void Report(const StoreStatus& status);
+    void SelectFirst();
+
+    QuoteStore& store_;
+    TQuoteListModel* model_;
+    QLineEdit* search_;
+    QCheckBox* fromCheck_;
+    QDateEdit* from_;
+    QCheckBox* toCheck_;
+    QDateEdit* to_;
+    QTableView* list_;
+    QLabel* status_;
+    QPushButton* delete_;
+    std::vector<Quote> deleted_; // most recent last, for Ctrl+Z
+};

@@ -1,0 +1,337 @@
+// The quote book as a user meets it: the main window's Save Quote and Quote Book commands, the
+// save dialog and the book's window, driven by keys and clicks, over a real book file.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "Application.h"
+#include "MainForm.h"
+#include "QuoteBookWindow.h"
+#include "QuoteSamples.h"
+#include "QuoteStore.h"
+#include "SaveQuoteDialog.h"
+#include "TestSupport.h"
+#include "ui_MainForm.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Types `text` key by key, letters beyond ASCII as a keyboard layout would give them.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(widget, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Runs `act` on the save dialog once it is up and waiting for the user.
+void WhenSaveDialogOpens(std::function<void(TSaveQuoteDialog&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* dialog = qobject_cast<TSaveQuoteDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(*dialog);
+    });
+    poll->start();
+}
+
+class QuoteBookTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        form = std::make_unique<TMainForm>();
+        form->SetStartupWait(0);
+        form->SetQuoteBook(std::make_unique<QuoteStore>(BookPath()));
+        classic::Application().MainForm = form.get();
+        ASSERT_TRUE(ShowActive(*form));
+    }
+
+    void TearDown() override {
+        form.reset();
+        classic::Application().MainForm = nullptr;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    QString BookPath() const { return dir.filePath(QStringLiteral("book/quotes.sqlite")); }
+    Ui::TMainForm& ui() { return form->Controls(); }
+
+    void Calculate(const QString& fee) {
+        ActivateForm();
+        QTest::mouseClick(ui().FeeNumberEdit, Qt::LeftButton);
+        ui().FeeNumberEdit->selectAll();
+        QTest::keyClicks(ui().FeeNumberEdit, fee);
+        QTest::keyClick(ui().FeeNumberEdit, Qt::Key_Return);
+    }
+
+    // Every quote the book holds, read by a store of the test's own.
+    std::vector<Quote> Stored() {
+        QuoteStore reader(BookPath());
+        auto all = reader.List({}, 0, 1000);
+        EXPECT_TRUE(all.Ok()) << all.Status.Message.toStdString();
+        return all.Value;
+    }
+
+    TQuoteBookWindow* OpenBook() {
+        PressCtrl(Qt::Key_O);
+        TQuoteBookWindow* book = form->QuoteBookWindow();
+        if (book) {
+            EXPECT_TRUE(QTest::qWaitFor([book] { return QApplication::activeWindow() == book; }));
+        }
+        return book;
+    }
+
+    // A closed dialog gives the main window back its activation; offscreen, the test does.
+    void ActivateForm() {
+        ASSERT_TRUE(ShowActive(*form));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
+    }
+
+    // A shortcut of the main window, pressed once it is the active window again (a closed
+    // dialog gives it back).
+    void PressCtrl(Qt::Key key) {
+        ActivateForm();
+        QTest::keyClick(form.get(), key, Qt::ControlModifier);
+    }
+
+    QStringList MemoLines() { return ui().Memo1->toPlainText().split(QLatin1Char('\n')); }
+
+    QTemporaryDir dir;
+    ProgramFolder program;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(QuoteBookTest, SaveWaitsForACalculation) {
+    MessageBoxRecorder boxes;
+    PressCtrl(Qt::Key_S);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Calculate first")));
+    EXPECT_FALSE(QFile::exists(BookPath())) << "a book made with nothing to save";
+}
+
+TEST_F(QuoteBookTest, SavesTheCalculationWithItsNamesThenUpdatesOrAddsAsAsked) {
+    Calculate("1000");
+    WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
+        EXPECT_TRUE(dialog.Artiste()->hasFocus());
+        Type(dialog.Artiste(), QStringLiteral("Zoë Quartet"));
+        QTest::keyClick(dialog.Artiste(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("O'Brien; \"Events\""));
+        dialog.Reference()->setText(QStringLiteral("Q-1"));
+        QTest::keyClick(dialog.Reference(), Qt::Key_Return); // Enter saves
+    });
+    PressCtrl(Qt::Key_S);
+
+    std::vector<Quote> stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Artiste, QStringLiteral("Zoë Quartet"));
+    EXPECT_EQ(stored[0].Client, QStringLiteral("O'Brien; \"Events\""));
+    EXPECT_EQ(stored[0].Reference, QStringLiteral("Q-1"));
+    EXPECT_FALSE(stored[0].EngagementDate.isValid());
+    EXPECT_EQ(stored[0].Results.GrossFee, 12139600);
+    EXPECT_EQ(stored[0].Results.NettFee, 10000000);
+    EXPECT_EQ(stored[0].Results, CalculateFees(stored[0].Inputs));
+    EXPECT_EQ(stored[0].CurrencyCode, QStringLiteral("GBP"));
+    EXPECT_EQ(stored[0].InputTexts.Fee, QStringLiteral("£1,000.00"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(BookPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // Saved again after a change: Yes updates the quote, keeping its names.
+    Calculate("2000");
+    {
+        MessageBoxRecorder boxes;
+        boxes.reply = classic::mrYes;
+        WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
+            EXPECT_EQ(dialog.Artiste()->text(), QStringLiteral("Zoë Quartet"));
+            QTest::keyClick(dialog.Artiste(), Qt::Key_Return);
+        });
+        PressCtrl(Qt::Key_S);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].type, classic::TMsgDlgType::mtConfirmation);
+    }
+    stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].RowVersion, 2);
+    EXPECT_EQ(stored[0].Results.NettFee, 20000000);
+
+    // No saves a new quote beside it.
+    {
+        MessageBoxRecorder boxes;
+        boxes.reply = classic::mrNo;
+        WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
+            dialog.Artiste()->setText(QStringLiteral("Second"));
+            QTest::keyClick(dialog.Artiste(), Qt::Key_Return);
+        });
+        PressCtrl(Qt::Key_S);
+    }
+    EXPECT_EQ(Stored().size(), 2u);
+}
+
+TEST_F(QuoteBookTest, CancelSavesNothing) {
+    Calculate("1000");
+    WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
+        QTest::keyClicks(dialog.Artiste(), QStringLiteral("Nobody"));
+        QTest::keyClick(dialog.Artiste(), Qt::Key_Escape);
+    });
+    PressCtrl(Qt::Key_S);
+    EXPECT_TRUE(Stored().empty());
+}
+
+class FilledBookTest : public QuoteBookTest {
+protected:
+    void SetUp() override {
+        QuoteBookTest::SetUp();
+        QuoteStore writer(BookPath());
+        Quote zoe = SampleQuote(2);
+        zoe.Artiste = QStringLiteral("Zoë Quartet");
+        zoe.Client = QStringLiteral("Acme Events");
+        zoe.Reference = QStringLiteral("Q-ZOE");
+        zoe.Inputs = {};
+        zoe.Inputs.Fee = 1000;
+        zoe.Inputs.CalculationType = ctGross;
+        zoe.Inputs.CommissionRate = 15;
+        zoe.Inputs.AgentVatRegistered = true;
+        zoe.Inputs.AgentVatRate = 17.5L;
+        zoe.Results = CalculateFees(zoe.Inputs);
+        auto saved = writer.SaveNew(zoe);
+        ASSERT_TRUE(saved.Ok()) << saved.Status.Message.toStdString();
+        zoeId = saved.Value.Id;
+        ASSERT_TRUE(writer.SaveNew(SampleQuote(3)).Ok());
+    }
+
+    QString zoeId;
+};
+
+TEST_F(FilledBookTest, FindsAsYouTypeIgnoringAccentsAndReopensWithEnter) {
+    TQuoteBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->SearchBox()->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "none");
+    EXPECT_EQ(book->Model()->rowCount(), 2);
+
+    QTest::keyClicks(book->SearchBox(), QStringLiteral("ZOE"));
+    ASSERT_EQ(book->Model()->rowCount(), 1);
+    EXPECT_EQ(book->List()->currentIndex().row(), 0) << "the first row found is highlighted";
+    EXPECT_EQ(book->Model()->QuoteAt(0)->Id, zoeId);
+
+    MessageBoxRecorder boxes; // none expected: same figures, same currency
+    QTest::keyClick(book->SearchBox(), Qt::Key_Return);
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(ui().FeeNumberEdit->Value(), 1000);
+    EXPECT_TRUE(ui().AgentVatCheckBox->isChecked());
+    EXPECT_FALSE(ui().ArtisteVatCheckBox->isChecked());
+    EXPECT_EQ(MemoLines(),
+              (QStringList{"Gross Fee: £1,213.96", "Gross Fee VAT: £0.00", "Total Fee: £1,213.96",
+                           "Commission: £182.09", "Commission VAT: £31.87",
+                           "Total Commission: £213.96", "Nett Fee: £1,000.00"}));
+}
+
+TEST_F(FilledBookTest, DeleteAsksAndCtrlZBringsItBack) {
+    TQuoteBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    QTest::keyClicks(book->SearchBox(), QStringLiteral("zoe"));
+    book->List()->setFocus();
+    {
+        MessageBoxRecorder boxes;
+        boxes.reply = classic::mrNo;
+        QTest::keyClick(book->List(), Qt::Key_Delete);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+    }
+    EXPECT_EQ(Stored().size(), 2u) << "No keeps the quote";
+    {
+        MessageBoxRecorder boxes;
+        boxes.reply = classic::mrYes;
+        QTest::keyClick(book->List(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(book->Model()->rowCount(), 0);
+
+    QTest::keyClick(book->List(), Qt::Key_Z, Qt::ControlModifier);
+    const std::vector<Quote> stored = Stored();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(book->Model()->rowCount(), 1);
+    EXPECT_EQ(book->Model()->QuoteAt(0)->Id, zoeId);
+}
+
+TEST_F(FilledBookTest, ReopenSaysWhenTheFiguresOrTheCurrencyDiffer) {
+    QuoteStore writer(BookPath());
+    auto zoe = writer.Get(zoeId);
+    ASSERT_TRUE(zoe.Ok());
+    Quote changed = zoe.Value;
+    changed.Results.GrossFee += 1;
+    changed.CurrencyCode = QStringLiteral("EUR");
+    changed.Locale = QStringLiteral("de_DE");
+
+    MessageBoxRecorder boxes;
+    form->ReopenQuote(changed);
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("EUR")))
+        << boxes.calls[0].text.toStdString();
+    EXPECT_TRUE(boxes.calls[1].text.contains(
+        QStringLiteral("Gross Fee: saved 1213.9601 EUR, now 1213.96 GBP")))
+        << boxes.calls[1].text.toStdString();
+    EXPECT_TRUE(boxes.calls[1].text.contains(QStringLiteral("Nett Fee: saved 1000.00 EUR")));
+}
+
+TEST_F(FilledBookTest, CopiesRowsAsCellsAndExportsCsvAndPdf) {
+    TQuoteBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    QTest::keyClicks(book->SearchBox(), QStringLiteral("zoe"));
+    book->List()->setFocus();
+    QTest::keyClick(book->List(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines =
+        QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QLatin1Char('\t')));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("Zoë Quartet\t")));
+
+    // The export holds what the list finds.
+    const QString csv = dir.filePath(QStringLiteral("quotes.csv"));
+    ASSERT_TRUE(book->ExportTo(csv));
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.contains("Zo\xC3\xAB Quartet"));
+    EXPECT_FALSE(bytes.contains("Artiste 3")) << "a quote the search left out";
+
+    const QString pdf = dir.filePath(QStringLiteral("quote.pdf"));
+    ASSERT_TRUE(book->SavePdfTo(pdf));
+#ifdef PDFTOTEXT
+    QProcess text;
+    text.start(QStringLiteral(PDFTOTEXT), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected :
+         {"Quote", "Q-ZOE", "Acme Events", "£1,213.96", "£182.09", "£1,000.00", "17.5 %"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << " in\n"
+                                                                << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Zoë Quartet")));
+#else
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+#endif
+}
+
+} // namespace
