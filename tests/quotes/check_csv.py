@@ -15,19 +15,19 @@ import sys
 FORMULA_STARTS = ("=", "+", "-", "@", "\t", "\r")
 
 
-def expected_cell(spec, cell):
-    """None when the cell is what the spec asks for, otherwise what is wrong."""
-    if "text" in spec:
-        text = spec["text"]
+def expected_cell(rule, cell):
+    """None when the cell is what is wanted, otherwise what is wrong."""
+    if "text" in rule:
+        text = rule["text"]
         want = "'" + text if text.startswith(FORMULA_STARTS) else text
         return None if cell == want else f"text {want!r}"
-    if "amount" in spec:
+    if "amount" in rule:
         if not re.fullmatch(r"-?[0-9]+\.[0-9]{2,4}", cell):
             return "a plain decimal with 2 to 4 places"
-        if decimal.Decimal(cell) * 10000 != int(spec["amount"]):
-            return f"{spec['amount']} ten-thousandths"
+        if decimal.Decimal(cell) * 10000 != int(rule["amount"]):
+            return f"{rule['amount']} ten-thousandths"
         return None
-    return None if cell == spec["exact"] else f"exactly {spec['exact']!r}"
+    return None if cell == rule["exact"] else f"exactly {rule['exact']!r}"
 
 
 def main():
@@ -46,13 +46,13 @@ def main():
     if len(rows) != len(expected):
         sys.exit(f"{len(rows)} rows read, {len(expected)} expected")
     failures = 0
-    for r, (row, specs) in enumerate(zip(rows, expected)):
-        if len(row) != len(specs):
-            print(f"row {r}: {len(row)} cells, {len(specs)} expected")
+    for r, (row, rules) in enumerate(zip(rows, expected)):
+        if len(row) != len(rules):
+            print(f"row {r}: {len(row)} cells, {len(rules)} expected")
             failures += 1
             continue
-        for c, (cell, spec) in enumerate(zip(row, specs)):
-            wrong = expected_cell(spec, cell)
+        for c, (cell, rule) in enumerate(zip(row, rules)):
+            wrong = expected_cell(rule, cell)
             if wrong:
                 print(f"row {r} cell {c}: read {cell[:80]!r}, expected {wrong[:100]}")
                 failures += 1
