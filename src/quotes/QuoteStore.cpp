@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <dlfcn.h>
 #include <optional>
 #include <sqlite3.h>
 #include <utility>
@@ -281,6 +282,22 @@ QString OrderOf(const QuoteQuery& query) {
         .arg(QString::fromLatin1(SortColumn(query.Sort)), QString::fromLatin1(direction));
 }
 
+// sqlite3_system_errno of the libsqlite3 that Qt's driver loaded, or null. Looked up rather
+// than linked, so that the program doesn't load the library at start for this alone.
+using SystemErrnoFunction = int (*)(void*);
+SystemErrnoFunction SqliteSystemErrno() {
+    static std::atomic<SystemErrnoFunction> found{nullptr};
+    if (SystemErrnoFunction function = found.load())
+        return function;
+    void* library = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return nullptr;
+    const auto function =
+        reinterpret_cast<SystemErrnoFunction>(dlsym(library, "sqlite3_system_errno"));
+    found.store(function);
+    return function;
+}
+
 // The errno of the last failed file operation of the connection's SQLite, or 0. Qt hands out
 // its handle for this (QSqlDriver::handle); the driver is built on the system's libsqlite3.
 int SystemErrno(const QSqlDatabase& db) {
@@ -289,8 +306,9 @@ int SystemErrno(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return 0;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
-    return connection ? sqlite3_system_errno(connection) : 0;
+    void* connection = *static_cast<void* const*>(handle.constData());
+    const SystemErrnoFunction systemErrno = SqliteSystemErrno();
+    return connection && systemErrno ? systemErrno(connection) : 0;
 }
 
 std::atomic<int> connectionCount{0};
