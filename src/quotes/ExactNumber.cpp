@@ -53,6 +53,12 @@ QString AmountText(MoneyAmount amount) {
     decimals.insert(0, 4 - decimals.size(), '0');
     while (decimals.size() > 2 && decimals.back() == '0')
         decimals.pop_back();
-    std::string text = (amount < 0 ? "-" : "") + std::to_string(magnitude / 10000) + '.' + decimals;
+    // Appended piecewise: GCC 12 at -O3 takes "-" + string for an overlapping copy (-Wrestrict).
+    std::string text;
+    if (amount < 0)
+        text += '-';
+    text += std::to_string(magnitude / 10000);
+    text += '.';
+    text += decimals;
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
