@@ -13,25 +13,33 @@ const char* const kBothRegisteredNote =
 
 } // namespace
 
+std::array<std::pair<const char*, MoneyAmount>, 7>
+LabelledAmounts(const CalculationResults& results) {
+    return {{
+        {"Gross Fee", results.GrossFee},
+        {"Gross Fee VAT", results.GrossFeeVat},
+        {"Total Fee", results.TotalFee},
+        {"Commission", results.Commission},
+        {"Commission VAT", results.CommissionVat},
+        {"Total Commission", results.TotalCommission},
+        {"Nett Fee", results.NettFee},
+    }};
+}
+
 std::vector<std::string> GetReportLines(const CalculationInputs& inputs,
                                         const CalculationResults& results) {
-    const std::array<std::pair<const char*, MoneyAmount>, 7> body{{
-        {"Gross Fee: ", results.GrossFee},
-        {"Gross Fee VAT: ", results.GrossFeeVat},
-        {"Total Fee: ", results.TotalFee},
-        {"Commission: ", results.Commission},
-        {"Commission VAT: ", results.CommissionVat},
-        {"Total Commission: ", results.TotalCommission},
-        {"Nett Fee: ", results.NettFee},
-    }};
     std::vector<std::string> lines;
     lines.reserve(9);
     if (inputs.ArtisteVatRegistered && inputs.AgentVatRegistered) {
         lines.emplace_back(kBothRegisteredNote);
         lines.emplace_back(" ");
     }
-    for (const auto& [label, amount] : body)
-        lines.push_back(label + FormatAmount(amount));
+    for (const auto& [label, amount] : LabelledAmounts(results)) {
+        std::string line = label;
+        line += ": ";
+        line += FormatAmount(amount);
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

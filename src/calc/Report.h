@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Calculation.h"
+
+// The seven amounts with their labels ("Gross Fee", ...), in report order.
+std::array<std::pair<const char*, MoneyAmount>, 7>
+LabelledAmounts(const CalculationResults& results);
 
 // The report of one calculation as the main window lists it: seven lines, headed by a note
 // and a line of one blank when both parties are VAT registered. UTF-8.

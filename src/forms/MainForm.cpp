@@ -561,23 +561,14 @@ void TMainForm::ReopenQuote(const Quote& quote) {
         savedAs_ = quote;
         if (calculated_ && calculated_->Results != quote.Results) {
             QString both;
-            const std::pair<const char*, std::pair<MoneyAmount, MoneyAmount>> rows[] = {
-                {"Gross Fee", {quote.Results.GrossFee, calculated_->Results.GrossFee}},
-                {"Gross Fee VAT", {quote.Results.GrossFeeVat, calculated_->Results.GrossFeeVat}},
-                {"Total Fee", {quote.Results.TotalFee, calculated_->Results.TotalFee}},
-                {"Commission", {quote.Results.Commission, calculated_->Results.Commission}},
-                {"Commission VAT",
-                 {quote.Results.CommissionVat, calculated_->Results.CommissionVat}},
-                {"Total Commission",
-                 {quote.Results.TotalCommission, calculated_->Results.TotalCommission}},
-                {"Nett Fee", {quote.Results.NettFee, calculated_->Results.NettFee}},
-            };
             // Exact, with the currencies: a difference may lie below the money's decimals.
             const QString now = calculated_->CurrencyCode;
-            for (const auto& [label, pair] : rows)
+            const auto saved = LabelledAmounts(quote.Results);
+            const auto current = LabelledAmounts(calculated_->Results);
+            for (std::size_t i = 0; i < saved.size(); ++i)
                 both += QStringLiteral("\n%1: saved %2 %3, now %4 %5")
-                            .arg(QLatin1String(label), AmountText(pair.first), quote.CurrencyCode,
-                                 AmountText(pair.second), now);
+                            .arg(QLatin1String(saved[i].first), AmountText(saved[i].second),
+                                 quote.CurrencyCode, AmountText(current[i].second), now);
             classic::MessageDlg(QStringLiteral("The figures calculated now differ from those "
                                                "saved with this quote:") +
                                     both,

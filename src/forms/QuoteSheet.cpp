@@ -92,16 +92,7 @@ QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate is
     html += QStringLiteral("</table><h2>Amounts (%1)</h2><table width=\"75%\" cellpadding=\"3\" "
                            "cellspacing=\"0\">")
                 .arg(quote.CurrencyCode.toHtmlEscaped());
-    const std::pair<const char*, MoneyAmount> amounts[] = {
-        {"Gross Fee", quote.Results.GrossFee},
-        {"Gross Fee VAT", quote.Results.GrossFeeVat},
-        {"Total Fee", quote.Results.TotalFee},
-        {"Commission", quote.Results.Commission},
-        {"Commission VAT", quote.Results.CommissionVat},
-        {"Total Commission", quote.Results.TotalCommission},
-        {"Nett Fee", quote.Results.NettFee},
-    };
-    for (const auto& [label, value] : amounts)
+    for (const auto& [label, value] : LabelledAmounts(quote.Results))
         html +=
             QStringLiteral(
                 "<tr><td class=\"label\" width=\"55%\">%1</td><td class=\"amount\">%2</td></tr>")
