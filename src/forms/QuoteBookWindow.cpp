@@ -262,6 +262,8 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent)
     connect(model_, &TQuoteListModel::failed, this, &TQuoteBookWindow::Report);
 
     Requery();
+    // Sized once to the headings and the first rows; later searches keep the widths still.
+    list_->resizeColumnsToContents();
 }
 
 void TQuoteBookWindow::showEvent(QShowEvent* event) {
