@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 std::optional<QString> RateText(RateValue value) {
@@ -13,16 +14,19 @@ std::optional<QString> RateText(RateValue value) {
     if (written.ec != std::errc())
         return std::nullopt;
     const QString text = QString::fromLatin1(buffer, written.ptr - buffer);
-    // The reader refuses what it can't give back exactly (the smallest subnormals).
-    const std::optional<RateValue> back = ReadRateText(text);
-    if (!back || std::signbit(*back) != std::signbit(value) || *back != value)
-        return std::nullopt;
+    // The shortest text reads back exactly, but the reader refuses the smallest subnormals.
+    if (value != 0 && std::fabs(value) < std::numeric_limits<RateValue>::min()) {
+        const std::optional<RateValue> back = ReadRateText(text);
+        if (!back || *back != value)
+            return std::nullopt;
+    }
     return text;
 }
 
 std::optional<QString> PlainRateText(RateValue value) {
-    if (!RateText(value))
-        return std::nullopt;
+    std::optional<QString> shortest = RateText(value);
+    if (!shortest || !shortest->contains(u'e'))
+        return shortest;
     // Room for the longest: the largest finite value's 4933 digits, or a subnormal's 4950
     // decimals after the point.
     std::string buffer(5200, '\0');

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "ExactNumber.h"
+#include "IsoTime.h"
 
 namespace {
 
@@ -44,15 +45,11 @@ std::vector<Cell> CellsOf(const Quote& quote) {
     auto yesNo = [](bool value) {
         return Cell{value ? QStringLiteral("Yes") : QStringLiteral("No"), false};
     };
-    auto time = [](const QDateTime& value) {
-        return Cell{value.toUTC().toString(Qt::ISODateWithMs), true};
-    };
+    auto time = [](const QDateTime& value) { return Cell{IsoTimeText(value), true}; };
     return {
         text(quote.Id),
         text(quote.Reference),
-        Cell{quote.EngagementDate.isValid() ? quote.EngagementDate.toString(Qt::ISODate)
-                                            : QString(),
-             true},
+        Cell{IsoDateText(quote.EngagementDate), true},
         text(quote.Artiste),
         text(quote.Client),
         text(quote.Venue),

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "ExactNumber.h"
+#include "IsoTime.h"
 #include "QuoteSchema.h"
 #include "SearchText.h"
 
@@ -48,17 +49,15 @@ QVariant Text(const QString& text) {
 }
 
 QString TimeText(const QDateTime& time) {
-    return time.toUTC().toString(Qt::ISODateWithMs);
+    return IsoTimeText(time);
 }
 
 QDateTime ReadTime(const QVariant& value) {
-    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return time.toUTC();
+    return ReadIsoTime(value.toString());
 }
 
 QVariant DateValue(const QDate& date) {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate))
-                          : QVariant(QMetaType::fromType<QString>());
+    return date.isValid() ? QVariant(IsoDateText(date)) : QVariant(QMetaType::fromType<QString>());
 }
 
 // The quote's stored form of its inputs, or the reason it has none.
@@ -101,7 +100,7 @@ Quote ReadQuote(const QSqlQuery& query) {
     quote.Client = text(2);
     quote.Venue = text(3);
     if (!query.isNull(4))
-        quote.EngagementDate = QDate::fromString(text(4), Qt::ISODate);
+        quote.EngagementDate = ReadIsoDate(text(4));
     quote.Reference = text(5);
     quote.Notes = text(6);
     quote.Inputs.CalculationType = static_cast<std::int32_t>(number(7));
