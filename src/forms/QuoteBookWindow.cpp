@@ -106,8 +106,7 @@ QVariant TQuoteListModel::data(const QModelIndex& index, int role) const {
     case Reference:
         return quote->Reference;
     case Type:
-        return quote->Inputs.CalculationType == ctNett ? QStringLiteral("Nett")
-                                                       : QStringLiteral("Gross");
+        return CalculationTypeName(*quote);
     case GrossFee:
         return Money(*quote, quote->Results.GrossFee);
     case TotalFee:

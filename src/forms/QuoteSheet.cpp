@@ -78,8 +78,7 @@ QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate is
     html += Row(QStringLiteral("Engagement date"), DateText(quote.EngagementDate));
     html += QStringLiteral(
         "</table><h2>Calculation</h2><table width=\"100%\" cellpadding=\"3\" cellspacing=\"0\">");
-    html += Row(QStringLiteral("Calculation type"),
-                gross ? QStringLiteral("Gross") : QStringLiteral("Nett"));
+    html += Row(QStringLiteral("Calculation type"), CalculationTypeName(quote));
     html += Row(QStringLiteral("Agency commission rate"),
                 quote.InputTexts.CommissionRate + QStringLiteral(" %"));
     html += Row(QStringLiteral("Artiste VAT"),

@@ -27,3 +27,8 @@ bool operator==(const Quote& a, const Quote& b) {
            a.Results == b.Results && a.CurrencyCode == b.CurrencyCode && a.Locale == b.Locale &&
            a.SavedAt == b.SavedAt && a.ChangedAt == b.ChangedAt && a.RowVersion == b.RowVersion;
 }
+
+QString CalculationTypeName(const Quote& quote) {
+    return quote.Inputs.CalculationType == ctNett ? QStringLiteral("Nett")
+                                                  : QStringLiteral("Gross");
+}

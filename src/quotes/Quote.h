@@ -47,6 +47,9 @@ struct Quote {
 // Equal when every field is: the inputs compare exactly, bit for bit in their values.
 bool operator==(const Quote& a, const Quote& b);
 
+// The quote's calculation type as the book shows, prints and exports it: "Gross" or "Nett".
+QString CalculationTypeName(const Quote& quote);
+
 // The agency's details, one set per book.
 struct AgencyDetails {
     QString Name;

@@ -53,7 +53,7 @@ std::vector<Cell> CellsOf(const Quote& quote) {
         text(quote.Artiste),
         text(quote.Client),
         text(quote.Venue),
-        text(in.CalculationType == ctNett ? QStringLiteral("Nett") : QStringLiteral("Gross")),
+        text(CalculationTypeName(quote)),
         rate(in.Fee),
         rate(in.CommissionRate),
         yesNo(in.ArtisteVatRegistered),
