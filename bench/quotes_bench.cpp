@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "IsoTime.h"
 #include "QuoteCsv.h"
 #include "QuoteSamples.h"
 #include "QuoteStore.h"
@@ -47,7 +48,7 @@ struct Book {
             return list[static_cast<qsizetype>(random() % static_cast<unsigned>(list.size()))];
         };
         QuoteStore store(path);
-        const QDateTime start(QDate(2015, 1, 1), QTime(9, 0), Qt::UTC);
+        const QDateTime start = UtcTime(QDate(2015, 1, 1), QTime(9, 0));
         std::vector<Quote> batch;
         for (int n = 0; n < BookSize; ++n) {
             Quote quote = SampleQuote(n, 100 + static_cast<int>(random() % 100000) / 10.0L);

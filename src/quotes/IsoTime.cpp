@@ -1,5 +1,8 @@
 #include "IsoTime.h"
 
+#include <QTimeZone>
+#include <QtGlobal>
+
 namespace {
 
 // Writes `value` as `width` digits at `out`.
@@ -38,6 +41,15 @@ QDate PlainDate(QStringView text) {
 }
 
 } // namespace
+
+QDateTime UtcTime(QDate date, QTime time) {
+    // Qt 6.5 replaced the time spec with a lightweight UTC zone and deprecated the former.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QDateTime(date, time, QTimeZone::UTC);
+#else
+    return QDateTime(date, time, Qt::UTC);
+#endif
+}
 
 QString IsoDateText(QDate date) {
     if (!date.isValid())
@@ -93,7 +105,7 @@ QDateTime ReadIsoTime(QStringView text) {
         const QTime clock(hour, minute, second, msec);
         if (date.isValid() && hour >= 0 && minute >= 0 && second >= 0 && msec >= 0 &&
             clock.isValid())
-            return QDateTime(date, clock, Qt::UTC);
+            return UtcTime(date, clock);
     }
     return QDateTime::fromString(text.toString(), Qt::ISODateWithMs).toUTC();
 }

@@ -8,6 +8,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+#include <QTime>
+
+// The moment of `date` and `time` in UTC.
+QDateTime UtcTime(QDate date, QTime time);
 
 // "2026-12-16"; empty for an invalid date.
 QString IsoDateText(QDate date);

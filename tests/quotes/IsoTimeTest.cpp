@@ -1,6 +1,7 @@
 // The book's own date and time texts are Qt's ISO 8601 texts, character for character, and read
 // back to the same moment; anything else is left to Qt's parser.
 #include <QDateTime>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include "IsoTime.h"
@@ -21,7 +22,7 @@ TEST(IsoTime, WritesWhatQtWritesAndReadsItBack) {
             EXPECT_EQ(ReadIsoDate(IsoDateText(date)), date);
         }
         for (const QTime time : times) {
-            const QDateTime moment(date, time, Qt::UTC);
+            const QDateTime moment = UtcTime(date, time);
             EXPECT_EQ(IsoTimeText(moment), moment.toString(Qt::ISODateWithMs));
             if (!IsoTimeText(moment).isEmpty()) {
                 EXPECT_EQ(ReadIsoTime(IsoTimeText(moment)), moment);
@@ -29,7 +30,7 @@ TEST(IsoTime, WritesWhatQtWritesAndReadsItBack) {
         }
     }
     // A local time is written as the same moment in UTC.
-    const QDateTime local(QDate(2026, 6, 1), QTime(10, 0), Qt::OffsetFromUTC, 3600);
+    const QDateTime local(QDate(2026, 6, 1), QTime(10, 0), QTimeZone(3600));
     EXPECT_EQ(IsoTimeText(local), S(u"2026-06-01T09:00:00.000Z"));
     EXPECT_TRUE(IsoDateText(QDate()).isEmpty());
     EXPECT_TRUE(IsoTimeText(QDateTime()).isEmpty());

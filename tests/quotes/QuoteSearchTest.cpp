@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "IsoTime.h"
 #include "QuoteBook.h"
 #include "QuoteSamples.h"
 #include "QuoteStore.h"
@@ -254,7 +255,7 @@ TEST(QuoteSearchManyHits, APageOfAManyQuoteSearchIsInTheListsOrder) {
     for (int i = 0; i < 3000; ++i) {
         Quote quote = SampleQuote(i);
         quote.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        quote.SavedAt = QDateTime(QDate(2024, 1, 1), QTime(), Qt::UTC).addSecs(i);
+        quote.SavedAt = UtcTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(i);
         quote.ChangedAt = quote.SavedAt;
         quote.RowVersion = 1;
         quote.Results.NettFee = (i * 7919) % 1000;
