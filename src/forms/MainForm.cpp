@@ -147,6 +147,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
 }
 
 TMainForm::~TMainForm() {
+    if (bookCheck_.joinable())
+        bookCheck_.join();
     // The book's window goes before the book it lists.
     delete bookWindow_;
 }
@@ -514,12 +516,38 @@ void TMainForm::QuoteBook1Click() {
                     classic::Application().HelpCommand(classic::HELP_CONTEXT, QuoteBookContext);
                 });
             });
+            CheckBookInBackground();
         } else {
             bookWindow_->Model()->Reload();
         }
         bookWindow_->show();
         bookWindow_->raise();
         bookWindow_->activateWindow();
+    });
+}
+
+void TMainForm::CheckBookInBackground() {
+    if (bookCheck_.joinable() || !book_)
+        return;
+    // A damaged page shows only when something reads it; a whole book takes a moment to read,
+    // which the window's first rows don't wait for.
+    bookCheck_ = std::thread([this, path = book_->Path()] {
+        StoreStatus status;
+        {
+            QuoteStore reader(path);
+            status = reader.Check();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, path, status] { BookChecked(path, status); }, Qt::QueuedConnection);
+    });
+}
+
+void TMainForm::BookChecked(const QString& path, const StoreStatus& status) {
+    classic::Guarded([&] {
+        if (status.Error != StoreError::Corrupt || !book_ || book_->Path() != path)
+            return;
+        if (OfferMoveAside(status.Message) && bookWindow_)
+            bookWindow_->Model()->Reload();
     });
 }
 

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "Quote.h"
+#include "StoreError.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -120,12 +122,17 @@ private:
     bool OfferMoveAside(const QString& message);
     // Saves `quote` as new or over the one it was read as; false with the reason shown.
     bool StoreQuote(Quote& quote, bool asNew);
+    // Reads the whole book for damage that opening it doesn't show, on a connection and thread
+    // of its own, once a session; BookChecked hears the outcome.
+    void CheckBookInBackground();
+    void BookChecked(const QString& path, const StoreStatus& status);
 
     std::unique_ptr<Ui::TMainForm> ui;
     QAction* saveQuote_ = nullptr;
     QAction* openBook_ = nullptr;
     std::unique_ptr<QuoteStore> book_;
     TQuoteBookWindow* bookWindow_ = nullptr;
+    std::thread bookCheck_;
     // The last calculation as a quote would keep it, and the quote it was last saved as or
     // reopened from.
     std::optional<Quote> calculated_;

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -42,13 +45,14 @@ void Type(QWidget* widget, const QString& text) {
     }
 }
 
-// Runs `act` on the save dialog once it is up and waiting for the user.
+// Runs `act` on the save dialog once it is up, active and waiting for the user (offscreen, a
+// dialog can be visible a moment before it is activated and its first field has the keyboard).
 void WhenSaveDialogOpens(std::function<void(TSaveQuoteDialog&)> act) {
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
         auto* dialog = qobject_cast<TSaveQuoteDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
             return;
         poll->stop();
         poll->deleteLater();
@@ -195,6 +199,51 @@ TEST_F(QuoteBookTest, CancelSavesNothing) {
         QTest::keyClick(dialog.Artiste(), Qt::Key_Escape);
     });
     PressCtrl(Qt::Key_S);
+    EXPECT_TRUE(Stored().empty());
+}
+
+// Damage deep inside the file shows only when that page is read: the book is read whole in the
+// background once its window is up, and the user is offered to move the file aside then.
+TEST_F(QuoteBookTest, DamageFoundAfterOpeningIsOfferedToBeMovedAside) {
+    {
+        QuoteStore writer(BookPath());
+        for (int i = 0; i < 300; ++i)
+            ASSERT_TRUE(writer.SaveNew(SampleQuote(i)).Ok());
+    }
+    QByteArray damaged;
+    {
+        QFile file(BookPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 3 / 4096 * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+        file.seek(0);
+        damaged = file.readAll();
+    }
+
+    MessageBoxRecorder boxes;
+    boxes.reply = classic::mrYes;
+    TQuoteBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    auto offered = [&] {
+        return std::any_of(boxes.calls.begin(), boxes.calls.end(), [](const auto& call) {
+            return call.type == classic::TMsgDlgType::mtConfirmation &&
+                   call.text.contains(QStringLiteral("Move the damaged file aside"));
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(offered, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return boxes.calls.back().type == classic::TMsgDlgType::mtInformation; }));
+
+    // The damaged file kept whole beside a book that starts empty.
+    const QDir folder = QFileInfo(BookPath()).dir();
+    QStringList kept;
+    for (const QString& name : folder.entryList(QDir::Files))
+        if (QFile file(folder.filePath(name));
+            file.open(QIODevice::ReadOnly) && file.readAll() == damaged)
+            kept << name;
+    EXPECT_EQ(kept.size(), 1) << folder.entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_TRUE(boxes.calls.back().text.contains(kept.value(0)));
+    EXPECT_EQ(book->Model()->rowCount(), 0);
     EXPECT_TRUE(Stored().empty());
 }
 
