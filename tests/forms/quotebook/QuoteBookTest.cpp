@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -247,6 +252,23 @@ TEST_F(QuoteBookTest, DamageFoundAfterOpeningIsOfferedToBeMovedAside) {
     EXPECT_TRUE(Stored().empty());
 }
 
+// The quote sheet of the Zoë quote, as the PDF's text shows it.
+void ExpectQuoteSheet(const QString& pdf) {
+#ifdef PDFTOTEXT
+    QProcess text;
+    text.start(QStringLiteral(PDFTOTEXT), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected :
+         {"Quote", "Q-ZOE", "Acme Events", "£1,213.96", "£182.09", "£1,000.00", "17.5 %"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << " in\n"
+                                                                << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Zoë Quartet")));
+#else
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+#endif
+}
+
 class FilledBookTest : public QuoteBookTest {
 protected:
     void SetUp() override {
@@ -368,19 +390,42 @@ TEST_F(FilledBookTest, CopiesRowsAsCellsAndExportsCsvAndPdf) {
 
     const QString pdf = dir.filePath(QStringLiteral("quote.pdf"));
     ASSERT_TRUE(book->SavePdfTo(pdf));
-#ifdef PDFTOTEXT
-    QProcess text;
-    text.start(QStringLiteral(PDFTOTEXT), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* expected :
-         {"Quote", "Q-ZOE", "Acme Events", "£1,213.96", "£182.09", "£1,000.00", "17.5 %"})
-        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << " in\n"
-                                                                << page.toStdString();
-    EXPECT_TRUE(page.contains(QStringLiteral("Zoë Quartet")));
-#else
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-#endif
+    ExpectQuoteSheet(pdf);
+}
+
+// Ctrl+P prints the selected quote's sheet on the printer the print dialog gives, on the
+// locale's paper (here a PDF file printer, as a print to file).
+TEST_F(FilledBookTest, PrintsTheSelectedQuoteOnThePrinterChosen) {
+    TQuoteBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    QTest::keyClicks(book->SearchBox(), QStringLiteral("zoe"));
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    QPageSize paper;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [&paper, poll, pdf] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        paper = dialog->printer()->pageLayout().pageSize();
+        // As a user would: the dialog's file printer, a file name typed, then Print.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(printers && file && buttons);
+        printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+        file->selectAll();
+        QTest::keyClicks(file, pdf);
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    poll->start();
+    QTest::keyClick(book->List(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(paper.id(), QPageSize::A4) << "en_GB's paper";
+    ExpectQuoteSheet(pdf);
 }
 
 } // namespace
