@@ -266,9 +266,9 @@ TEST_F(QuoteStoreTest, EachSaveIsDurableInWriteAheadLogMode) {
     EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
               QStringList{QString::number(QuoteStore::SchemaVersion)});
     // Money and inputs are never floating point in the file.
-    EXPECT_EQ(raw.Column(u"SELECT count(*) FROM quotes WHERE typeof(gross_fee) <> 'integer' "
-                         "OR typeof(nett_fee) <> 'integer' OR typeof(fee) <> 'text' "
-                         "OR typeof(commission_rate) <> 'text'"_qs),
+    EXPECT_EQ(raw.Column(S(u"SELECT count(*) FROM quotes WHERE typeof(gross_fee) <> 'integer' "
+                           "OR typeof(nett_fee) <> 'integer' OR typeof(fee) <> 'text' "
+                           "OR typeof(commission_rate) <> 'text'")),
               QStringList{S(u"0")});
 }
 
