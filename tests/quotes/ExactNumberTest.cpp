@@ -52,10 +52,20 @@ TEST(RateText, EveryFiniteValueReadsBackBitForBit) {
 }
 
 TEST(RateText, ValuesThatCantReadBackHaveNoText) {
-    for (const RateValue value :
-         {RateValue(INFINITY), -RateValue(INFINITY), RateValue(NAN), LDBL_TRUE_MIN}) {
+    for (const RateValue value : {RateValue(INFINITY), -RateValue(INFINITY), RateValue(NAN)}) {
         EXPECT_FALSE(RateText(value));
         EXPECT_FALSE(PlainRateText(value));
+    }
+    // The smallest subnormals read back on some C++ libraries (GCC 14's) and not on others
+    // (GCC 12's): a text only where it gives the very value back.
+    for (const RateValue value : {LDBL_TRUE_MIN, -LDBL_TRUE_MIN, LDBL_MIN / 3}) {
+        const std::optional<QString> text = RateText(value);
+        EXPECT_EQ(text.has_value(), PlainRateText(value).has_value());
+        if (text) {
+            const std::optional<RateValue> back = ReadRateText(*text);
+            ASSERT_TRUE(back) << text->toStdString();
+            EXPECT_TRUE(SameBits(*back, value)) << text->toStdString();
+        }
     }
 }
 

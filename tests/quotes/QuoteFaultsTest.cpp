@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
 #include <unistd.h>
 
@@ -240,7 +241,8 @@ TEST(LockedBook, ALockHeldLongerThanTheWaitIsReportedAsLocked) {
     }
 }
 
-// Runs the helper with `args` to its end; its output.
+// Runs the helper with `args` to its end; what it wrote to standard output. Its standard error
+// (Qt's own warnings among it, such as a C locale's) is passed on to the test's log.
 QString RunHelper(const QStringList& args, int* exitCode) {
     QProcess helper;
     helper.start(QStringLiteral(QUOTES_HELPER), args);
@@ -249,7 +251,8 @@ QString RunHelper(const QStringList& args, int* exitCode) {
         helper.waitForFinished();
     }
     *exitCode = helper.exitStatus() == QProcess::NormalExit ? helper.exitCode() : -1;
-    return QString::fromUtf8(helper.readAllStandardOutput() + helper.readAllStandardError());
+    std::cerr << helper.readAllStandardError().toStdString();
+    return QString::fromUtf8(helper.readAllStandardOutput());
 }
 
 TEST(DiskFull, ASaveThatRunsOutOfRoomLeavesTheBookAsItWasAndCanBeRepeated) {

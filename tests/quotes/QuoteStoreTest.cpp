@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "ExactNumber.h"
 #include "QuoteBook.h"
 #include "QuoteSamples.h"
 #include "QuoteStore.h"
@@ -283,13 +284,17 @@ TEST_F(QuoteStoreTest, TwoStoresOnOneFileSeeEachOthersSaves) {
 }
 
 TEST_F(QuoteStoreTest, AQuoteTheBookCantKeepExactlyIsRefused) {
+    // The smallest subnormal is kept where the C++ library reads it back exactly (GCC 14's).
+    const bool subnormalKept = RateText(LDBL_TRUE_MIN).has_value();
     const struct {
         const char* what;
         void (*spoil)(Quote&);
+        bool refused = true;
     } cases[] = {
         {"fee infinite", [](Quote& q) { q.Inputs.Fee = INFINITY; }},
         {"rate not a number", [](Quote& q) { q.Inputs.CommissionRate = NAN; }},
-        {"smallest subnormal", [](Quote& q) { q.Inputs.AgentVatRate = LDBL_TRUE_MIN; }},
+        {"smallest subnormal", [](Quote& q) { q.Inputs.AgentVatRate = LDBL_TRUE_MIN; },
+         !subnormalKept},
         {"unknown type", [](Quote& q) { q.Inputs.CalculationType = 7; }},
         {"no currency", [](Quote& q) { q.CurrencyCode.clear(); }},
         {"lower-case currency", [](Quote& q) { q.CurrencyCode = S(u"gbp"); }},
@@ -301,6 +306,12 @@ TEST_F(QuoteStoreTest, AQuoteTheBookCantKeepExactlyIsRefused) {
         Quote bad = good;
         c.spoil(bad);
         const StoreResult<Quote> saved = store.SaveNew(bad);
+        if (!c.refused) {
+            ASSERT_TRUE(saved.Ok()) << c.what;
+            EXPECT_TRUE(store.Get(saved.Value.Id).Value == saved.Value) << c.what;
+            ASSERT_TRUE(store.Delete(saved.Value.Id).Ok()) << c.what;
+            continue;
+        }
         EXPECT_EQ(saved.Error(), StoreError::InvalidQuote) << c.what;
         EXPECT_FALSE(saved.Status.Message.isEmpty()) << c.what;
         EXPECT_EQ(store.Update(bad).Error(), StoreError::InvalidQuote) << c.what;
