@@ -8,6 +8,13 @@ bool IsPercentage(RateValue rate) {
     return rate >= 0 && rate <= 100;
 }
 
+std::string RateMessage(const char* name) {
+    std::string message = "The ";
+    message += name;
+    message += " must be from 0 to 100 %.";
+    return message;
+}
+
 } // namespace
 
 EngagementFault CheckEngagement(const CalculationInputs& inputs) {
@@ -20,4 +27,20 @@ EngagementFault CheckEngagement(const CalculationInputs& inputs) {
     if (inputs.AgentVatRegistered && !IsPercentage(inputs.AgentVatRate))
         return EngagementFault::AgentVatRateOutOfRange;
     return EngagementFault::None;
+}
+
+std::string EngagementFaultMessage(EngagementFault fault) {
+    switch (fault) {
+    case EngagementFault::FeeMissing:
+        return "You must enter a Fee to calculate.";
+    case EngagementFault::CommissionRateOutOfRange:
+        return RateMessage("Agency Commission Rate");
+    case EngagementFault::ArtisteVatRateOutOfRange:
+        return RateMessage("Artiste Vat Rate");
+    case EngagementFault::AgentVatRateOutOfRange:
+        return RateMessage("Agent Vat Rate");
+    case EngagementFault::None:
+        break;
+    }
+    return {};
 }

@@ -54,26 +54,6 @@ constexpr int ClientHeight = 354;
 const QString CloseUnsavedQuestion =
     QStringLiteral("Varnaby could not save your settings. Close without saving them?");
 
-// The window's words for a broken rule.
-QString FaultMessage(EngagementFault fault) {
-    const auto rate = [](const char* name) {
-        return QStringLiteral("The %1 must be from 0 to 100 %.").arg(QLatin1String(name));
-    };
-    switch (fault) {
-    case EngagementFault::FeeMissing:
-        return QStringLiteral("You must enter a Fee to calculate.");
-    case EngagementFault::CommissionRateOutOfRange:
-        return rate("Agency Commission Rate");
-    case EngagementFault::ArtisteVatRateOutOfRange:
-        return rate("Artiste Vat Rate");
-    case EngagementFault::AgentVatRateOutOfRange:
-        return rate("Agent Vat Rate");
-    case EngagementFault::None:
-        break;
-    }
-    return {};
-}
-
 QIcon HelpGlyph() {
     // Two 18 x 18 pictures side by side: normal, then disabled.
     const QPixmap both(ResourceNames::HelpGlyphs);
@@ -361,8 +341,8 @@ void TMainForm::CalculateBitBtnClick() {
         ui->CalculateBitBtn->setFocus();
         CalculationInputs inputs = EnteredInputs();
         if (const EngagementFault fault = CheckEngagement(inputs); fault != EngagementFault::None) {
-            classic::MessageDlg(FaultMessage(fault), classic::TMsgDlgType::mtError, classic::mbOK,
-                                0);
+            classic::MessageDlg(QString::fromStdString(EngagementFaultMessage(fault)),
+                                classic::TMsgDlgType::mtError, classic::mbOK, 0);
             return;
         }
         // Read only now: a step with no item selected is an error, and the rules' own messages
