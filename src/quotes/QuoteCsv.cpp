@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QStringList>
+#include <string>
 
+#include "CsvField.h"
 #include "ExactNumber.h"
 #include "IsoTime.h"
 
@@ -76,43 +78,15 @@ std::vector<Cell> CellsOf(const Quote& quote) {
     };
 }
 
-// A text that a spreadsheet would take for a formula keeps its first character as text.
-QString KeptAsText(const QString& text) {
-    if (!text.isEmpty()) {
-        const QChar first = text.front();
-        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
-            first == u'\r')
-            return u'\'' + text;
-    }
-    return text;
-}
-
-void AppendCsvField(QString& line, const Cell& cell) {
-    const QString value = cell.Number ? cell.Text : KeptAsText(cell.Text);
-    const bool quoted = value.contains(u',') || value.contains(u'"') || value.contains(u'\r') ||
-                        value.contains(u'\n');
-    if (!quoted) {
-        line += value;
-        return;
-    }
-    line += u'"';
-    for (const QChar c : value) {
-        if (c == u'"')
-            line += u'"';
-        line += c;
-    }
-    line += u'"';
-}
-
-QString CsvLine(const std::vector<Cell>& cells) {
-    QString line;
+std::string CsvLine(const std::vector<Cell>& cells) {
+    std::string line;
     line.reserve(512);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            line += u',';
-        AppendCsvField(line, cells[i]);
+            line += ',';
+        AppendCsvField(line, cells[i].Text.toStdString(), !cells[i].Number);
     }
-    line += QStringLiteral("\r\n");
+    line += "\r\n";
     return line;
 }
 
@@ -123,17 +97,15 @@ std::vector<Cell> HeaderCells() {
     return cells;
 }
 
-QString TabLine(const std::vector<Cell>& cells) {
-    QStringList texts;
-    for (const Cell& cell : cells) {
-        QString value = cell.Number ? cell.Text : KeptAsText(cell.Text);
-        value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        for (QChar& c : value)
-            if (c == u'\t' || c == u'\r' || c == u'\n')
-                c = u' ';
-        texts << value;
+std::string TabLine(const std::vector<Cell>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += '\t';
+        AppendTabField(line, cells[i].Text.toStdString(), !cells[i].Number);
     }
-    return texts.join(u'\t') + u'\n';
+    line += '\n';
+    return line;
 }
 
 StoreStatus WriteFailed(const QuoteCsvWriter& writer) {
@@ -150,11 +122,12 @@ bool QuoteCsvWriter::Write(const QString& line) {
 }
 
 bool QuoteCsvWriter::WriteHeader() {
-    return device_.write("\xEF\xBB\xBF", 3) == 3 && Write(CsvLine(HeaderCells()));
+    return device_.write("\xEF\xBB\xBF", 3) == 3 &&
+           Write(QString::fromStdString(CsvLine(HeaderCells())));
 }
 
 bool QuoteCsvWriter::WriteQuote(const Quote& quote) {
-    return Write(CsvLine(CellsOf(quote)));
+    return Write(QString::fromStdString(CsvLine(CellsOf(quote))));
 }
 
 bool QuoteCsvWriter::Finish() {
@@ -191,8 +164,8 @@ StoreStatus WriteQuotesCsv(const std::vector<Quote>& quotes, QIODevice& device) 
 }
 
 QString QuotesTabText(const std::vector<Quote>& quotes) {
-    QString text = TabLine(HeaderCells());
+    std::string text = TabLine(HeaderCells());
     for (const Quote& quote : quotes)
         text += TabLine(CellsOf(quote));
-    return text;
+    return QString::fromStdString(text);
 }

@@ -96,4 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"\xF4\x90\x80\x80", false, false},
                       Utf8Case{"\xC3\x28", false, false}, Utf8Case{"\xFF", false, false}));
 
+struct ReplacedCase {
+    std::string text;
+    std::string whole;
+};
+
+class ReplacingInvalidUtf8Test : public ::testing::TestWithParam<ReplacedCase> {};
+
+TEST_P(ReplacingInvalidUtf8Test, LeavesWholeUtf8WithoutNul) {
+    const ReplacedCase& c = GetParam();
+    const std::string whole = ReplacingInvalidUtf8(c.text);
+    EXPECT_EQ(whole, c.whole);
+    EXPECT_TRUE(IsUtf8(whole, false));
+    EXPECT_EQ(whole.find('\0'), std::string::npos);
+}
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplacingInvalidUtf8Test,
+    ::testing::Values(ReplacedCase{"", ""},
+                      ReplacedCase{"Zo\xC3\xAB \xE2\x82\xAC", "Zo\xC3\xAB \xE2\x82\xAC"},
+                      ReplacedCase{std::string("a\0b", 3), "a" + kReplacement + "b"},
+                      // Each byte that starts no sequence on its own; a whole surrogate as one.
+                      ReplacedCase{"\xC3(", kReplacement + "("},
+                      ReplacedCase{"\xFF\xFE", kReplacement + kReplacement},
+                      ReplacedCase{"\xE2\x82", kReplacement + kReplacement},
+                      ReplacedCase{"x\xED\xA0\x80y", "x" + kReplacement + "y"},
+                      ReplacedCase{"\xC0\xAF", kReplacement + kReplacement}));
+
 } // namespace

@@ -123,6 +123,22 @@ bool IsUtf8(std::string_view text, bool surrogatesAllowed) {
     return true;
 }
 
+std::string ReplacingInvalidUtf8(std::string_view text) {
+    std::string whole;
+    whole.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        const auto code = NextUtf8(text, i);
+        if (!code)
+            ++i;
+        if (!code || *code == 0 || (*code >= 0xD800 && *code < 0xE000))
+            AppendUtf8(whole, 0xFFFD);
+        else
+            whole.append(text.substr(at, i - at));
+    }
+    return whole;
+}
+
 std::string Encode(std::string_view text, const TextForm& form) {
     if (form.encoding == TextForm::Encoding::Bytes)
         return std::string(text);

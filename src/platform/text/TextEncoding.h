@@ -28,3 +28,7 @@ std::string_view LineEndText(const TextForm& form);
 // Whether `text` is whole UTF-8; with `surrogatesAllowed`, encoded surrogates pass (as Decode
 // writes unpaired ones).
 bool IsUtf8(std::string_view text, bool surrogatesAllowed);
+
+// `text` with every byte that starts no UTF-8 sequence, every encoded surrogate and every NUL
+// written as U+FFFD, so that what is left is whole UTF-8 that any reader takes.
+std::string ReplacingInvalidUtf8(std::string_view text);
