@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "PlainAmount.h"
+
 std::optional<QString> RateText(RateValue value) {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -50,19 +52,6 @@ std::optional<RateValue> ReadRateText(QStringView text) {
 }
 
 QString AmountText(MoneyAmount amount) {
-    // The magnitude as unsigned, so that the most negative amount has one too.
-    const std::uint64_t magnitude =
-        amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    std::string decimals = std::to_string(magnitude % 10000);
-    decimals.insert(0, 4 - decimals.size(), '0');
-    while (decimals.size() > 2 && decimals.back() == '0')
-        decimals.pop_back();
-    // Appended piecewise: GCC 12 at -O3 takes "-" + string for an overlapping copy (-Wrestrict).
-    std::string text;
-    if (amount < 0)
-        text += '-';
-    text += std::to_string(magnitude / 10000);
-    text += '.';
-    text += decimals;
+    const std::string text = PlainAmountText(amount);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
