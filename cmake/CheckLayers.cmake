@@ -1,5 +1,5 @@
 # Keeps the libraries layered: a target of a src/ folder links only targets of its own layer or
-# the layers below, never one above (app -> forms -> settings, quotes -> controls, help,
+# the layers below, never one above (app, cli -> forms -> settings, quotes -> controls, help,
 # helpengine, calc -> platform). Run at configure time; a link upwards stops the configure.
 set(_varnaby_layer_platform 0)
 set(_varnaby_layer_calc 1)
@@ -10,6 +10,7 @@ set(_varnaby_layer_settings 2)
 set(_varnaby_layer_quotes 2)
 set(_varnaby_layer_forms 3)
 set(_varnaby_layer_app 4)
+set(_varnaby_layer_cli 4)
 
 # The src/ folder of a target built here, and its layer; both empty for anything else.
 function(_varnaby_layer_of target out)
@@ -31,7 +32,7 @@ function(_varnaby_layer_of target out)
 endfunction()
 
 function(varnaby_check_layers)
-  foreach(folder platform calc controls help helpengine settings quotes forms app)
+  foreach(folder platform calc controls help helpengine settings quotes forms app cli)
     if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder})
       continue()
     endif()

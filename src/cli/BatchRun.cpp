@@ -1,0 +1,243 @@
+#include "BatchRun.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Ascii.h"
+#include "CsvField.h"
+#include "CsvReader.h"
+#include "EngagementText.h"
+#include "PlainAmount.h"
+#include "Report.h"
+#include "TextEncoding.h"
+
+namespace {
+
+enum Column : std::size_t { kFee, kType, kCommission, kArtisteVat, kAgentVat, kRoundTo, kColumns };
+constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+// Bytes that any reader takes as text: UTF-8 without NUL. Most rows are plain ASCII.
+const char* TextProblem(std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return c != 0 && static_cast<unsigned char>(c) < 0x80; }))
+        return nullptr;
+    if (bytes.find('\0') != std::string_view::npos)
+        return "holds a NUL byte";
+    if (!IsUtf8(bytes, false))
+        return "not UTF-8 text";
+    return nullptr;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = ascii::ToLower(c);
+    return lower;
+}
+
+void AppendLineNumber(std::string& text, std::uint64_t line) {
+    text += "line ";
+    text += std::to_string(line);
+    text += ": ";
+}
+
+// Where each column the batch reads stands in the header, or why the header won't do.
+struct Header {
+    std::array<std::size_t, kColumns> At;
+    std::size_t Width = 0;
+    std::string Problem;
+};
+
+Header ReadHeader(const CsvRecord& record) {
+    Header header;
+    header.At.fill(kAbsent);
+    header.Width = record.FieldCount();
+    auto refuse = [&](const std::string& problem) {
+        header.Problem = "line ";
+        header.Problem += std::to_string(record.Line);
+        header.Problem += " (the header row): ";
+        header.Problem += problem;
+        return header;
+    };
+    if (record.Fault != CsvFault::None)
+        return refuse(CsvFaultText(record.Fault));
+    if (const char* problem = TextProblem(record.AllText()))
+        return refuse(problem);
+    const auto& keys = AmountKeys();
+    for (std::size_t i = 0; i < record.FieldCount(); ++i) {
+        const std::string name = Lower(TrimSpaces(record.Field(i)));
+        if (name == kErrorColumn || std::find(keys.begin(), keys.end(), name) != keys.end()) {
+            std::string problem = "a column '";
+            problem += name;
+            problem += "', one of those varnaby-calc adds";
+            return refuse(problem);
+        }
+        const auto known = std::find_if(std::begin(kBatchColumns), std::end(kBatchColumns),
+                                        [&](const char* column) { return name == column; });
+        if (known == std::end(kBatchColumns))
+            continue;
+        const auto column = static_cast<std::size_t>(known - std::begin(kBatchColumns));
+        if (header.At[column] != kAbsent) {
+            std::string problem = "the column '";
+            problem += name;
+            problem += "' twice";
+            return refuse(problem);
+        }
+        header.At[column] = i;
+    }
+    for (const Column needed : {kFee, kType, kCommission}) {
+        if (header.At[needed] == kAbsent) {
+            std::string problem = "no column '";
+            problem += kBatchColumns[needed];
+            problem += '\'';
+            return refuse(problem);
+        }
+    }
+    return header;
+}
+
+class BatchWriter {
+public:
+    explicit BatchWriter(ByteSink& sink) : out_(sink) {}
+
+    void WriteHeader(const CsvRecord& record) {
+        std::string& text = out_.Text();
+        for (std::size_t i = 0; i < record.FieldCount(); ++i) {
+            AppendCsvField(text, record.Field(i), true);
+            text += ',';
+        }
+        for (const std::string& key : AmountKeys()) {
+            text += key;
+            text += ',';
+        }
+        text += kErrorColumn;
+        text += "\r\n";
+    }
+
+    // A row: its cells (`width` of them, empty where there are fewer), then the amounts where
+    // there are some, then the error.
+    void WriteRow(const std::vector<std::string_view>& cells, std::size_t width,
+                  const CalculationResults* results, std::string_view error) {
+        std::string& text = out_.Text();
+        for (std::size_t i = 0; i < width; ++i) {
+            if (i < cells.size()) {
+                // Numbers stay numbers; any other text that a spreadsheet would run stays text.
+                const std::string_view cell = cells[i];
+                AppendCsvField(text, cell, !IsPlainNumber(cell));
+            }
+            text += ',';
+        }
+        if (results) {
+            for (const auto& labelled : LabelledAmounts(*results)) {
+                AppendPlainAmount(text, labelled.second);
+                text += ',';
+            }
+        } else {
+            text.append(AmountKeys().size(), ',');
+        }
+        AppendCsvField(text, error, true);
+        text += "\r\n";
+        out_.MaybeFlush();
+    }
+
+    void Finish() { out_.Flush(); }
+
+private:
+    BufferedSink out_;
+};
+
+} // namespace
+
+BatchResult RunBatch(ByteSource& input, ByteSink& output, const BatchOptions& options) {
+    BatchResult result;
+    CsvReader reader(input);
+    CsvRecord record;
+    if (!reader.Next(record)) {
+        result.Unusable = "the input has no header row";
+        return result;
+    }
+    const Header header = ReadHeader(record);
+    if (!header.Problem.empty()) {
+        result.Unusable = header.Problem;
+        return result;
+    }
+    BatchWriter writer(output);
+    writer.WriteHeader(record);
+
+    std::vector<std::string_view> cells;
+    std::string error;
+    std::vector<std::string> cleaned;
+    CalculationInputs inputs;
+    CalculationResults results;
+    while (reader.Next(record)) {
+        ++result.Rows;
+        cells.clear();
+        error.clear();
+        const char* problem = nullptr;
+        if (record.Fault != CsvFault::None) {
+            problem = CsvFaultText(record.Fault);
+        } else if ((problem = TextProblem(record.AllText()))) {
+            // The row still goes out, as whole text with its faults marked.
+            cleaned.clear();
+            for (std::size_t i = 0; i < record.FieldCount(); ++i)
+                cleaned.push_back(ReplacingInvalidUtf8(record.Field(i)));
+            cells.assign(cleaned.begin(), cleaned.end());
+        } else {
+            for (std::size_t i = 0; i < record.FieldCount(); ++i)
+                cells.push_back(record.Field(i));
+        }
+
+        if (problem) {
+            AppendLineNumber(error, record.Line);
+            error += problem;
+        } else if (cells.size() != header.Width) {
+            AppendLineNumber(error, record.Line);
+            error += std::to_string(cells.size());
+            error += cells.size() == 1 ? " field" : " fields";
+            error += " where the header has ";
+            error += std::to_string(header.Width);
+        } else {
+            const auto cell = [&](Column column) {
+                return header.At[column] == kAbsent ? std::string_view() : cells[header.At[column]];
+            };
+            const auto optionalCell = [&](Column column) -> std::optional<std::string_view> {
+                const std::string_view text = cell(column);
+                if (text.empty())
+                    return std::nullopt;
+                return text;
+            };
+            const EngagementTexts texts{cell(kType),
+                                        cell(kFee),
+                                        cell(kCommission),
+                                        optionalCell(kArtisteVat),
+                                        optionalCell(kAgentVat),
+                                        optionalCell(kRoundTo)};
+            std::string message = ReadEngagement(texts, inputs);
+            if (message.empty())
+                message = CalculateEngagement(inputs, results);
+            if (!message.empty()) {
+                AppendLineNumber(error, record.Line);
+                error += message;
+            }
+        }
+        writer.WriteRow(cells, header.Width, error.empty() ? &results : nullptr, error);
+        if (!error.empty()) {
+            ++result.Failed;
+            if (options.Strict)
+                break;
+        }
+    }
+    writer.Finish();
+    return result;
+}

@@ -1,0 +1,33 @@
+// A whole file of engagements: CSV with a header row in, and out each row again with its seven
+// amounts and an error column, a row at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Streams.h"
+
+// The columns a batch reads, by name in its header row (in any case, in any order; other
+// columns are passed through). Rates are percentages; an absent or empty VAT rate means that
+// party is not VAT registered, an absent or empty step that the gross is not rounded up.
+inline constexpr const char* kBatchColumns[] = {
+    "fee", "type", "commission_rate", "artiste_vat_rate", "agent_vat_rate", "round_to",
+};
+// The column each output row ends with: empty, or "line N: " and what is wrong with the row.
+inline constexpr const char* kErrorColumn = "error";
+
+struct BatchOptions {
+    bool Strict = false; // stop at the first row that fails
+};
+
+struct BatchResult {
+    std::uint64_t Rows = 0;   // rows read, the header not counted
+    std::uint64_t Failed = 0; // of them, rows with an error
+    // Why the input can't be used at all (no header, a column missing), or empty.
+    std::string Unusable;
+};
+
+// Reads the batch from `input` and writes the result to `output` as CSV (UTF-8, CRLF line ends),
+// the header's cells first. Numbers are read with a point, whatever the locale. Raises
+// StreamError where reading or writing fails.
+BatchResult RunBatch(ByteSource& input, ByteSink& output, const BatchOptions& options);

@@ -1,0 +1,231 @@
+#include "CalcCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "BatchRun.h"
+#include "EngagementOutput.h"
+#include "EngagementText.h"
+
+#ifndef VARNABY_VERSION
+#define VARNABY_VERSION "1.0"
+#endif
+
+namespace {
+
+constexpr const char* kProgram = "varnaby-calc";
+
+const char* const kDescription =
+    "Works out an artiste's gross and nett fees, the agency's commission and the VAT on each,\n"
+    "with exactly the rules and figures of Varnaby's window.\n"
+    "\n"
+    "  varnaby-calc TYPE FEE --commission RATE [--artiste-vat RATE] [--agent-vat RATE]\n"
+    "               [--round-to STEP] [--format text|csv|tsv|json]\n"
+    "  varnaby-calc --batch FILE [--strict]\n"
+    "\n"
+    "TYPE is gross (FEE is the nett fee the artiste is to have; the gross is worked out) or\n"
+    "nett (FEE is the gross fee). Numbers are plain decimals with a point (1213.96), whatever\n"
+    "the locale; a negative fee is a credit note. A party given no VAT rate is not VAT\n"
+    "registered.\n";
+
+const char* const kFooter =
+    "Batch: FILE (or - for standard input) is CSV with a header row naming these columns, in\n"
+    "any order and any case; other columns are passed through:\n"
+    "  fee, type, commission_rate   needed in every row\n"
+    "  artiste_vat_rate, agent_vat_rate   empty or absent: not VAT registered\n"
+    "  round_to   a gross calculation's rounding step; empty or absent: none\n"
+    "Numbers in a batch are read with a point as the decimal separator whatever the locale.\n"
+    "The output is CSV: each row as read, then gross_fee, gross_fee_vat, total_fee,\n"
+    "commission, commission_vat, total_commission, nett_fee as exact plain decimals, and an\n"
+    "error column (\"line N: ...\") for a row that failed.\n"
+    "\n"
+    "Exit status: 0 done; 1 the engagement or some rows failed (--strict: stopped at the\n"
+    "first); 2 a usage error (options, arguments, an unusable batch header or file);\n"
+    "3 reading or writing failed.";
+
+void Say(ByteSink& sink, const std::string& message) {
+    std::string line = kProgram;
+    line += ": ";
+    line += message;
+    line += '\n';
+    sink.Write(line);
+}
+
+int UsageError(const CalcStreams& streams, const std::string& message) {
+    std::string text = message;
+    text += "\nRun 'varnaby-calc --help' for more information.";
+    Say(streams.Errors, text);
+    return kExitUsage;
+}
+
+// The batch file, opened for reading; none, with the reason said, where it can't be.
+std::optional<int> OpenBatchFile(const std::string& path, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        why = std::strerror(EISDIR);
+        return std::nullopt;
+    }
+    return fd;
+}
+
+int Batch(const std::string& path, bool strict, const CalcStreams& streams) {
+    std::optional<FdSource> file;
+    ByteSource* input = &streams.Input;
+    int fd = -1;
+    if (path != "-") {
+        std::string why;
+        const auto opened = OpenBatchFile(path, why);
+        if (!opened) {
+            std::string message = "cannot open ";
+            message += path;
+            message += ": ";
+            message += why;
+            return UsageError(streams, message);
+        }
+        fd = *opened;
+        input = &file.emplace(fd, path);
+    }
+    BatchResult result;
+    try {
+        result = RunBatch(*input, streams.Output, BatchOptions{strict});
+    } catch (const StreamError& error) {
+        if (fd >= 0)
+            ::close(fd);
+        Say(streams.Errors, error.what());
+        return kExitStream;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (!result.Unusable.empty())
+        return UsageError(streams, result.Unusable);
+    if (result.Failed == 0)
+        return kExitDone;
+    std::string summary = std::to_string(result.Failed);
+    summary += " of ";
+    summary += std::to_string(result.Rows);
+    summary += result.Rows == 1 ? " row" : " rows";
+    summary += strict ? " failed; stopped at the first" : " failed";
+    Say(streams.Errors, summary);
+    return kExitFailed;
+}
+
+} // namespace
+
+int RunCalcCommand(int argc, const char* const* argv, const CalcStreams& streams) {
+    CLI::App app{kDescription, kProgram};
+    app.footer(kFooter);
+    app.set_version_flag("--version", std::string(kProgram) + " " + VARNABY_VERSION);
+
+    std::string type, fee, commission, artisteVat, agentVat, roundTo, batch;
+    std::string format = "text";
+    bool strict = false;
+    app.get_formatter()->column_width(24);
+    CLI::Option* typeOption = app.add_option("TYPE", type, "gross or nett")->type_name("");
+    CLI::Option* feeOption =
+        app.add_option("FEE", fee, "the fee, as 1000 or 1213.96")->type_name("");
+    CLI::Option* commissionOption =
+        app.add_option("--commission", commission, "the agency's commission rate, in percent")
+            ->type_name("RATE");
+    CLI::Option* artisteOption =
+        app.add_option("--artiste-vat", artisteVat,
+                       "the artiste is VAT registered, at this rate in percent")
+            ->type_name("RATE");
+    CLI::Option* agentOption =
+        app.add_option("--agent-vat", agentVat,
+                       "the agent is VAT registered, at this rate in percent")
+            ->type_name("RATE");
+    CLI::Option* roundOption =
+        app.add_option("--round-to", roundTo,
+                       "gross only: raise the gross to a multiple of STEP whole units")
+            ->type_name("STEP");
+    CLI::Option* formatOption = app.add_option("--format", format,
+                                               "text (the window's report, the default), csv, tsv "
+                                               "or json")
+                                    ->type_name("FORMAT")
+                                    ->check(CLI::IsMember({"text", "csv", "tsv", "json"}));
+    CLI::Option* batchOption =
+        app.add_option("--batch", batch, "calculate each row of a CSV file (-: standard input)")
+            ->type_name("FILE");
+    CLI::Option* strictOption =
+        app.add_flag("--strict", strict, "with --batch: stop at the first row that fails");
+
+    const CLI::Option* const singleOptions[] = {typeOption,    feeOption,   commissionOption,
+                                                artisteOption, agentOption, roundOption,
+                                                formatOption};
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        streams.Output.Write(app.help());
+        return kExitDone;
+    } catch (const CLI::CallForVersion& version) {
+        std::string text = version.what();
+        text += '\n';
+        streams.Output.Write(text);
+        return kExitDone;
+    } catch (const CLI::ParseError& error) {
+        return UsageError(streams, error.what());
+    }
+
+    // Checked here rather than declared to the parser, whose help would list every pair.
+    const bool oneEngagement =
+        std::any_of(std::begin(singleOptions), std::end(singleOptions),
+                    [](const CLI::Option* option) { return option->count() > 0; });
+    if (batchOption->count() > 0) {
+        if (oneEngagement)
+            return UsageError(streams, "--batch takes no TYPE, FEE, rates, step or --format");
+        return Batch(batch, strict, streams);
+    }
+    if (strictOption->count() > 0)
+        return UsageError(streams, "--strict goes with --batch only");
+
+    if (typeOption->count() == 0 || feeOption->count() == 0)
+        return UsageError(streams, "give TYPE and FEE (or --batch FILE)");
+    if (commissionOption->count() == 0)
+        return UsageError(streams, "give the commission rate: --commission RATE");
+    const auto given = [](const CLI::Option* option,
+                          const std::string& text) -> std::optional<std::string_view> {
+        if (option->count() == 0)
+            return std::nullopt;
+        return text;
+    };
+    const EngagementTexts texts{type,
+                                fee,
+                                commission,
+                                given(artisteOption, artisteVat),
+                                given(agentOption, agentVat),
+                                given(roundOption, roundTo)};
+    CalculationInputs inputs;
+    if (std::string message = ReadEngagement(texts, inputs); !message.empty())
+        return UsageError(streams, message);
+    CalculationResults results;
+    if (std::string message = CalculateEngagement(inputs, results); !message.empty()) {
+        streams.Errors.Write(message + '\n');
+        return kExitFailed;
+    }
+    const OutputFormat chosen = format == "csv"    ? OutputFormat::Csv
+                                : format == "tsv"  ? OutputFormat::Tsv
+                                : format == "json" ? OutputFormat::Json
+                                                   : OutputFormat::Text;
+    try {
+        streams.Output.Write(FormatEngagement(inputs, results, chosen));
+    } catch (const StreamError& error) {
+        Say(streams.Errors, error.what());
+        return kExitStream;
+    }
+    return kExitDone;
+}

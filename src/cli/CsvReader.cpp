@@ -1,0 +1,213 @@
+#include "CsvReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(kMaxRecordBytes + 2 * kChunk) {
+    if (Have(3) && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0)
+        begin_ = pos_ = 3;
+}
+
+bool CsvReader::Have(std::size_t count) {
+    if (end_ - pos_ >= count)
+        return true;
+    if (pos_ - begin_ > kMaxRecordBytes) {
+        tooLong_ = true;
+        return false;
+    }
+    // The record's bytes are kept from its start: a fault goes back to its first line.
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        pos_ -= begin_;
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    while (!atEnd_ && end_ - pos_ < count) {
+        const std::size_t got = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+        if (got == 0)
+            atEnd_ = true;
+        end_ += got;
+    }
+    return end_ - pos_ >= count;
+}
+
+void CsvReader::SkipLineBreak() {
+    const bool cr = buffer_[pos_] == '\r';
+    ++pos_;
+    ++line_;
+    if (cr && Have() && buffer_[pos_] == '\n')
+        ++pos_;
+}
+
+void CsvReader::EndField(CsvRecord& record) {
+    record.ends_.push_back(static_cast<std::uint32_t>(record.text_.size()));
+}
+
+void CsvReader::ResumeAfterFirstLine(CsvRecord& record) {
+    record.text_.clear();
+    record.ends_.clear();
+    line_ = record.Line;
+    tooLong_ = false;
+    // What is held of the first line beyond the limit is dropped as it is read, so that memory
+    // stays bounded however long the line.
+    const char* const data = buffer_.data();
+    std::size_t length = 0;
+    for (;;) {
+        const char* const found = std::find_if(data + begin_, data + end_, IsLineBreak);
+        length += static_cast<std::size_t>(found - (data + begin_));
+        begin_ = pos_ = static_cast<std::size_t>(found - data);
+        if (found != data + end_) {
+            SkipLineBreak();
+            begin_ = pos_;
+            break;
+        }
+        if (!Have())
+            break;
+    }
+    if (length > kMaxRecordBytes)
+        record.Fault = CsvFault::TooLong;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+    record.text_.clear();
+    record.ends_.clear();
+    record.Fault = CsvFault::None;
+    tooLong_ = false;
+
+    // Blank lines hold no record.
+    for (;;) {
+        begin_ = pos_;
+        if (!Have())
+            return false;
+        if (!IsLineBreak(buffer_[pos_]))
+            break;
+        SkipLineBreak();
+    }
+    begin_ = pos_;
+    record.Line = line_;
+
+    const char* const data = buffer_.data();
+    const auto fail = [&](CsvFault fault) {
+        record.Fault = fault;
+        ResumeAfterFirstLine(record);
+        return true;
+    };
+    // The record's end: at a line break or the end of the input.
+    const auto finish = [&] {
+        EndField(record);
+        if (pos_ - begin_ > kMaxRecordBytes)
+            return fail(CsvFault::TooLong);
+        if (pos_ < end_)
+            SkipLineBreak();
+        return true;
+    };
+    for (;;) {
+        // At a field's start.
+        if (!Have())
+            return tooLong_ ? fail(CsvFault::TooLong) : finish();
+        if (data[pos_] != '"') {
+            for (;;) {
+                const std::size_t from = pos_;
+                while (pos_ < end_) {
+                    const char c = data[pos_];
+                    if (c == ',' || c == '"' || IsLineBreak(c))
+                        break;
+                    ++pos_;
+                }
+                record.text_.append(data + from, pos_ - from);
+                if (pos_ < end_ || !Have())
+                    break;
+            }
+            if (tooLong_)
+                return fail(CsvFault::TooLong);
+            if (pos_ == end_ || IsLineBreak(data[pos_]))
+                return finish();
+            if (data[pos_] == '"')
+                return fail(CsvFault::MisplacedQuote);
+            EndField(record);
+            ++pos_; // the comma
+            continue;
+        }
+
+        // A field in quotes, up to its closing quote; a doubled quote is one of its own.
+        ++pos_;
+        for (;;) {
+            const std::size_t from = pos_;
+            bool crAtEnd = false;
+            while (pos_ < end_) {
+                const char c = data[pos_];
+                if (c == '"')
+                    break;
+                // Line breaks inside count as lines: CR LF as one.
+                if (c == '\n') {
+                    ++line_;
+                } else if (c == '\r') {
+                    if (pos_ + 1 == end_) {
+                        crAtEnd = true;
+                        break;
+                    }
+                    if (data[pos_ + 1] != '\n')
+                        ++line_;
+                }
+                ++pos_;
+            }
+            record.text_.append(data + from, pos_ - from);
+            if (crAtEnd) {
+                // What follows the CR decides whether it is a line of its own.
+                if (!Have(2)) {
+                    if (tooLong_)
+                        return fail(CsvFault::TooLong);
+                    if (pos_ == end_ - 1) {
+                        ++line_;
+                        record.text_ += '\r';
+                        ++pos_;
+                    }
+                }
+                continue;
+            }
+            if (pos_ == end_) {
+                if (Have())
+                    continue;
+                return fail(tooLong_ ? CsvFault::TooLong : CsvFault::UnclosedQuote);
+            }
+            ++pos_; // the quote
+            if (!Have())
+                return tooLong_ ? fail(CsvFault::TooLong) : finish();
+            if (data[pos_] != '"')
+                break;
+            record.text_ += '"';
+            ++pos_;
+        }
+        const char c = data[pos_];
+        if (IsLineBreak(c))
+            return finish();
+        if (c != ',')
+            return fail(CsvFault::MisplacedQuote);
+        EndField(record);
+        ++pos_;
+    }
+}
+
+const char* CsvFaultText(CsvFault fault) {
+    switch (fault) {
+    case CsvFault::MisplacedQuote:
+        return "not CSV: a quote where none may stand";
+    case CsvFault::UnclosedQuote:
+        return "not CSV: a quote that is never closed";
+    case CsvFault::TooLong:
+        return "longer than 1 MiB";
+    case CsvFault::None:
+        break;
+    }
+    return "";
+}

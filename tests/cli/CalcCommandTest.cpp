@@ -1,0 +1,270 @@
+// varnaby-calc's arguments as a table: each option, missing values, conflicts, unknown options,
+// unreadable numbers and broken rules, with what goes to each stream and the exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "CalcCommand.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome RunCalc(std::vector<std::string> args, const std::string& input = {}) {
+    args.insert(args.begin(), "varnaby-calc");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+    StringSource source(input);
+    StringSink out, err;
+    const int status =
+        RunCalcCommand(static_cast<int>(argv.size()), argv.data(), {source, out, err});
+    return {status, out.text, err.text};
+}
+
+struct ArgCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err; // exactly, or where it starts with "~", a part of it
+};
+
+void PrintTo(const ArgCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcArgumentsTest : public testing::TestWithParam<ArgCase> {};
+
+TEST_P(CalcArgumentsTest, GivesTheOutputAndStatus) {
+    const ArgCase& c = GetParam();
+    const Outcome outcome = RunCalc(c.args);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    if (!c.err.empty() && c.err.front() == '~') {
+        EXPECT_NE(outcome.err.find(c.err.substr(1)), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find("Run 'varnaby-calc --help'"), std::string::npos);
+    } else {
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+// The window's report of Gross 1000 at 15 % with the agent registered at 17.5 %, in the
+// British locale the tests run in.
+const std::string kReport1000 = "Gross Fee: £1,213.96\nGross Fee VAT: £0.00\nTotal Fee: £1,213.96\n"
+                                "Commission: £182.09\nCommission VAT: £31.87\n"
+                                "Total Commission: £213.96\nNett Fee: £1,000.00\n";
+const std::string kKeys =
+    "gross_fee,gross_fee_vat,total_fee,commission,commission_vat,total_commission,nett_fee";
+const std::vector<std::string> kFirstRun = {"--commission", "15", "--agent-vat", "17.5"};
+
+std::vector<std::string> Args(std::vector<std::string> head,
+                              const std::vector<std::string>& tail = kFirstRun) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+const std::string kUnreadable = " is not a number (digits with a point, as 1234.56).";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalcArgumentsTest,
+    testing::Values(
+        ArgCase{"Gross", Args({"gross", "1000"}), 0, kReport1000, ""},
+        ArgCase{"TypeInAnyCase", Args({"GROSS", "1000.00"}), 0, kReport1000, ""},
+        ArgCase{"OptionsFirst",
+                Args({}, {"--agent-vat=17.5", "--commission", "15", "gross", "1000"}), 0,
+                kReport1000, ""},
+        ArgCase{
+            "NettBothRegistered",
+            {"nett", "1213.96", "--commission", "15", "--artiste-vat", "20", "--agent-vat", "20"},
+            0,
+            "VAT has been ignored as Agent and Artiste are both VAT registered.\n \n"
+            "Gross Fee: £1,213.96\nGross Fee VAT: £0.00\nTotal Fee: £1,213.96\n"
+            "Commission: £182.09\nCommission VAT: £0.00\nTotal Commission: £182.09\n"
+            "Nett Fee: £1,031.87\n",
+            ""},
+        ArgCase{"RoundedTo25", Args({"gross", "1000", "--round-to", "25"}), 0,
+                "Gross Fee: £1,225.00\nGross Fee VAT: £0.00\nTotal Fee: £1,225.00\n"
+                "Commission: £183.75\nCommission VAT: £32.16\nTotal Commission: £215.91\n"
+                "Nett Fee: £1,009.09\n",
+                ""},
+        ArgCase{"NotRegistered",
+                {"gross", "1000", "--commission", "15"},
+                0,
+                "Gross Fee: £1,176.47\nGross Fee VAT: £0.00\nTotal Fee: £1,176.47\n"
+                "Commission: £176.47\nCommission VAT: £0.00\nTotal Commission: £176.47\n"
+                "Nett Fee: £1,000.00\n",
+                ""},
+        ArgCase{"CreditNote", Args({"gross", "-1000", "--format", "csv"}), 0,
+                kKeys + "\r\n-1213.96,0.00,-1213.96,-182.09,-31.87,-213.96,-1000.00\r\n", ""},
+        ArgCase{"Csv", Args({"gross", "1000", "--format", "csv"}), 0,
+                kKeys + "\r\n1213.96,0.00,1213.96,182.09,31.87,213.96,1000.00\r\n", ""},
+        ArgCase{"TsvWithFourDecimals",
+                {"nett", "1213.96", "--commission", "15", "--agent-vat", "17.5", "--format=tsv"},
+                0,
+                "gross_fee\tgross_fee_vat\ttotal_fee\tcommission\tcommission_vat\t"
+                "total_commission\tnett_fee\n"
+                "1213.96\t0.00\t1213.96\t182.094\t31.8664\t213.9604\t999.9996\n",
+                ""},
+        ArgCase{"Json", Args({"gross", "1000", "--format", "json"}), 0,
+                "{\n  \"gross_fee\": \"1213.96\",\n  \"gross_fee_vat\": \"0.00\",\n"
+                "  \"total_fee\": \"1213.96\",\n  \"commission\": \"182.09\",\n"
+                "  \"commission_vat\": \"31.87\",\n  \"total_commission\": \"213.96\",\n"
+                "  \"nett_fee\": \"1000.00\"\n}\n",
+                ""},
+        ArgCase{"Version", {"--version"}, 0, "varnaby-calc 1.0\n", ""},
+
+        // The window's messages, alone on standard error.
+        ArgCase{"ZeroFee", Args({"gross", "0"}), 1, "", "You must enter a Fee to calculate.\n"},
+        ArgCase{"CommissionOver100",
+                {"gross", "1000", "--commission", "100.5"},
+                1,
+                "",
+                "The Agency Commission Rate must be from 0 to 100 %.\n"},
+        ArgCase{"CommissionNegative",
+                {"nett", "1000", "--commission=-1"},
+                1,
+                "",
+                "The Agency Commission Rate must be from 0 to 100 %.\n"},
+        ArgCase{"ArtisteVatOver100", Args({"gross", "1000", "--artiste-vat", "250"}), 1, "",
+                "The Artiste Vat Rate must be from 0 to 100 %.\n"},
+        ArgCase{"AgentVatOver100",
+                {"gross", "1000", "--commission", "15", "--agent-vat", "101"},
+                1,
+                "",
+                "The Agent Vat Rate must be from 0 to 100 %.\n"},
+        ArgCase{"CommissionLeavesNothing",
+                {"gross", "1000", "--commission", "100"},
+                1,
+                "",
+                "Floating point division by zero\n"},
+        ArgCase{"CommissionAndItsVatLeaveNothing",
+                {"gross", "1000", "--commission", "90", "--agent-vat", "20"},
+                1,
+                "",
+                "Floating point division by zero\n"},
+
+        // Usage: status 2, and a pointer to the help.
+        ArgCase{"Nothing", {}, 2, "", "~give TYPE and FEE"},
+        ArgCase{"NoFee", {"gross", "--commission", "15"}, 2, "", "~give TYPE and FEE"},
+        ArgCase{"NoCommission", {"gross", "1000"}, 2, "", "~--commission RATE"},
+        ArgCase{
+            "CommissionWithoutItsValue", {"gross", "1000", "--commission"}, 2, "", "~--commission"},
+        ArgCase{"FormatWithoutItsValue", Args({"gross", "1000", "--format"}), 2, "", "~--format"},
+        ArgCase{"UnknownFormat", Args({"gross", "1000", "--format", "xml"}), 2, "", "~xml"},
+        ArgCase{"UnknownOption", Args({"gross", "1000", "--comission", "5"}), 2, "",
+                "~--comission"},
+        ArgCase{"ShortUnknownOption", Args({"gross", "1000", "-x"}), 2, "", "~-x"},
+        ArgCase{"OptionTwice", Args({"gross", "1000", "--commission", "5"}), 2, "",
+                "~--commission"},
+        ArgCase{"TwoTypes", Args({"gross", "nett", "1000"}), 2, "", "~1000"},
+        ArgCase{"UnknownType", Args({"net", "1000"}), 2, "",
+                "~The calculation type 'net' is neither gross nor nett."},
+        ArgCase{"StepOnNett", Args({"nett", "1000", "--round-to", "5"}), 2, "",
+                "~Only a gross calculation rounds up"},
+        ArgCase{"BatchWithAnEngagement", Args({"gross", "1000", "--batch", "-"}), 2, "",
+                "~--batch takes no TYPE"},
+        ArgCase{
+            "BatchWithAFormat", {"--batch", "-", "--format", "json"}, 2, "", "~--batch takes no"},
+        ArgCase{"StrictWithoutBatch", Args({"gross", "1000", "--strict"}), 2, "",
+                "~--strict goes with --batch"},
+        ArgCase{"BatchWithoutItsFile", {"--batch"}, 2, "", "~--batch"},
+        ArgCase{"BatchFileMissing",
+                {"--batch", "/nonexistent/engagements.csv"},
+                2,
+                "",
+                "~cannot open /nonexistent/engagements.csv: No such file or directory"},
+        ArgCase{"BatchFileAFolder", {"--batch", "/"}, 2, "", "~cannot open /: Is a directory"},
+        ArgCase{"FeeWithAComma", Args({"gross", "1,000"}), 2, "", "~The Fee '1,000'" + kUnreadable},
+        ArgCase{"FeeInWords", Args({"gross", "ten"}), 2, "", "~The Fee 'ten'" + kUnreadable},
+        ArgCase{"FeeEmpty", Args({"gross", ""}), 1, "", "You must enter a Fee to calculate.\n"},
+        ArgCase{"FeeWithCurrency", Args({"gross", "£1000"}), 2, "",
+                "~The Fee '£1000'" + kUnreadable},
+        ArgCase{"CommissionWithPercent",
+                {"gross", "1000", "--commission", "15%"},
+                2,
+                "",
+                "~The Agency Commission Rate '15%'" + kUnreadable},
+        ArgCase{"ArtisteVatEmpty", Args({"gross", "1000", "--artiste-vat", ""}), 2, "",
+                "~The Artiste Vat Rate is missing."},
+        ArgCase{"AgentVatNaN",
+                {"gross", "1000", "--commission", "15", "--agent-vat", "nan"},
+                2,
+                "",
+                "~The Agent Vat Rate 'nan'" + kUnreadable},
+        ArgCase{"StepNegative", Args({"gross", "1000", "--round-to=-5"}), 2, "",
+                "~The rounding step '-5' is not a whole number"},
+        ArgCase{"StepHex", Args({"gross", "1000", "--round-to", "0x19"}), 2, "",
+                "~The rounding step '0x19' is not a whole number"}));
+
+TEST(CalcCommandTest, HelpNamesTheBatchColumnsAndTheDecimalPoint) {
+    const Outcome outcome = RunCalc({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    for (const char* text : {"fee, type, commission_rate", "artiste_vat_rate, agent_vat_rate",
+                             "round_to", "point as the decimal separator whatever the locale",
+                             "--commission RATE", "--batch FILE", "--strict", "Exit status"})
+        EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
+}
+
+TEST(CalcCommandTest, ReadsABatchFromAFileOrStandardInput) {
+    const std::string batch = "fee,type,commission_rate,agent_vat_rate\n1000,gross,15,17.5\n"
+                              "0,gross,15,17.5\n";
+    const std::string written =
+        "fee,type,commission_rate,agent_vat_rate," + kKeys + ",error\r\n" +
+        "1000,gross,15,17.5,1213.96,0.00,1213.96,182.09,31.87,213.96,1000.00,\r\n" +
+        "0,gross,15,17.5,,,,,,,,line 3: You must enter a Fee to calculate.\r\n";
+    const Outcome piped = RunCalc({"--batch", "-"}, batch);
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.out, written);
+    EXPECT_EQ(piped.err, "varnaby-calc: 1 of 2 rows failed\n");
+
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("varnaby-calc-test-" + std::to_string(::getpid()) + ".csv");
+    std::ofstream(path, std::ios::binary) << batch.substr(0, batch.rfind("0,gross"));
+    const Outcome fromFile = RunCalc({"--batch", path.string()});
+    std::filesystem::remove(path);
+    EXPECT_EQ(fromFile.status, 0);
+    EXPECT_EQ(fromFile.out, written.substr(0, written.rfind("0,gross")));
+    EXPECT_EQ(fromFile.err, "");
+
+    const Outcome strict = RunCalc({"--batch", "-", "--strict"}, "\n" + batch + batch);
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_EQ(strict.err, "varnaby-calc: 1 of 2 rows failed; stopped at the first\n");
+}
+
+TEST(CalcCommandTest, RefusesAnUnusableBatchAsAUsageError) {
+    const Outcome outcome = RunCalc({"--batch", "-"}, "fee,type\n1000,gross\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("line 1 (the header row): no column 'commission_rate'"),
+              std::string::npos);
+}
+
+TEST(CalcCommandTest, ReportsAFailedWriteWithItsOwnStatus) {
+    class Full : public ByteSink {
+    public:
+        using ByteSink::Write;
+        void Write(const char*, std::size_t) override {
+            throw StreamError("cannot write standard output: No space left on device");
+        }
+    } full;
+    StringSource none("");
+    StringSource batch("fee,type,commission_rate\n1000,gross,15\n");
+    StringSink err;
+    const char* oneArgs[] = {"varnaby-calc", "gross", "1000", "--commission", "15"};
+    EXPECT_EQ(RunCalcCommand(5, oneArgs, {none, full, err}), kExitStream);
+    const char* batchArgs[] = {"varnaby-calc", "--batch", "-"};
+    EXPECT_EQ(RunCalcCommand(3, batchArgs, {batch, full, err}), kExitStream);
+    EXPECT_EQ(err.text, "varnaby-calc: cannot write standard output: No space left on device\n"
+                        "varnaby-calc: cannot write standard output: No space left on device\n");
+}
+
+} // namespace
