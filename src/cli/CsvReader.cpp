@@ -53,35 +53,30 @@ void CsvReader::EndField(CsvRecord& record) {
     record.ends_.push_back(static_cast<std::uint32_t>(record.text_.size()));
 }
 
-void CsvReader::ResumeAfterFirstLine(CsvRecord& record) {
-    record.text_.clear();
-    record.ends_.clear();
-    line_ = record.Line;
+void CsvReader::SkipFaultyLine() {
+    skipLine_ = false;
     tooLong_ = false;
-    // What is held of the first line beyond the limit is dropped as it is read, so that memory
-    // stays bounded however long the line.
+    // However long the line, what is held of it is dropped as it is read.
     const char* const data = buffer_.data();
-    std::size_t length = 0;
     for (;;) {
         const char* const found = std::find_if(data + begin_, data + end_, IsLineBreak);
-        length += static_cast<std::size_t>(found - (data + begin_));
         begin_ = pos_ = static_cast<std::size_t>(found - data);
         if (found != data + end_) {
             SkipLineBreak();
             begin_ = pos_;
-            break;
+            return;
         }
         if (!Have())
-            break;
+            return;
     }
-    if (length > kMaxRecordBytes)
-        record.Fault = CsvFault::TooLong;
 }
 
 bool CsvReader::Next(CsvRecord& record) {
     record.text_.clear();
     record.ends_.clear();
     record.Fault = CsvFault::None;
+    if (skipLine_)
+        SkipFaultyLine();
     tooLong_ = false;
 
     // Blank lines hold no record.
@@ -97,9 +92,15 @@ bool CsvReader::Next(CsvRecord& record) {
     record.Line = line_;
 
     const char* const data = buffer_.data();
+    // A broken record is its first line alone; the next record starts on the line after, which
+    // is looked for only when it is asked for.
     const auto fail = [&](CsvFault fault) {
         record.Fault = fault;
-        ResumeAfterFirstLine(record);
+        record.text_.clear();
+        record.ends_.clear();
+        pos_ = begin_;
+        line_ = record.Line;
+        skipLine_ = true;
         return true;
     };
     // The record's end: at a line break or the end of the input.

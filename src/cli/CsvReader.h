@@ -57,8 +57,8 @@ private:
     // Past the line break at pos_ (CR, LF or CR LF).
     void SkipLineBreak();
     void EndField(CsvRecord& record);
-    // After a fault: on to the line after the one the record starts on.
-    void ResumeAfterFirstLine(CsvRecord& record);
+    // After a fault: on to the line after the one the faulty record starts on.
+    void SkipFaultyLine();
 
     ByteSource& source_;
     std::vector<char> buffer_;
@@ -67,6 +67,7 @@ private:
     std::size_t end_ = 0;
     bool atEnd_ = false;
     bool tooLong_ = false;
+    bool skipLine_ = false;
     std::uint64_t line_ = 1;
 };
 
