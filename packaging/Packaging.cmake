@@ -2,11 +2,11 @@
 # build, for the optimised code).
 set(VARNABY_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/varnaby)
 
-# The manual page and the changelog are installed compressed, without a time stamp, as Debian
+# The manual pages and the changelog are installed compressed, without a time stamp, as Debian
 # wants them.
 find_program(GZIP gzip REQUIRED)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
-foreach(file varnaby.1 changelog)
+foreach(file varnaby.1 varnaby-calc.1 changelog)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/packaging/${file}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
@@ -15,8 +15,14 @@ foreach(file varnaby.1 changelog)
     VERBATIM)
 endforeach()
 add_custom_target(varnaby_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/varnaby.1.gz
+                                           ${CMAKE_BINARY_DIR}/packaging/varnaby-calc.1.gz
                                            ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/varnaby.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/varnaby.1.gz
+              ${CMAKE_BINARY_DIR}/packaging/varnaby-calc.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# varnaby-calc's completion, where bash-completion looks for it by the command's name.
+install(FILES ${packaging_dir}/varnaby-calc.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME varnaby-calc)
 install(FILES ${packaging_dir}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${VARNABY_DOC_DIR})
 
@@ -29,7 +35,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fee calculator for entertainment agents")
 set(CPACK_PACKAGE_DESCRIPTION
     "Varnaby works out an artiste's gross and nett fees, the agency's commission
 and the VAT on each for one engagement, in exact money arithmetic, and lists
-the amounts formatted for the user's locale, ready to copy.")
+the amounts formatted for the user's locale, ready to copy. The command
+varnaby-calc does the same from the shell, for one engagement or a whole CSV
+file of them.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
