@@ -21,8 +21,10 @@ constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
 // Bytes that any reader takes as text: UTF-8 without NUL. Most rows are plain ASCII.
 const char* TextProblem(std::string_view bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char c) { return c != 0 && static_cast<unsigned char>(c) < 0x80; }))
+    unsigned char outside = 0; // 0x80 set by a byte beyond ASCII, and by a NUL
+    for (const char c : bytes)
+        outside |= static_cast<unsigned char>(static_cast<unsigned char>(c) | (c == 0 ? 0x80 : 0));
+    if ((outside & 0x80) == 0)
         return nullptr;
     if (bytes.find('\0') != std::string_view::npos)
         return "holds a NUL byte";

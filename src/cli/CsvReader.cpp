@@ -13,8 +13,10 @@ bool IsLineBreak(char c) {
 
 } // namespace
 
-CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(kMaxRecordBytes + 2 * kChunk) {
-    if (Have(3) && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0)
+CsvReader::CsvReader(ByteSource& source)
+    : source_(source), buffer_(new char[kMaxRecordBytes + 2 * kChunk]),
+      capacity_(kMaxRecordBytes + 2 * kChunk) {
+    if (Have(3) && std::memcmp(buffer_.get(), "\xEF\xBB\xBF", 3) == 0)
         begin_ = pos_ = 3;
 }
 
@@ -27,13 +29,13 @@ bool CsvReader::Have(std::size_t count) {
     }
     // The record's bytes are kept from its start: a fault goes back to its first line.
     if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         pos_ -= begin_;
         end_ -= begin_;
         begin_ = 0;
     }
     while (!atEnd_ && end_ - pos_ < count) {
-        const std::size_t got = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+        const std::size_t got = source_.Read(buffer_.get() + end_, capacity_ - end_);
         if (got == 0)
             atEnd_ = true;
         end_ += got;
@@ -57,7 +59,7 @@ void CsvReader::SkipFaultyLine() {
     skipLine_ = false;
     tooLong_ = false;
     // However long the line, what is held of it is dropped as it is read.
-    const char* const data = buffer_.data();
+    const char* const data = buffer_.get();
     for (;;) {
         const char* const found = std::find_if(data + begin_, data + end_, IsLineBreak);
         begin_ = pos_ = static_cast<std::size_t>(found - data);
@@ -91,7 +93,7 @@ bool CsvReader::Next(CsvRecord& record) {
     begin_ = pos_;
     record.Line = line_;
 
-    const char* const data = buffer_.data();
+    const char* const data = buffer_.get();
     // A broken record is its first line alone; the next record starts on the line after, which
     // is looked for only when it is asked for.
     const auto fail = [&](CsvFault fault) {

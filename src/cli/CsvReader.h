@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,9 @@ private:
     void SkipFaultyLine();
 
     ByteSource& source_;
-    std::vector<char> buffer_;
+    // Never grown, so that pointers into it hold; left uninitialised, as bytes are read in.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
     std::size_t begin_ = 0; // where the current record starts
     std::size_t pos_ = 0;
     std::size_t end_ = 0;

@@ -12,7 +12,7 @@
 namespace {
 
 bool AllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), ascii::IsDigit<char>);
+    return std::all_of(text.begin(), text.end(), [](char c) { return ascii::IsDigit(c); });
 }
 
 struct NumberParts {

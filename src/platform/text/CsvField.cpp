@@ -1,5 +1,7 @@
 #include "CsvField.h"
 
+#include <algorithm>
+
 bool RunsAsFormula(std::string_view text) {
     if (text.empty())
         return false;
@@ -18,7 +20,10 @@ bool RunsAsFormula(std::string_view text) {
 
 void AppendCsvField(std::string& record, std::string_view value, bool keepAsText) {
     const bool apostrophe = keepAsText && RunsAsFormula(value);
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const bool plain = std::none_of(value.begin(), value.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
         if (apostrophe)
             record += '\'';
         record += value;
