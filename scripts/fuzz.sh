@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
-ALL=(fuzz_chm_directory fuzz_chm_archive fuzz_sitemap fuzz_inifile fuzz_numedit)
+ALL=(fuzz_chm_directory fuzz_chm_archive fuzz_sitemap fuzz_inifile fuzz_numedit fuzz_batch)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${ALL[@]}")
 
@@ -17,6 +17,7 @@ declare -A SEEDS=(
   [fuzz_chm_directory]=fuzz/corpus/chm [fuzz_chm_archive]=fuzz/corpus/chm
   [fuzz_sitemap]="fuzz/corpus/sitemap resources/help"
   [fuzz_inifile]=fuzz/corpus/inifile [fuzz_numedit]=fuzz/corpus/numedit
+  [fuzz_batch]=fuzz/corpus/batch
 )
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVARNABY_FUZZ=ON -DVARNABY_TESTS=OFF \
