@@ -23,6 +23,7 @@
 #include "PlainAmount.h"
 #include "Report.h"
 #include "RoundUpStep.h"
+#include "ShownMainForm.h"
 #include "TestSupport.h"
 #include "ui_MainForm.h"
 
@@ -101,31 +102,10 @@ Figures FromCommandLine(const Engagement& e) {
     return figures;
 }
 
-class SameFiguresTest : public testing::Test {
+class SameFiguresTest : public ShownMainForm {
 protected:
-    void SetUp() override {
-        classic::Application().SetOnHelp({});
-        form = std::make_unique<TMainForm>();
-        form->SetStartupWait(0);
-        classic::Application().MainForm = form.get();
-        ASSERT_TRUE(ShowActive(*form));
-    }
-
-    void TearDown() override {
-        form.reset();
-        classic::Application().MainForm = nullptr;
-    }
-
-    Ui::TMainForm& ui() { return form->Controls(); }
-
     void TypeInto(QWidget* field, const std::string& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        ASSERT_TRUE(field->hasFocus());
-        if (auto* edit = qobject_cast<QLineEdit*>(field))
-            edit->selectAll();
-        if (auto* combo = qobject_cast<QComboBox*>(field))
-            combo->lineEdit()->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
+        ShownMainForm::TypeInto(field, QString::fromStdString(text));
     }
 
     void SetChecked(QCheckBox* box, bool checked) {
@@ -183,9 +163,6 @@ protected:
         EXPECT_EQ(figures.report, GetReportLines(inputs, results));
         return figures;
     }
-
-    ProgramFolder program;
-    std::unique_ptr<TMainForm> form;
 };
 
 const Engagement kEngagements[] = {

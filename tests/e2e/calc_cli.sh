@@ -22,17 +22,8 @@ export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config
 printf '[Main]\r\nCalculationType=0\r\n[Rounding]\r\nRoundUpCheckBoxChecked=1\r\nRoundUpItemIndex=2\r\n[Rates]\r\nCommission=12.5\r\nArtisteVatCheckBoxChecked=1\r\nArtisteVat=20\r\nAgentVatCheckBoxChecked=1\r\nAgentVat=20\r\n' \
     >"$WORK/app/Varnaby.Ini"
 
-(cd "$WORK" && exec env LANG=en_GB.UTF-8 LC_ALL= LC_MONETARY= "$WORK/app/varnaby") \
-    >"$WORK/program.log" 2>&1 &
-PROGRAM_PID=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnaby$' | head -n1) ||
-    fail "no main window"
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool windowfocus --sync "$main"
-sleep 0.3
+xsession_run_main "$WORK/program.log" || fail "no main window"
+main=$MAIN
 
 # compare FEE ARGS...: types FEE into the fee field, calculates and copies; the clipboard must
 # hold varnaby-calc's text for FEE and ARGS, its line ends CR LF and no break after the last.
@@ -70,12 +61,5 @@ sleep 0.2
 compare -99.99 --commission 12.5 --agent-vat 20 --round-to 25
 grep -q "VAT has been ignored" "$WORK/clipboard" && fail "the artiste's VAT box is still on"
 
-xdotool key Escape
-for _ in $(seq 100); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$PROGRAM_PID" 2>/dev/null && fail "Esc did not end the program"
-wait "$PROGRAM_PID" || fail "the program ended with status $?"
-PROGRAM_PID=
+xsession_escape_quits || fail "closing the main window"
 echo "PASS"

@@ -70,16 +70,5 @@ ls -l "/proc/$PROGRAM_PID/fd" | grep -qF -- "-> $folder/Varnaby.chm" ||
     fail "the help file was not opened from $folder"
 xdotool windowfocus --sync "$main"
 sleep 0.3
-xdotool key Escape
-for _ in $(seq 100); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$PROGRAM_PID" 2>/dev/null; then
-    fail "Esc did not end the program"
-fi
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+xsession_escape_quits || fail "closing the main window"
 echo "PASS"

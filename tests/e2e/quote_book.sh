@@ -24,17 +24,8 @@ export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config
 
 # start N: the program with its main window focused and the splash gone.
 start() {
-    (cd "$WORK" && exec env LANG=en_GB.UTF-8 LC_ALL= LC_MONETARY= "$WORK/app/varnaby") \
-        >"$WORK/program$1.log" 2>&1 &
-    PROGRAM_PID=$!
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnaby$' | head -n1) ||
-        fail "no main window"
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    xdotool windowfocus --sync "$main"
-    sleep 0.3
+    xsession_run_main "$WORK/program$1.log" || fail "no main window"
+    main=$MAIN
 }
 
 # Without a window manager a window that closes leaves the focus nowhere; give it back.
@@ -46,14 +37,7 @@ refocus() {
 
 quit() {
     refocus "$main"
-    xdotool key Escape
-    for _ in $(seq 100); do
-        kill -0 "$PROGRAM_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$PROGRAM_PID" 2>/dev/null && fail "Esc did not end the program"
-    wait "$PROGRAM_PID" || fail "the program ended with status $?"
-    PROGRAM_PID=
+    xsession_escape_quits || fail "closing the main window"
 }
 
 clipboard_is() {

@@ -41,3 +41,38 @@ xsession_install() {
     cp "$2" "$WORK/app/hhctrl.so"
     cp "$3" "$WORK/app/Varnaby.chm"
 }
+
+# Starts the program copied by xsession_install, in the British locale, its output in the file
+# $1, and waits for its main window with the splash gone; gives that window the keyboard and
+# sets MAIN to it. Fails when no main window shows.
+xsession_run_main() {
+    (cd "$WORK" && exec env LANG=en_GB.UTF-8 LC_ALL= LC_MONETARY= "$WORK/app/varnaby") \
+        >"$1" 2>&1 &
+    PROGRAM_PID=$!
+    MAIN=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnaby$' | head -n1) ||
+        return 1
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$MAIN"
+    sleep 0.3
+}
+
+# Presses Esc, which must end the program with status 0 (its window having the keyboard); says
+# what went wrong and fails otherwise.
+xsession_escape_quits() {
+    xdotool key Escape
+    for _ in $(seq 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        echo "Esc did not end the program"
+        return 1
+    fi
+    local status=0
+    wait "$PROGRAM_PID" || status=$?
+    PROGRAM_PID=
+    [ "$status" -eq 0 ] || { echo "the program ended with status $status"; return 1; }
+}
