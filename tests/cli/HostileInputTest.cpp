@@ -206,14 +206,15 @@ TEST(HostileInputTest, AGigabyteOfRowsGoesThroughInFlatMemory) {
         EXPECT_EQ(outcome.lastLine, rowsIn + 1);
         runs[i] = outcome;
     }
-    // Flat: what a small run needs is all a large one needs.
-    EXPECT_LT(runs[1].peakKb, runs[0].peakKb + 4096)
-        << "peak " << runs[0].peakKb << " KiB for " << (kSmallRun >> 20) << " MiB, "
-        << runs[1].peakKb << " KiB for " << (kBigRun >> 20) << " MiB";
-    EXPECT_LT(runs[1].peakKb, 64 * 1024);
     std::printf("peak resident memory: %ld KiB for %llu MiB, %ld KiB for %llu MiB\n",
                 runs[0].peakKb, static_cast<unsigned long long>(kSmallRun >> 20), runs[1].peakKb,
                 static_cast<unsigned long long>(kBigRun >> 20));
+#ifndef VARNABY_SANITIZE
+    // Flat: what a small run needs is all a large one needs. (AddressSanitizer's quarantine of
+    // freed memory grows with the work done, so only the normal build can tell.)
+    EXPECT_LT(runs[1].peakKb, runs[0].peakKb + 4096);
+    EXPECT_LT(runs[1].peakKb, 64 * 1024);
+#endif
 }
 
 TEST(HostileInputTest, RandomBytesAreRowErrorsAndNothingWorse) {
@@ -244,7 +245,9 @@ TEST(HostileInputTest, RandomBytesAreRowErrorsAndNothingWorse) {
         EXPECT_TRUE(outcome.readsBack);
         EXPECT_TRUE(outcome.wholeText);
         EXPECT_GT(outcome.records, 1000u);
+#ifndef VARNABY_SANITIZE
         EXPECT_LT(outcome.peakKb, 64 * 1024);
+#endif
     }
 }
 
