@@ -2,15 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <iterator>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "BatchRun.h"
 #include "EngagementOutput.h"
@@ -67,50 +62,22 @@ int UsageError(const CalcStreams& streams, const std::string& message) {
     return kExitUsage;
 }
 
-// The batch file, opened for reading; none, with the reason said, where it can't be.
-std::optional<int> OpenBatchFile(const std::string& path, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        why = std::strerror(EISDIR);
-        return std::nullopt;
-    }
-    return fd;
-}
-
 int Batch(const std::string& path, bool strict, const CalcStreams& streams) {
-    std::optional<FdSource> file;
-    ByteSource* input = &streams.Input;
-    int fd = -1;
+    std::unique_ptr<FileSource> file;
     if (path != "-") {
-        std::string why;
-        const auto opened = OpenBatchFile(path, why);
-        if (!opened) {
-            std::string message = "cannot open ";
-            message += path;
-            message += ": ";
-            message += why;
-            return UsageError(streams, message);
+        try {
+            file = std::make_unique<FileSource>(path);
+        } catch (const StreamError& error) {
+            return UsageError(streams, error.what());
         }
-        fd = *opened;
-        input = &file.emplace(fd, path);
     }
     BatchResult result;
     try {
-        result = RunBatch(*input, streams.Output, BatchOptions{strict});
+        result = RunBatch(file ? *file : streams.Input, streams.Output, BatchOptions{strict});
     } catch (const StreamError& error) {
-        if (fd >= 0)
-            ::close(fd);
         Say(streams.Errors, error.what());
         return kExitStream;
     }
-    if (fd >= 0)
-        ::close(fd);
     if (!result.Unusable.empty())
         return UsageError(streams, result.Unusable);
     if (result.Failed == 0)

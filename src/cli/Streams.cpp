@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +28,25 @@ std::size_t FdSource::Read(char* buffer, std::size_t size) {
         if (errno != EINTR)
             throw StreamError(Failure("cannot read", name_, errno));
     }
+}
+
+int FileSource::Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    struct stat status {};
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        error = EISDIR;
+    }
+    if (error != 0)
+        throw StreamError(Failure("cannot open", path, error));
+    return fd;
+}
+
+FileSource::FileSource(const std::string& path) : file_(Open(path), path) {}
+
+FileSource::~FileSource() {
+    ::close(file_.Fd());
 }
 
 void FdSink::Write(const char* data, std::size_t size) {

@@ -31,10 +31,27 @@ class FdSource : public ByteSource {
 public:
     FdSource(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
     std::size_t Read(char* buffer, std::size_t size) override;
+    int Fd() const { return fd_; }
 
 private:
     int fd_;
     std::string name_;
+};
+
+// A file opened by its path for reading, and closed with this.
+class FileSource : public ByteSource {
+public:
+    // Raises StreamError ("cannot open PATH: reason") where the path can't be read, a folder
+    // included.
+    explicit FileSource(const std::string& path);
+    ~FileSource() override;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    std::size_t Read(char* buffer, std::size_t size) override { return file_.Read(buffer, size); }
+
+private:
+    static int Open(const std::string& path);
+    FdSource file_;
 };
 
 class FdSink : public ByteSink {
