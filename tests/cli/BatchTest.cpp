@@ -92,26 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
         // through as they were (quoted again where they must be), and no VAT columns at all.
         WholeCase{"HeaderInAnotherOrder",
                   " Commission_Rate ,Notes,TYPE,Fee\n15,\"Smith, \"\"Jo\"\"\",Gross,1000\n",
-                  " Commission_Rate ,Notes,TYPE,Fee" + kAdded +
+                  std::string(" Commission_Rate ,Notes,TYPE,Fee") + kAdded +
                       "15,\"Smith, \"\"Jo\"\"\",Gross,1000," +
                       "1176.47,0.00,1176.47,176.47,0.00,176.47,1000.00,\r\n",
                   1, 0},
         WholeCase{"QuotedLineBreaksAndCommasPassThrough",
-                  "notes," + kHeader + "\n\"two\r\nlines, one cell\",1000,gross,15,,17.5,\n",
-                  "notes," + kHeader + kAdded + "\"two\r\nlines, one cell\",1000,gross,15,,17.5,," +
-                      kGood1000 + "\r\n",
+                  std::string("notes,") + kHeader +
+                      "\n\"two\r\nlines, one cell\",1000,gross,15,,17.5,\n",
+                  std::string("notes,") + kHeader + kAdded +
+                      "\"two\r\nlines, one cell\",1000,gross,15,,17.5,," + kGood1000 + "\r\n",
                   1, 0},
         // A cell a spreadsheet would run stays text; numbers, negative ones too, stay numbers.
         WholeCase{"FormulasStayText",
-                  "\"=HYPERLINK(\"\"x\"\")\",note," + kHeader +
+                  std::string("\"=HYPERLINK(\"\"x\"\")\",note,") + kHeader +
                       "\n@SUM(A1),+44 20,-1000,gross,15,,17.5,\n-0.5,-x,1000,gross,15,,17.5,\n",
-                  "\"'=HYPERLINK(\"\"x\"\")\",note," + kHeader + kAdded +
+                  std::string("\"'=HYPERLINK(\"\"x\"\")\",note,") + kHeader + kAdded +
                       "'@SUM(A1),'+44 20,-1000,gross,15,,17.5,," +
                       "-1213.96,0.00,-1213.96,-182.09,-31.87,-213.96,-1000.00,\r\n" +
                       "-0.5,'-x,1000,gross,15,,17.5,," + kGood1000 + "\r\n",
                   2, 0},
         WholeCase{"ByteOrderMarkAndBlankLines",
-                  "\xEF\xBB\xBF" + kHeader + "\n\n1000,gross,15,,17.5,\r\n\r\n",
+                  std::string("\xEF\xBB\xBF") + kHeader + "\n\n1000,gross,15,,17.5,\r\n\r\n",
                   kHeader + kAdded + "1000,gross,15,,17.5,," + kGood1000 + "\r\n", 1, 0},
         WholeCase{"HeaderAlone", kHeader + "\n", kHeader + kAdded, 0, 0}));
 
@@ -136,7 +137,7 @@ TEST_P(BatchRowErrorTest, SaysWhatIsWrongAndGoesOn) {
     ASSERT_EQ(rows.size(), 3u) << run.output;
     for (const auto& row : rows)
         EXPECT_EQ(row.size(), 6u + 8u);
-    EXPECT_EQ(rows[1].back(), "line 2: " + c.error);
+    EXPECT_EQ(rows[1].back(), std::string("line 2: ") + c.error);
     // No amounts beside an error; the next row is done.
     EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 6, rows[1].end() - 1),
               std::vector<std::string>(7, ""));
@@ -149,19 +150,24 @@ const std::string kNotANumber = " is not a number (digits with a point, as 1234.
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchRowErrorTest,
     testing::Values(
-        RowCase{"FeeWithAComma", "\"1,000\",gross,15,,17.5,", "The Fee '1,000'" + kNotANumber},
-        RowCase{"FeeWithAnExponent", "1e3,gross,15,,17.5,", "The Fee '1e3'" + kNotANumber},
-        RowCase{"FeeWithASpace", " 1000,gross,15,,17.5,", "The Fee ' 1000'" + kNotANumber},
-        RowCase{"FeeWithAPlus", "+1000,gross,15,,17.5,", "The Fee '+1000'" + kNotANumber},
-        RowCase{"FeeTooLargeForTheType", "1" + std::string(5000, '0') + ",gross,15,,17.5,",
-                "The Fee '1000000000000000000000000000000000000000...'" + kNotANumber},
+        RowCase{"FeeWithAComma", "\"1,000\",gross,15,,17.5,",
+                std::string("The Fee '1,000'") + kNotANumber},
+        RowCase{"FeeWithAnExponent", "1e3,gross,15,,17.5,",
+                std::string("The Fee '1e3'") + kNotANumber},
+        RowCase{"FeeWithASpace", " 1000,gross,15,,17.5,",
+                std::string("The Fee ' 1000'") + kNotANumber},
+        RowCase{"FeeWithAPlus", "+1000,gross,15,,17.5,",
+                std::string("The Fee '+1000'") + kNotANumber},
+        RowCase{"FeeTooLargeForTheType",
+                std::string("1") + std::string(5000, '0') + ",gross,15,,17.5,",
+                std::string("The Fee '1000000000000000000000000000000000000000...'") + kNotANumber},
         RowCase{"CommissionInWords", "1000,gross,fifteen,,17.5,",
-                "The Agency Commission Rate 'fifteen'" + kNotANumber},
+                std::string("The Agency Commission Rate 'fifteen'") + kNotANumber},
         RowCase{"CommissionEmpty", "1000,gross,,,17.5,", "The Agency Commission Rate is missing."},
         RowCase{"ArtisteVatUnreadable", "1000,gross,15,x,17.5,",
-                "The Artiste Vat Rate 'x'" + kNotANumber},
+                std::string("The Artiste Vat Rate 'x'") + kNotANumber},
         RowCase{"AgentVatTwoPoints", "1000,gross,15,,17.5.1,",
-                "The Agent Vat Rate '17.5.1'" + kNotANumber},
+                std::string("The Agent Vat Rate '17.5.1'") + kNotANumber},
         RowCase{"StepWithAFraction", "1000,gross,15,,17.5,2.5",
                 "The rounding step '2.5' is not a whole number from 1 to 2147483647."},
         RowCase{"StepZero", "1000,gross,15,,17.5,0",
@@ -197,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"NulByte", std::string("1000,gross,15,,17.5,\0", 21), "holds a NUL byte"},
         RowCase{"NotUtf8", "1000,gross,15,,17.5\xFF,", "not UTF-8 text"},
         RowCase{"OverAMebibyte",
-                "1000,gross,15,,17.5," + std::string(CsvReader::kMaxRecordBytes, '5'),
+                std::string("1000,gross,15,,17.5,") + std::string(CsvReader::kMaxRecordBytes, '5'),
                 "longer than 1 MiB"}));
 
 TEST(BatchTest, GivesEachErrorTheLineItStartsOn) {
@@ -207,7 +213,7 @@ TEST(BatchTest, GivesEachErrorTheLineItStartsOn) {
     const auto rows = Cells(run.output);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[1].back(), "");
-    EXPECT_EQ(rows[2].back(), "line 4: The Fee 'x\ny'" + kNotANumber);
+    EXPECT_EQ(rows[2].back(), std::string("line 4: The Fee 'x\ny'") + kNotANumber);
     EXPECT_EQ(rows[3].back(), "line 6: You must enter a Fee to calculate.");
     // A quote never closed costs its one line; the row after it is read.
     EXPECT_EQ(rows[4].back(), "line 7: not CSV: a quote that is never closed");
@@ -216,8 +222,8 @@ TEST(BatchTest, GivesEachErrorTheLineItStartsOn) {
 }
 
 TEST(BatchTest, WritesARowOfBadBytesAsWholeText) {
-    const BatchRunOutcome run =
-        RunOn("note," + kHeader + "\n" + std::string("a\0b\xFF,1000,gross,15,,17.5,\n", 24));
+    const BatchRunOutcome run = RunOn(std::string("note,") + kHeader + "\n" +
+                                      std::string("a\0b\xFF,1000,gross,15,,17.5,\n", 24));
     const auto rows = Cells(run.output);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][0], "a\xEF\xBF\xBD"

@@ -182,23 +182,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "~cannot open /nonexistent/engagements.csv: No such file or directory"},
         ArgCase{"BatchFileAFolder", {"--batch", "/"}, 2, "", "~cannot open /: Is a directory"},
-        ArgCase{"FeeWithAComma", Args({"gross", "1,000"}), 2, "", "~The Fee '1,000'" + kUnreadable},
-        ArgCase{"FeeInWords", Args({"gross", "ten"}), 2, "", "~The Fee 'ten'" + kUnreadable},
+        ArgCase{"FeeWithAComma", Args({"gross", "1,000"}), 2, "",
+                std::string("~The Fee '1,000'") + kUnreadable},
+        ArgCase{"FeeInWords", Args({"gross", "ten"}), 2, "",
+                std::string("~The Fee 'ten'") + kUnreadable},
         ArgCase{"FeeEmpty", Args({"gross", ""}), 1, "", "You must enter a Fee to calculate.\n"},
         ArgCase{"FeeWithCurrency", Args({"gross", "£1000"}), 2, "",
-                "~The Fee '£1000'" + kUnreadable},
+                std::string("~The Fee '£1000'") + kUnreadable},
         ArgCase{"CommissionWithPercent",
                 {"gross", "1000", "--commission", "15%"},
                 2,
                 "",
-                "~The Agency Commission Rate '15%'" + kUnreadable},
+                std::string("~The Agency Commission Rate '15%'") + kUnreadable},
         ArgCase{"ArtisteVatEmpty", Args({"gross", "1000", "--artiste-vat", ""}), 2, "",
                 "~The Artiste Vat Rate is missing."},
         ArgCase{"AgentVatNaN",
                 {"gross", "1000", "--commission", "15", "--agent-vat", "nan"},
                 2,
                 "",
-                "~The Agent Vat Rate 'nan'" + kUnreadable},
+                std::string("~The Agent Vat Rate 'nan'") + kUnreadable},
         ArgCase{"StepNegative", Args({"gross", "1000", "--round-to=-5"}), 2, "",
                 "~The rounding step '-5' is not a whole number"},
         ArgCase{"StepHex", Args({"gross", "1000", "--round-to", "0x19"}), 2, "",
@@ -218,7 +220,7 @@ TEST(CalcCommandTest, ReadsABatchFromAFileOrStandardInput) {
     const std::string batch = "fee,type,commission_rate,agent_vat_rate\n1000,gross,15,17.5\n"
                               "0,gross,15,17.5\n";
     const std::string written =
-        "fee,type,commission_rate,agent_vat_rate," + kKeys + ",error\r\n" +
+        std::string("fee,type,commission_rate,agent_vat_rate,") + kKeys + ",error\r\n" +
         "1000,gross,15,17.5,1213.96,0.00,1213.96,182.09,31.87,213.96,1000.00,\r\n" +
         "0,gross,15,17.5,,,,,,,,line 3: You must enter a Fee to calculate.\r\n";
     const Outcome piped = RunCalc({"--batch", "-"}, batch);
@@ -227,7 +229,7 @@ TEST(CalcCommandTest, ReadsABatchFromAFileOrStandardInput) {
     EXPECT_EQ(piped.err, "varnaby-calc: 1 of 2 rows failed\n");
 
     const auto path = std::filesystem::temp_directory_path() /
-                      ("varnaby-calc-test-" + std::to_string(::getpid()) + ".csv");
+                      (std::string("varnaby-calc-test-") + std::to_string(::getpid()) + ".csv");
     std::ofstream(path, std::ios::binary) << batch.substr(0, batch.rfind("0,gross"));
     const Outcome fromFile = RunCalc({"--batch", path.string()});
     std::filesystem::remove(path);
@@ -235,7 +237,7 @@ TEST(CalcCommandTest, ReadsABatchFromAFileOrStandardInput) {
     EXPECT_EQ(fromFile.out, written.substr(0, written.rfind("0,gross")));
     EXPECT_EQ(fromFile.err, "");
 
-    const Outcome strict = RunCalc({"--batch", "-", "--strict"}, "\n" + batch + batch);
+    const Outcome strict = RunCalc({"--batch", "-", "--strict"}, std::string("\n") + batch + batch);
     EXPECT_EQ(strict.status, 1);
     EXPECT_EQ(strict.err, "varnaby-calc: 1 of 2 rows failed; stopped at the first\n");
 }

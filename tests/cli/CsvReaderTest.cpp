@@ -137,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
             "UnclosedOnTheLastLine", "a\n\"b", {{1, kOk, {"a"}}, {2, CsvFault::UnclosedQuote, {}}}},
         ReaderCase{"AtTheLimit", kLongField + "\nb\n", {{1, kOk, {kLongField}}, {2, kOk, {"b"}}}},
         ReaderCase{"OverTheLimit",
-                   "a\n" + kLongField + "x\nb\n",
+                   std::string("a\n") + kLongField + "x\nb\n",
                    {{1, kOk, {"a"}}, {2, CsvFault::TooLong, {}}, {3, kOk, {"b"}}}},
         ReaderCase{"OverTheLimitInQuotesAcrossLines",
-                   "\"" + kLongField + "\nb\n",
+                   std::string("\"") + kLongField + "\nb\n",
                    {{1, CsvFault::TooLong, {}}, {2, kOk, {"b"}}}},
         ReaderCase{"OverTheLimitAtTheEnd",
-                   "a\n" + kLongField + "yz",
+                   std::string("a\n") + kLongField + "yz",
                    {{1, kOk, {"a"}}, {2, CsvFault::TooLong, {}}}}));
 
 TEST(CsvReaderTest, KeepsMemoryBoundedOnALineOfManyMegabytes) {

@@ -145,7 +145,7 @@ public:
         std::mt19937_64 random(26);
         const std::string notes(180, 'n');
         for (std::uint64_t i = 0; i < kGoodPerBlock; ++i) {
-            block_ += "\"Artiste " + std::to_string(i) + ", Ltd\",";
+            block_ += std::string("\"Artiste ") + std::to_string(i) + ", Ltd\",";
             block_ += std::to_string(random() % 100000) + "." + std::to_string(random() % 90 + 10);
             block_ += i % 2 ? ",gross,15,17.5,25," : ",nett,12.5,,,";
             block_ += notes;
@@ -154,7 +154,8 @@ public:
         block_ += std::string("Nul,1000,gross,15,17.5,,a\0b\r\n", 28);
         block_ += "Bytes,1000,gross,15,17.5,,\xC3\x28\xFF\r\n";
         block_ += "Quote,1000,gross,15,17.5,,say \"hi\"\r\n";
-        long_ = "Long,1000,gross,15,17.5,," + std::string(std::size_t{3} << 19, 'x') + "\r\n";
+        long_ = std::string("Long,1000,gross,15,17.5,,") + std::string(std::size_t{3} << 19, 'x') +
+                "\r\n";
     }
 
     std::string Next() {

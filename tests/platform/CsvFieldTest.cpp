@@ -21,10 +21,10 @@ TEST_P(CsvFieldTest, WritesTheCell) {
     const FieldCase& c = GetParam();
     std::string record = "x,";
     AppendCsvField(record, c.value, c.keepAsText);
-    EXPECT_EQ(record, "x," + c.csv);
+    EXPECT_EQ(record, std::string("x,") + c.csv);
     std::string row = "x\t";
     AppendTabField(row, c.value, c.keepAsText);
-    EXPECT_EQ(row, "x\t" + c.tab);
+    EXPECT_EQ(row, std::string("x\t") + c.tab);
 }
 
 INSTANTIATE_TEST_SUITE_P(

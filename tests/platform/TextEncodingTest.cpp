@@ -117,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReplacingInvalidUtf8Test,
     ::testing::Values(ReplacedCase{"", ""},
                       ReplacedCase{"Zo\xC3\xAB \xE2\x82\xAC", "Zo\xC3\xAB \xE2\x82\xAC"},
-                      ReplacedCase{std::string("a\0b", 3), "a" + kReplacement + "b"},
+                      ReplacedCase{std::string("a\0b", 3), std::string("a") + kReplacement + "b"},
                       // Each byte that starts no sequence on its own; a whole surrogate as one.
                       ReplacedCase{"\xC3(", kReplacement + "("},
                       ReplacedCase{"\xFF\xFE", kReplacement + kReplacement},
                       ReplacedCase{"\xE2\x82", kReplacement + kReplacement},
-                      ReplacedCase{"x\xED\xA0\x80y", "x" + kReplacement + "y"},
+                      ReplacedCase{"x\xED\xA0\x80y", std::string("x") + kReplacement + "y"},
                       ReplacedCase{"\xC0\xAF", kReplacement + kReplacement}));
 
 } // namespace
