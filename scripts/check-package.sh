@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built build folder, checks it with lintian
 # and the desktop validators, and runs the program as installed from it, on a private X
-# display, from a temporary root.
+# display, from a temporary root; and varnaby-calc as installed, with its completion.
 #
 #   scripts/check-package.sh BUILD_DIR
 set -euo pipefail
@@ -30,3 +30,9 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
 echo "== the installed program"
 bash tests/e2e/main_window.sh "$root/usr/bin/varnaby"
+
+echo "== the installed command line, its output and its completion"
+"$root/usr/bin/varnaby-calc" --version
+bash tests/cli/check_output.sh "$root/usr/bin/varnaby-calc"
+bash tests/cli/check_completion.sh "$root/usr/share/bash-completion/completions/varnaby-calc" \
+    "$root/usr/bin/varnaby-calc"
