@@ -159,6 +159,80 @@ private:
     BufferedSink out_;
 };
 
+// One row of a batch as it goes out: its cells, and its amounts or what is wrong with it.
+class BatchRow {
+public:
+    // Takes the record's cells and calculates them; false where the row fails.
+    bool Take(const CsvRecord& record, const Header& header) {
+        cells_.clear();
+        error_.clear();
+        const char* problem = nullptr;
+        if (record.Fault != CsvFault::None) {
+            problem = CsvFaultText(record.Fault);
+        } else if ((problem = TextProblem(record.AllText()))) {
+            // The row still goes out, as whole text with its faults marked.
+            cleaned_.clear();
+            for (std::size_t i = 0; i < record.FieldCount(); ++i)
+                cleaned_.push_back(ReplacingInvalidUtf8(record.Field(i)));
+            cells_.assign(cleaned_.begin(), cleaned_.end());
+        } else {
+            for (std::size_t i = 0; i < record.FieldCount(); ++i)
+                cells_.push_back(record.Field(i));
+        }
+
+        if (problem) {
+            AppendLineNumber(error_, record.Line);
+            error_ += problem;
+        } else if (cells_.size() != header.Width) {
+            AppendLineNumber(error_, record.Line);
+            error_ += std::to_string(cells_.size());
+            error_ += cells_.size() == 1 ? " field" : " fields";
+            error_ += " where the header has ";
+            error_ += std::to_string(header.Width);
+        } else if (std::string message = Calculate(header); !message.empty()) {
+            AppendLineNumber(error_, record.Line);
+            error_ += message;
+        }
+        return error_.empty();
+    }
+
+    const std::vector<std::string_view>& Cells() const { return cells_; }
+    const CalculationResults* Results() const { return error_.empty() ? &results_ : nullptr; }
+    // Empty, or "line N: " and what is wrong.
+    const std::string& Error() const { return error_; }
+
+private:
+    // The message for a cell that can't be read or a calculation that fails, or empty.
+    std::string Calculate(const Header& header) {
+        const auto cell = [&](Column column) {
+            return header.At[column] == kAbsent ? std::string_view() : cells_[header.At[column]];
+        };
+        // An empty cell is as good as no column.
+        const auto optionalCell = [&](Column column) -> std::optional<std::string_view> {
+            const std::string_view text = cell(column);
+            if (text.empty())
+                return std::nullopt;
+            return text;
+        };
+        const EngagementTexts texts{cell(kType),
+                                    cell(kFee),
+                                    cell(kCommission),
+                                    optionalCell(kArtisteVat),
+                                    optionalCell(kAgentVat),
+                                    optionalCell(kRoundTo)};
+        std::string message = ReadEngagement(texts, inputs_);
+        if (message.empty())
+            message = CalculateEngagement(inputs_, results_);
+        return message;
+    }
+
+    std::vector<std::string_view> cells_;
+    std::vector<std::string> cleaned_;
+    std::string error_;
+    CalculationInputs inputs_;
+    CalculationResults results_;
+};
+
 } // namespace
 
 BatchResult RunBatch(ByteSource& input, ByteSink& output, const BatchOptions& options) {
@@ -177,68 +251,22 @@ BatchResult RunBatch(ByteSource& input, ByteSink& output, const BatchOptions& op
     BatchWriter writer(output);
     writer.WriteHeader(record);
 
-    std::vector<std::string_view> cells;
-    std::string error;
-    std::vector<std::string> cleaned;
-    CalculationInputs inputs;
-    CalculationResults results;
-    while (reader.Next(record)) {
-        ++result.Rows;
-        cells.clear();
-        error.clear();
-        const char* problem = nullptr;
-        if (record.Fault != CsvFault::None) {
-            problem = CsvFaultText(record.Fault);
-        } else if ((problem = TextProblem(record.AllText()))) {
-            // The row still goes out, as whole text with its faults marked.
-            cleaned.clear();
-            for (std::size_t i = 0; i < record.FieldCount(); ++i)
-                cleaned.push_back(ReplacingInvalidUtf8(record.Field(i)));
-            cells.assign(cleaned.begin(), cleaned.end());
-        } else {
-            for (std::size_t i = 0; i < record.FieldCount(); ++i)
-                cells.push_back(record.Field(i));
-        }
-
-        if (problem) {
-            AppendLineNumber(error, record.Line);
-            error += problem;
-        } else if (cells.size() != header.Width) {
-            AppendLineNumber(error, record.Line);
-            error += std::to_string(cells.size());
-            error += cells.size() == 1 ? " field" : " fields";
-            error += " where the header has ";
-            error += std::to_string(header.Width);
-        } else {
-            const auto cell = [&](Column column) {
-                return header.At[column] == kAbsent ? std::string_view() : cells[header.At[column]];
-            };
-            const auto optionalCell = [&](Column column) -> std::optional<std::string_view> {
-                const std::string_view text = cell(column);
-                if (text.empty())
-                    return std::nullopt;
-                return text;
-            };
-            const EngagementTexts texts{cell(kType),
-                                        cell(kFee),
-                                        cell(kCommission),
-                                        optionalCell(kArtisteVat),
-                                        optionalCell(kAgentVat),
-                                        optionalCell(kRoundTo)};
-            std::string message = ReadEngagement(texts, inputs);
-            if (message.empty())
-                message = CalculateEngagement(inputs, results);
-            if (!message.empty()) {
-                AppendLineNumber(error, record.Line);
-                error += message;
+    BatchRow row;
+    try {
+        while (reader.Next(record)) {
+            ++result.Rows;
+            const bool done = row.Take(record, header);
+            writer.WriteRow(row.Cells(), header.Width, row.Results(), row.Error());
+            if (!done) {
+                ++result.Failed;
+                if (options.Strict)
+                    break;
             }
         }
-        writer.WriteRow(cells, header.Width, error.empty() ? &results : nullptr, error);
-        if (!error.empty()) {
-            ++result.Failed;
-            if (options.Strict)
-                break;
-        }
+    } catch (const StreamError&) {
+        // What was done before the input failed still goes out.
+        writer.Finish();
+        throw;
     }
     writer.Finish();
     return result;

@@ -269,4 +269,26 @@ TEST(CalcCommandTest, ReportsAFailedWriteWithItsOwnStatus) {
                         "varnaby-calc: cannot write standard output: No space left on device\n");
 }
 
+TEST(CalcCommandTest, KeepsTheRowsDoneWhenTheInputFails) {
+    class Failing : public ByteSource {
+    public:
+        std::size_t Read(char* buffer, std::size_t size) override {
+            if (given_)
+                throw StreamError("cannot read standard input: Input/output error");
+            given_ = true;
+            const std::string rows = "fee,type,commission_rate\n1000,gross,15\n823.75,gross,15\n";
+            return rows.copy(buffer, size);
+        }
+
+    private:
+        bool given_ = false;
+    } failing;
+    StringSink out, err;
+    const char* args[] = {"varnaby-calc", "--batch", "-"};
+    EXPECT_EQ(RunCalcCommand(3, args, {failing, out, err}), kExitStream);
+    EXPECT_EQ(err.text, "varnaby-calc: cannot read standard input: Input/output error\n");
+    EXPECT_NE(out.text.find("\r\n1000,gross,15,1176.47,"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("\r\n823.75,gross,15,969.12,"), std::string::npos) << out.text;
+}
+
 } // namespace
