@@ -17,6 +17,9 @@ PACKAGES=(
   # The quote book: Qt's SQLite driver, SQLite's header (for the errno behind a failed write) and
   # Python, whose csv module reads the CSV export back in the tests.
   libqt6sql6-sqlite libsqlite3-dev python3 poppler-utils
+  # An agency's shared book: Qt's PostgreSQL driver, and the server (with pg_trgm, in the
+  # server's own package) that the tests start themselves.
+  libqt6sql6-psql postgresql
   # The aarch64 cross build and run of the calculation (scripts/cross-aarch64.sh).
   g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
 )

@@ -28,13 +28,13 @@
 #include "LocaleServices.h"
 #include "QuoteBookLocation.h"
 #include "QuoteBookWindow.h"
-#include "QuoteStore.h"
 #include "Report.h"
 #include "Resources.h"
 #include "RoundUpStep.h"
 #include "SaveQuoteDialog.h"
 #include "Settings.h"
 #include "SplashScreen.h"
+#include "SqliteQuoteStore.h"
 #include "SysUtils.h"
 #include "Ticks.h"
 #include "ui_MainForm.h"
@@ -398,7 +398,7 @@ void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
 
 QuoteStore* TMainForm::QuoteBook() {
     if (!book_)
-        book_ = std::make_unique<QuoteStore>(QuoteBookLocation());
+        book_ = std::make_unique<SqliteQuoteStore>(QuoteBookLocation());
     return book_.get();
 }
 
@@ -527,14 +527,16 @@ void TMainForm::QuoteBook1Click() {
 }
 
 void TMainForm::CheckBookInBackground() {
-    if (bookCheck_.joinable() || !book_)
+    // Only a book file can be damaged under the program; a server looks after its own pages.
+    const auto* file = dynamic_cast<const SqliteQuoteStore*>(book_.get());
+    if (bookCheck_.joinable() || !file)
         return;
     // A damaged page shows only when something reads it; a whole book takes a moment to read,
     // which the window's first rows don't wait for.
-    bookCheck_ = std::thread([this, path = book_->Path()] {
+    bookCheck_ = std::thread([this, path = file->Path()] {
         StoreStatus status;
         {
-            QuoteStore reader(path);
+            SqliteQuoteStore reader(path);
             status = reader.Check();
         }
         QMetaObject::invokeMethod(
@@ -544,7 +546,8 @@ void TMainForm::CheckBookInBackground() {
 
 void TMainForm::BookChecked(const QString& path, const StoreStatus& status) {
     classic::Guarded([&] {
-        if (status.Error != StoreError::Corrupt || !book_ || book_->Path() != path)
+        const auto* file = dynamic_cast<const SqliteQuoteStore*>(book_.get());
+        if (status.Error != StoreError::Corrupt || !file || file->Path() != path)
             return;
         if (OfferMoveAside(status.Message) && bookWindow_)
             bookWindow_->Model()->Reload();

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "QuoteStore.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr char LocationKey[] = "Book/Location";
 QString QuoteBookLocation() {
     const QSettings preferences(PreferencesFile(), QSettings::IniFormat);
     const QString path = preferences.value(QLatin1String(LocationKey)).toString();
-    return path.isEmpty() ? QuoteStore::DefaultPath() : path;
+    return path.isEmpty() ? SqliteQuoteStore::DefaultPath() : path;
 }
 
 bool SetQuoteBookLocation(const QString& path) {

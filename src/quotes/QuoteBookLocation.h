@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The book file the preferences name, else QuoteStore::DefaultPath().
+// The book file the preferences name, else SqliteQuoteStore::DefaultPath().
 QString QuoteBookLocation();
 // Names another book file (an empty path goes back to the default); false when the preferences
 // can't be written.

@@ -9,7 +9,7 @@
 #include "QuoteBook.h"
 #include "QuoteSamples.h"
 #include "QuoteSchema.h"
-#include "QuoteStore.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
 
     // A book with one quote, then closed (its log folded back into the file).
     Quote MakeBook() {
-        QuoteStore store(book.path);
+        SqliteQuoteStore store(book.path);
         return store.SaveNew(SampleQuote(1)).Value;
     }
 };
@@ -38,7 +38,7 @@ TEST_F(QuoteSchemaTest, AnEmptyDatabaseFileIsBroughtUpToDate) {
         RawBook raw(book.path);
         ASSERT_TRUE(raw.Exec(S(u"CREATE TABLE something_else (x)")));
     }
-    QuoteStore store(book.path);
+    SqliteQuoteStore store(book.path);
     ASSERT_TRUE(store.Open().Ok());
     EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion);
     EXPECT_TRUE(store.SaveNew(SampleQuote(1)).Ok());
@@ -104,7 +104,7 @@ TEST_F(QuoteSchemaTest, ABookFromANewerProgramIsReadButNeverWritten) {
     }
     const QByteArray before = Digest(book.path);
     {
-        QuoteStore store(book.path);
+        SqliteQuoteStore store(book.path);
         const StoreStatus opened = store.Open();
         EXPECT_EQ(opened.Error, StoreError::ReadOnly);
         EXPECT_TRUE(opened.Message.contains(S(u"newer version"))) << opened.Message.toStdString();

@@ -29,7 +29,7 @@
 #include "MainForm.h"
 #include "QuoteBookWindow.h"
 #include "QuoteSamples.h"
-#include "QuoteStore.h"
+#include "SqliteQuoteStore.h"
 #include "SaveQuoteDialog.h"
 #include "TestSupport.h"
 #include "ui_MainForm.h"
@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         form = std::make_unique<TMainForm>();
         form->SetStartupWait(0);
-        form->SetQuoteBook(std::make_unique<QuoteStore>(BookPath()));
+        form->SetQuoteBook(std::make_unique<SqliteQuoteStore>(BookPath()));
         classic::Application().MainForm = form.get();
         ASSERT_TRUE(ShowActive(*form));
     }
@@ -96,7 +96,7 @@ protected:
 
     // Every quote the book holds, read by a store of the test's own.
     std::vector<Quote> Stored() {
-        QuoteStore reader(BookPath());
+        SqliteQuoteStore reader(BookPath());
         auto all = reader.List({}, 0, 1000);
         EXPECT_TRUE(all.Ok()) << all.Status.Message.toStdString();
         return all.Value;
@@ -211,7 +211,7 @@ TEST_F(QuoteBookTest, CancelSavesNothing) {
 // background once its window is up, and the user is offered to move the file aside then.
 TEST_F(QuoteBookTest, DamageFoundAfterOpeningIsOfferedToBeMovedAside) {
     {
-        QuoteStore writer(BookPath());
+        SqliteQuoteStore writer(BookPath());
         for (int i = 0; i < 300; ++i)
             ASSERT_TRUE(writer.SaveNew(SampleQuote(i)).Ok());
     }
@@ -273,7 +273,7 @@ class FilledBookTest : public QuoteBookTest {
 protected:
     void SetUp() override {
         QuoteBookTest::SetUp();
-        QuoteStore writer(BookPath());
+        SqliteQuoteStore writer(BookPath());
         Quote zoe = SampleQuote(2);
         zoe.Artiste = QStringLiteral("Zoë Quartet");
         zoe.Client = QStringLiteral("Acme Events");
@@ -347,7 +347,7 @@ TEST_F(FilledBookTest, DeleteAsksAndCtrlZBringsItBack) {
 }
 
 TEST_F(FilledBookTest, ReopenSaysWhenTheFiguresOrTheCurrencyDiffer) {
-    QuoteStore writer(BookPath());
+    SqliteQuoteStore writer(BookPath());
     auto zoe = writer.Get(zoeId);
     ASSERT_TRUE(zoe.Ok());
     Quote changed = zoe.Value;
