@@ -5,9 +5,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
-#include <dlfcn.h>
 #include <utility>
 
+#include "DriverLibrary.h"
 #include "SearchText.h"
 
 namespace {
@@ -18,20 +18,8 @@ QString Sql(const char* text) {
 
 std::atomic<int> connectionCount{0};
 
-// PQstatus of the libpq that Qt's driver loaded, looked up rather than linked: the program
-// loads libpq only when it uses a server.
-using StatusFunction = int (*)(const void*);
-StatusFunction PqStatus() {
-    static std::atomic<StatusFunction> found{nullptr};
-    if (StatusFunction function = found.load())
-        return function;
-    void* library = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
-    if (!library)
-        return nullptr;
-    const auto function = reinterpret_cast<StatusFunction>(dlsym(library, "PQstatus"));
-    found.store(function);
-    return function;
-}
+// PQstatus of the libpq that Qt's driver loaded.
+DriverLibraryFunction<int (*)(const void*)> pqStatus("libpq.so.5", "PQstatus");
 
 // True when the connection is gone: the server stopped, the network broke, or an administrator
 // ended the session.
@@ -42,7 +30,7 @@ bool ConnectionBad(const QSqlDatabase& db) {
     if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
         return false;
     const void* connection = *static_cast<const void* const*>(handle.constData());
-    const StatusFunction status = PqStatus();
+    const auto status = pqStatus.Get();
     constexpr int ConnectionBadStatus = 1; // libpq's CONNECTION_BAD
     return !connection || (status && status(connection) == ConnectionBadStatus);
 }

@@ -12,43 +12,16 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <dlfcn.h>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
 
+#include "DriverLibrary.h"
 #include "QuoteSchema.h"
 #include "SearchText.h"
 
 namespace {
-
-// The index that reads the list in a sort column's order.
-const char* SortIndex(QuoteSort sort) {
-    switch (sort) {
-    case QuoteSort::EngagementDate:
-        return "quotes_by_engagement_date";
-    case QuoteSort::Artiste:
-        return "quotes_by_artiste";
-    case QuoteSort::Client:
-        return "quotes_by_client";
-    case QuoteSort::Venue:
-        return "quotes_by_venue";
-    case QuoteSort::Reference:
-        return "quotes_by_reference";
-    case QuoteSort::CalculationType:
-        return "quotes_by_calculation_type";
-    case QuoteSort::GrossFee:
-        return "quotes_by_gross_fee";
-    case QuoteSort::TotalFee:
-        return "quotes_by_total_fee";
-    case QuoteSort::NettFee:
-        return "quotes_by_nett_fee";
-    case QuoteSort::SavedAt:
-        return "quotes_by_saved_at";
-    }
-    return "quotes_by_engagement_date";
-}
 
 // Beyond this many found, a page is read along the sort column's index, picking the quotes
 // found as they come (a few hundred index entries for a page); below it, the quotes found are
@@ -59,21 +32,8 @@ QString Sql(const char* text) {
     return QString::fromLatin1(text);
 }
 
-// sqlite3_system_errno of the libsqlite3 that Qt's driver loaded, or null. Looked up rather
-// than linked, so that the program doesn't load the library at start for this alone.
-using SystemErrnoFunction = int (*)(void*);
-SystemErrnoFunction SqliteSystemErrno() {
-    static std::atomic<SystemErrnoFunction> found{nullptr};
-    if (SystemErrnoFunction function = found.load())
-        return function;
-    void* library = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (!library)
-        return nullptr;
-    const auto function =
-        reinterpret_cast<SystemErrnoFunction>(dlsym(library, "sqlite3_system_errno"));
-    found.store(function);
-    return function;
-}
+// sqlite3_system_errno of the libsqlite3 that Qt's driver loaded.
+DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3.so.0", "sqlite3_system_errno");
 
 // The errno of the last failed file operation of the connection's SQLite, or 0. Qt hands out
 // its handle for this (QSqlDriver::handle); the driver is built on the system's libsqlite3.
@@ -84,7 +44,7 @@ int SystemErrno(const QSqlDatabase& db) {
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return 0;
     void* connection = *static_cast<void* const*>(handle.constData());
-    const SystemErrnoFunction systemErrno = SqliteSystemErrno();
+    const auto systemErrno = sqliteSystemErrno.Get();
     return connection && systemErrno ? systemErrno(connection) : 0;
 }
 
@@ -425,13 +385,12 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
         source.Empty = hitCount_ == 0 && use != SourceUse::All;
         if (use == SourceUse::Count && !query.From.isValid() && !query.To.isValid())
             source.Count = hitCount_;
-        // Beyond this many found, a page is read along the sort column's index, picking the
-        // quotes found as they come (a few hundred index entries for a page); below it, the
-        // quotes found are fetched and sorted.
-        constexpr std::int64_t ManyHits = 2000;
         if (use != SourceUse::Count && hitCount_ > ManyHits) {
-            source.From = QStringLiteral(" FROM quotes INDEXED BY %1")
-                              .arg(QString::fromLatin1(SortIndex(query.Sort)));
+            // Each sort column's index is named after it (a folded key after its field).
+            QString column = QString::fromLatin1(SortColumn(query.Sort));
+            if (column.endsWith(QLatin1String("_key")))
+                column.chop(4);
+            source.From = QStringLiteral(" FROM quotes INDEXED BY quotes_by_%1").arg(column);
             conditions << Sql("n IN (SELECT quote FROM temp.hits)");
         } else {
             source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");

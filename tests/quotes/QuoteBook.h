@@ -89,6 +89,15 @@ inline std::unique_ptr<PostgresQuoteStore> ServerStore(const ServerLocation& whe
     return store;
 }
 
+// The test program's server and a new book on it, or the reason why there is no server.
+inline QString NewServerBook(PostgresServer*& server, QString& database) {
+    QString why;
+    server = PostgresServer::Shared(&why);
+    if (server)
+        database = server->NewBook();
+    return why;
+}
+
 // A fresh, empty book of one kind for each test: a file in a temporary folder, or a database
 // of its own on the test program's server. Each store it opens is another connection to the
 // book, as another copy of the program would have.
@@ -97,11 +106,8 @@ protected:
     void SetUp() override {
         if (GetParam() == BookKind::File)
             return;
-        QString why;
-        server_ = PostgresServer::Shared(&why);
-        if (!server_)
+        if (const QString why = NewServerBook(server_, database_); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        database_ = server_->NewBook();
         ASSERT_FALSE(database_.isEmpty());
     }
 

@@ -63,11 +63,8 @@ QuoteQuery Search(const char16_t* text) {
 class QuoteServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QString why;
-        server = PostgresServer::Shared(&why);
-        if (!server)
+        if (const QString why = NewServerBook(server, database); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        database = server->NewBook();
         ASSERT_FALSE(database.isEmpty());
     }
 
