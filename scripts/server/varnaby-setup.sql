@@ -149,6 +149,19 @@ DROP TRIGGER IF EXISTS quote_changed_by ON varnaby.quotes;
 CREATE TRIGGER quote_changed_by BEFORE INSERT OR UPDATE ON varnaby.quotes
     FOR EACH ROW EXECUTE FUNCTION varnaby.quote_changed_by();
 
+-- Every change of the quotes tells the open books of every agent (LISTEN varnaby_quotes), once
+-- a statement, when it commits.
+CREATE OR REPLACE FUNCTION varnaby.quotes_changed() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_notify('varnaby_quotes', '');
+    RETURN NULL;
+END
+$$;
+DROP TRIGGER IF EXISTS quotes_changed ON varnaby.quotes;
+CREATE TRIGGER quotes_changed AFTER INSERT OR UPDATE OR DELETE ON varnaby.quotes
+    FOR EACH STATEMENT EXECUTE FUNCTION varnaby.quotes_changed();
+
 -- The rights, given again on every run so that a new table gets them too.
 GRANT USAGE ON SCHEMA varnaby TO varnaby_agents, varnaby_accounts;
 GRANT SELECT ON ALL TABLES IN SCHEMA varnaby TO varnaby_agents, varnaby_accounts;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Application.h"
@@ -259,10 +260,23 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent)
         connect(date, &QDateEdit::dateChanged, this, &TQuoteBookWindow::Requery);
     connect(list_, &QTableView::doubleClicked, this, &TQuoteBookWindow::ReopenCurrent);
     connect(model_, &TQuoteListModel::failed, this, &TQuoteBookWindow::Report);
+    // A colleague's change to a shared book shows within moments; a burst of them reloads once.
+    auto* refresh = new QTimer(this);
+    refresh->setSingleShot(true);
+    refresh->setInterval(250);
+    connect(refresh, &QTimer::timeout, this, [this] {
+        model_->Reload();
+        ShowStatus();
+    });
+    store_.WatchChanges([refresh] { refresh->start(); });
 
     Requery();
     // Sized once to the headings and the first rows; later searches keep the widths still.
     list_->resizeColumnsToContents();
+}
+
+TQuoteBookWindow::~TQuoteBookWindow() {
+    store_.WatchChanges({});
 }
 
 void TQuoteBookWindow::showEvent(QShowEvent* event) {

@@ -18,6 +18,9 @@ QString Sql(const char* text) {
 
 std::atomic<int> connectionCount{0};
 
+// The channel of the setup script's notification of a change to the quotes.
+constexpr const char* ChangesChannel = "varnaby_quotes";
+
 // PQstatus of the libpq that Qt's driver loaded.
 DriverLibraryFunction<int (*)(const void*)> pqStatus("libpq.so.5", "PQstatus");
 
@@ -215,7 +218,37 @@ StoreStatus PostgresQuoteStore::Open() {
         readOnlyMessage_.clear();
     readOnly_ = !readOnlyMessage_.isEmpty();
     open_ = true;
+    Listen();
     return readOnly_ ? ReadOnlyStatus() : StoreStatus{};
+}
+
+void PostgresQuoteStore::WatchChanges(std::function<void()> changed) {
+    changed_ = std::move(changed);
+    Listen();
+}
+
+void PostgresQuoteStore::Listen() {
+    if (!open_ || !db_.isValid() || !db_.driver())
+        return;
+    QSqlDriver* driver = db_.driver();
+    const QString channel = QString::fromLatin1(ChangesChannel);
+    if (!changed_) {
+        if (driver->subscribedToNotifications().contains(channel))
+            driver->unsubscribeFromNotification(channel);
+        return;
+    }
+    if (driver->subscribedToNotifications().contains(channel))
+        return;
+    // The driver goes with the connection, and this connection with it.
+    QObject::connect(
+        driver, &QSqlDriver::notification, driver,
+        [this](const QString& name, QSqlDriver::NotificationSource source, const QVariant&) {
+            // This store's own changes are known to its caller already.
+            if (name == QLatin1String(ChangesChannel) && source != QSqlDriver::SelfSource &&
+                changed_)
+                changed_();
+        });
+    driver->subscribeToNotification(channel);
 }
 
 StoreStatus PostgresQuoteStore::Check() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "SqlQuoteStore.h"
 
@@ -39,6 +40,10 @@ public:
     // sources gave: the user can be asked for one.
     bool NeedsPassword() const { return needsPassword_; }
 
+    // Told by the server's notification, which its setup script's trigger sends at every
+    // change of the quotes.
+    void WatchChanges(std::function<void()> changed) override;
+
     // Connects (again, after a lost connection) and checks the server's book: ReadOnly with the
     // reason when this role may only read it or its version isn't this program's.
     StoreStatus Open() override;
@@ -58,6 +63,7 @@ protected:
 private:
     void Close();
     StoreStatus ConnectFailure(const QSqlError& error);
+    void Listen();
 
     ServerLocation where_;
     int connectTimeoutSeconds_;
@@ -67,4 +73,5 @@ private:
     QString readOnlyMessage_;
     bool lost_ = false;
     bool needsPassword_ = false;
+    std::function<void()> changed_;
 };

@@ -106,6 +106,11 @@ public:
     virtual StoreResult<AgencyDetails> Agency() = 0;
     virtual StoreStatus SetAgency(const AgencyDetails& details) = 0;
 
+    // Calls `changed` when another user changes the book's quotes, from this thread's event loop,
+    // for as long as the store lives (across reconnections); an empty function stops it. A book
+    // file doesn't tell: its window reloads when it is shown.
+    virtual void WatchChanges(std::function<void()> changed) { (void)changed; }
+
     // Puts a damaged book aside, never deleting a byte, so that the next save starts a new one;
     // the name it now has, when Ok. Only a book file can be.
     virtual StoreResult<QString> MoveAside();
