@@ -398,7 +398,7 @@ void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
 
 QuoteStore* TMainForm::QuoteBook() {
     if (!book_)
-        book_ = std::make_unique<SqliteQuoteStore>(QuoteBookLocation());
+        book_ = MakeQuoteStore(ChosenQuoteBookPlace());
     return book_.get();
 }
 

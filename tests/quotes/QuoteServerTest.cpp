@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "CopyBook.h"
 #include "QuoteBook.h"
 #include "QuoteSamples.h"
 
@@ -277,6 +278,47 @@ TEST_F(QuoteServerTest, AConnectionEndedInTheMiddleOfASaveLeavesNothingHalfWritt
     ASSERT_OK(again);
     EXPECT_TRUE(store->Get(before.Id).Value == before);
     EXPECT_EQ(store->List(Search(u"cut off"), 0, 10).Value.size(), 1u);
+}
+
+TEST_F(QuoteServerTest, ALocalBookCopiesToTheServerAndBackEachQuoteOnce) {
+    BookFolder folder;
+    SqliteQuoteStore local(folder.path);
+    const auto shared = Store();
+    std::vector<Quote> mine;
+    for (const QString& text : AwkwardTexts()) {
+        Quote quote = SampleQuote(static_cast<int>(mine.size()));
+        quote.Artiste = text;
+        mine.push_back(local.SaveNew(quote).Value);
+    }
+    ASSERT_STATUS_OK(local.SetAgency({S(u"Local Agency"), S(u"1 High St"), {}, {}, {}}));
+    const Quote already = shared->SaveNew(SampleQuote(99)).Value;
+    ASSERT_STATUS_OK(local.Undelete(std::vector<Quote>{already}));
+
+    const StoreResult<CopyCounts> there = CopyBook(local, *shared);
+    ASSERT_OK(there);
+    EXPECT_EQ(there.Value.Copied, static_cast<std::int64_t>(mine.size()));
+    EXPECT_EQ(there.Value.Skipped, 1);
+    for (const Quote& quote : mine)
+        EXPECT_TRUE(shared->Get(quote.Id).Value == quote) << quote.Artiste.left(30).toStdString();
+    EXPECT_EQ(shared->Agency().Value.Name, S(u"Local Agency"));
+
+    // Again: nothing new goes across. And back to an empty book, all of them as they are.
+    const StoreResult<CopyCounts> again = CopyBook(local, *shared);
+    EXPECT_EQ(again.Value.Copied, 0);
+    EXPECT_EQ(again.Value.Skipped, static_cast<std::int64_t>(mine.size()) + 1);
+    BookFolder another;
+    SqliteQuoteStore back(another.path);
+    const StoreResult<CopyCounts> home = CopyBook(*shared, back);
+    ASSERT_OK(home);
+    EXPECT_EQ(home.Value.Copied, static_cast<std::int64_t>(mine.size()) + 1);
+    for (const Quote& quote : mine)
+        EXPECT_TRUE(back.Get(quote.Id).Value == quote) << quote.Artiste.left(30).toStdString();
+    EXPECT_TRUE(back.Get(already.Id).Value == already);
+    EXPECT_EQ(back.Agency().Value.Address, S(u"1 High St"));
+
+    // A book that can't take them stops the copy with its reason.
+    const auto accounts = Store(PostgresServer::Accountant);
+    EXPECT_EQ(CopyBook(back, *accounts).Error(), StoreError::ReadOnly);
 }
 
 // Apart from the others: it stops the test program's server while a stream of saves runs.
