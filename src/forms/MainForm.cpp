@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "CopyBook.h"
 #include "Dialogs.h"
 #include "EngagementRules.h"
 #include "ExactNumber.h"
@@ -27,6 +29,7 @@
 #include "HelpTypes.h"
 #include "LocaleServices.h"
 #include "QuoteBookLocation.h"
+#include "QuoteBookLocationDialog.h"
 #include "QuoteBookWindow.h"
 #include "Report.h"
 #include "Resources.h"
@@ -139,6 +142,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     openBook_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ui->File1->insertAction(ui->Exit1, saveQuote_);
     ui->File1->insertAction(ui->Exit1, openBook_);
+    bookLocation_ = new QAction(QStringLiteral("Quote Book &Location..."), this);
+    ui->File1->insertAction(ui->Exit1, bookLocation_);
     ui->File1->insertSeparator(ui->Exit1);
 
     SetTabOrder();
@@ -172,6 +177,7 @@ void TMainForm::BindHandlers() {
     connect(ui->About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(saveQuote_, &QAction::triggered, this, &TMainForm::SaveQuote1Click);
     connect(openBook_, &QAction::triggered, this, &TMainForm::QuoteBook1Click);
+    connect(bookLocation_, &QAction::triggered, this, &TMainForm::QuoteBookLocation1Click);
 
     // Two captions share Alt+A (Calculate, About) and two Alt+H (the Help button and menu);
     // the filter gives such a key to the first button, as the classic dialog keys do.
@@ -419,9 +425,29 @@ bool TMainForm::OfferMoveAside(const QString& message) {
     return true;
 }
 
+StoreStatus TMainForm::ConnectBook(QuoteStore& book) {
+    auto* server = dynamic_cast<PostgresQuoteStore*>(&book);
+    if (server && serverPassword_ && serverPassword_->first == server->Where())
+        server->SetPassword(serverPassword_->second);
+    StoreStatus status = book.Open();
+    if (!server || !server->NeedsPassword())
+        return status;
+    bool given = false;
+    const QString password = QInputDialog::getText(this, QStringLiteral("Quote Book"),
+                                                   status.Message + QStringLiteral("\n\nPassword:"),
+                                                   QLineEdit::Password, QString(), &given);
+    if (!given)
+        return status;
+    server->SetPassword(password);
+    status = book.Open();
+    if (!server->NeedsPassword() && status.Error != StoreError::LoginFailed)
+        serverPassword_.emplace(server->Where(), password);
+    return status;
+}
+
 QuoteStore* TMainForm::OpenedBook() {
     QuoteStore* book = QuoteBook();
-    StoreStatus status = book->Open();
+    StoreStatus status = ConnectBook(*book);
     if (status.Error == StoreError::Corrupt && OfferMoveAside(status.Message))
         status = book->Open();
     if (!status.Ok() && status.Error != StoreError::ReadOnly) {
@@ -524,6 +550,48 @@ void TMainForm::QuoteBook1Click() {
         bookWindow_->raise();
         bookWindow_->activateWindow();
     });
+}
+
+void TMainForm::QuoteBookLocation1Click() {
+    classic::Guarded([this] {
+        TQuoteBookLocationDialog dialog(this);
+        dialog.ShowPlace(ChosenQuoteBookPlace());
+        connect(&dialog, &TQuoteBookLocationDialog::copyRequested, this,
+                [this, &dialog](bool toServer) {
+                    classic::Guarded([&] { CopyBooks(dialog.ChosenPlace().Server, toServer); });
+                });
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const QuoteBookPlace place = dialog.ChosenPlace();
+        if (!SetChosenQuoteBookPlace(place))
+            classic::MessageDlg(QStringLiteral("The quote book's location could not be kept for "
+                                               "the next time Varnaby starts."),
+                                classic::TMsgDlgType::mtWarning, classic::mbOK, 0);
+        SetQuoteBook(MakeQuoteStore(place));
+    });
+}
+
+void TMainForm::CopyBooks(const ServerLocation& server, bool toServer) {
+    SqliteQuoteStore local(QuoteBookLocation());
+    PostgresQuoteStore shared(server);
+    if (const StoreStatus status = ConnectBook(shared);
+        !status.Ok() && !(status.Error == StoreError::ReadOnly && !toServer)) {
+        classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        return;
+    }
+    const StoreResult<CopyCounts> copied =
+        toServer ? CopyBook(local, shared) : CopyBook(shared, local);
+    QString text = QStringLiteral("%1 quotes were copied; %2 already there were left as they "
+                                  "are.")
+                       .arg(copied.Value.Copied)
+                       .arg(copied.Value.Skipped);
+    if (!copied.Ok())
+        text += QStringLiteral("\n\nThe copy stopped: ") + copied.Status.Message;
+    classic::MessageDlg(
+        text, copied.Ok() ? classic::TMsgDlgType::mtInformation : classic::TMsgDlgType::mtError,
+        classic::mbOK, 0);
+    if (bookWindow_)
+        bookWindow_->Model()->Reload();
 }
 
 void TMainForm::CheckBookInBackground() {
