@@ -105,6 +105,19 @@ Quote ReadQuote(const QSqlQuery& query) {
     return quote;
 }
 
+// What a name sorts by: its folded text, as far as any list needs to tell names apart. A
+// server's index holds at most a few kilobytes a row, and a name can be far longer.
+QString SortKey(const QString& text) {
+    constexpr qsizetype SortKeyLength = 256;
+    QString key = FoldForSearch(text);
+    // Never half a surrogate pair.
+    qsizetype end = std::min(key.size(), SortKeyLength);
+    if (end < key.size() && key[end - 1].isHighSurrogate())
+        --end;
+    key.truncate(end);
+    return key;
+}
+
 // Binds every column of `quote` in QuoteColumns' order, then its keys.
 void BindQuote(QSqlQuery& query, const Quote& quote, const StoredInputs& stored) {
     const CalculationInputs& in = quote.Inputs;
@@ -145,10 +158,10 @@ void BindQuote(QSqlQuery& query, const Quote& quote, const StoredInputs& stored)
         qint64(quote.RowVersion),
         Text(quote.SavedBy),
         Text(quote.ChangedBy),
-        FoldForSearch(quote.Artiste),
-        FoldForSearch(quote.Client),
-        FoldForSearch(quote.Venue),
-        FoldForSearch(quote.Reference),
+        SortKey(quote.Artiste),
+        SortKey(quote.Client),
+        SortKey(quote.Venue),
+        SortKey(quote.Reference),
     };
     static_assert(std::size(values) == QuoteColumnCount + KeyColumnCount);
     for (const QVariant& value : values)

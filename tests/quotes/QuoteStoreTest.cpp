@@ -98,6 +98,39 @@ TEST_P(QuoteStoreTest, EveryFieldComesBackExactlyAsSaved) {
     EXPECT_EQ(store->Count({}).Value, static_cast<std::int64_t>(saved.size()));
 }
 
+TEST_P(QuoteStoreTest, LongNamesThatDoNotCompressAreKeptWholeAndSortedByTheirStart) {
+    // Text no compression shortens, longer than a server's index row can hold.
+    QString noise;
+    quint32 seed = 12345;
+    for (int i = 0; i < 10000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += QChar(u'a' + static_cast<char16_t>((seed >> 16) % 26));
+    }
+    const auto store = OpenStore();
+    std::vector<Quote> saved;
+    // In the second, an emoji's pair of halves falls across where the sort key ends.
+    for (const QString& name :
+         {S(u"b") + noise, S(u"c") + noise.left(254) + S(u"\U0001F3A4") + noise, S(u"a") + noise}) {
+        Quote quote = SampleQuote(1);
+        quote.Artiste = quote.Client = quote.Venue = quote.Reference = name;
+        const StoreResult<Quote> result = store->SaveNew(quote);
+        ASSERT_OK(result);
+        saved.push_back(result.Value);
+    }
+    for (const Quote& quote : saved)
+        EXPECT_TRUE(store->Get(quote.Id).Value == quote);
+    QuoteQuery byArtiste;
+    byArtiste.Sort = QuoteSort::Artiste;
+    const std::vector<Quote> listed = store->List(byArtiste, 0, 10).Value;
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].Id, saved[2].Id);
+    EXPECT_EQ(listed[1].Id, saved[0].Id);
+    EXPECT_EQ(listed[2].Id, saved[1].Id);
+    QuoteQuery search;
+    search.Search = noise.mid(9000, 20);
+    EXPECT_EQ(store->Count(search).Value, 3);
+}
+
 TEST_P(QuoteStoreTest, TheIdentifiersAreUniqueUuids) {
     const auto store = OpenStore();
     QSet<QString> ids;
