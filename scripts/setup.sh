@@ -18,8 +18,9 @@ PACKAGES=(
   # Python, whose csv module reads the CSV export back in the tests.
   libqt6sql6-sqlite libsqlite3-dev python3 poppler-utils
   # An agency's shared book: Qt's PostgreSQL driver, and the server (with pg_trgm, in the
-  # server's own package) that the tests start themselves.
-  libqt6sql6-psql postgresql
+  # server's own package) that the tests start themselves, serving TLS with a certificate that
+  # openssl makes for them.
+  libqt6sql6-psql postgresql openssl
   # The aarch64 cross build and run of the calculation (scripts/cross-aarch64.sh).
   g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
 )

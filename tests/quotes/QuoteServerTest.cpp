@@ -208,6 +208,43 @@ TEST_F(QuoteServerTest, EachFaultOfTheConnectionIsToldInTheUsersWords) {
     qunsetenv("PGPASSFILE");
 }
 
+TEST_F(QuoteServerTest, TlsAcceptsTheServerOnlyUnderTheNameItsCertificateGives) {
+    const struct {
+        const char* host;
+        const char* mode;
+        bool withAuthority;
+        StoreError error;
+    } cases[] = {
+        {"localhost", "verify-full", true, StoreError::None},
+        {"127.0.0.1", "verify-full", true, StoreError::CannotOpen},  // not the certificate's name
+        {"localhost", "verify-full", false, StoreError::CannotOpen}, // no authority to trust
+        {"127.0.0.1", "verify-ca", true, StoreError::None},          // the name left unchecked
+    };
+    QTemporaryFile noAuthority;
+    ASSERT_TRUE(noAuthority.open());
+    for (const auto& c : cases) {
+        ServerLocation where = TestServerLocation(*server, database);
+        where.Host = QString::fromLatin1(c.host);
+        where.SslMode = QString::fromLatin1(c.mode);
+        where.SslRootCert = c.withAuthority ? server->CaFile() : noAuthority.fileName();
+        const auto store = ServerStore(where);
+        const StoreStatus status = store->Open();
+        const std::string what = std::string(c.host) + " " + c.mode;
+        EXPECT_EQ(status.Error, c.error) << what << ": " << status.Message.toStdString();
+        if (c.error == StoreError::None) {
+            AdminConnection admin(*server, database);
+            EXPECT_EQ(admin.Value(S(u"SELECT bool_and(s.ssl) FROM pg_stat_ssl s JOIN "
+                                    "pg_stat_activity a USING (pid) WHERE a.usename = "
+                                    "'agent_one'")),
+                      S(u"true"))
+                << what;
+        } else {
+            EXPECT_TRUE(status.Message.contains(S(u"secure connection")))
+                << what << ": " << status.Message.toStdString();
+        }
+    }
+}
+
 TEST_F(QuoteServerTest, ABookSetUpForAnotherVersionOpensReadOnlyWithTheReason) {
     const auto agent = Store();
     const Quote saved = agent->SaveNew(SampleQuote(1)).Value;

@@ -166,6 +166,8 @@ bool PostgresServer::Make(QString* why) {
         *why = QStringLiteral("initdb failed: ") + init.output;
         return false;
     }
+    if (!MakeCertificates(why))
+        return false;
     // Another program may take the port between its choice and the start: try a few.
     for (int attempt = 0; attempt < 5 && !p.running; ++attempt) {
         port_ = FreePort();
@@ -202,6 +204,58 @@ bool PostgresServer::Make(QString* why) {
         return false;
     }
     return true;
+}
+
+bool PostgresServer::MakeCertificates(QString* why) {
+    // A certificate authority of the test's own, and the server's certificate for "localhost"
+    // signed by it: a client that checks names accepts localhost and refuses 127.0.0.1.
+    const QString folder = parts_->folder.path() + u'/';
+    QFile names(folder + QStringLiteral("server.ext"));
+    if (!names.open(QIODevice::WriteOnly) || names.write("subjectAltName=DNS:localhost\n") < 0) {
+        *why = QStringLiteral("the certificate's names could not be written");
+        return false;
+    }
+    names.close();
+    const QString openssl = QStringLiteral("openssl");
+    const QList<QStringList> steps = {
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+         QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Varnaby test CA"),
+         QStringLiteral("-keyout"), folder + QStringLiteral("ca.key"), QStringLiteral("-out"),
+         CaFile()},
+        {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+         QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+         QStringLiteral("-keyout"), folder + QStringLiteral("server.key"), QStringLiteral("-out"),
+         folder + QStringLiteral("server.csr")},
+        {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-days"),
+         QStringLiteral("2"), QStringLiteral("-in"), folder + QStringLiteral("server.csr"),
+         QStringLiteral("-CA"), CaFile(), QStringLiteral("-CAkey"),
+         folder + QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+         QStringLiteral("-extfile"), folder + QStringLiteral("server.ext"), QStringLiteral("-out"),
+         folder + QStringLiteral("server.crt")},
+    };
+    for (const QStringList& step : steps) {
+        const Ran made = Run(openssl, step);
+        if (made.exitCode != 0) {
+            *why = QStringLiteral("openssl failed (Debian package openssl): ") + made.output;
+            return false;
+        }
+    }
+    // The server reads its key only when it is the key's owner.
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        for (const char* file : {"server.key", "server.crt"})
+            if (!nobody || chown(QFile::encodeName(folder + QLatin1String(file)).constData(),
+                                 nobody->pw_uid, nobody->pw_gid) != 0) {
+                *why = QStringLiteral("the server's key can't be given to the user nobody");
+                return false;
+            }
+    }
+    return true;
+}
+
+QString PostgresServer::CaFile() const {
+    return parts_->folder.filePath(QStringLiteral("ca.crt"));
 }
 
 PostgresServer::~PostgresServer() {
@@ -263,7 +317,8 @@ bool PostgresServer::Start() {
     // which the operating system's cache outlives.
     const QString options =
         QStringLiteral(
-            "-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off -c max_connections=40")
+            "-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off -c max_connections=40 "
+            "-c ssl=on -c ssl_cert_file=%2/server.crt -c ssl_key_file=%2/server.key")
             .arg(port_)
             .arg(SocketFolder());
     const Ran started =

@@ -1,6 +1,7 @@
 // A private PostgreSQL server for the tests, from Debian's postgresql package: made with initdb
 // in a temporary folder, run as an unprivileged user when the tests run as root (the server
 // refuses root), listening on a Unix socket in that folder and on a free loopback port, and
+// serving TLS with a certificate made for "localhost" by a certificate authority of its own, and
 // stopped and removed when the test program ends. The agency's setup script has run in its
 // template book, and it has login roles in the agents' and the accounts' groups.
 #pragma once
@@ -29,6 +30,8 @@ public:
     int Port() const { return port_; }
     // The folder of its Unix socket.
     QString SocketFolder() const;
+    // The certificate authority that signed the server's certificate, made for "localhost".
+    QString CaFile() const;
 
     // A new database holding an empty, set-up book; its name.
     QString NewBook();
@@ -46,6 +49,7 @@ public:
 private:
     PostgresServer() = default;
     bool Make(QString* why);
+    bool MakeCertificates(QString* why);
 
     struct Parts;
     std::unique_ptr<Parts> parts_;
