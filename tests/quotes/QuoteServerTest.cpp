@@ -229,7 +229,9 @@ TEST_F(QuoteServerTest, TlsAcceptsTheServerOnlyUnderTheNameItsCertificateGives) 
         where.SslRootCert = c.withAuthority ? server->CaFile() : noAuthority.fileName();
         const auto store = ServerStore(where);
         const StoreStatus status = store->Open();
-        const std::string what = std::string(c.host) + " " + c.mode;
+        std::string what = c.host;
+        what += ' ';
+        what += c.mode;
         EXPECT_EQ(status.Error, c.error) << what << ": " << status.Message.toStdString();
         if (c.error == StoreError::None) {
             AdminConnection admin(*server, database);
