@@ -71,6 +71,31 @@ TEST_F(QuoteSchemaTest, AnOlderBookIsUpgradedStepByStepAndKeepsItsQuotes) {
     EXPECT_EQ(raw.Column(S(u"SELECT id FROM quotes")), QStringList{saved.Id});
 }
 
+TEST_F(QuoteSchemaTest, AVersionOneBookKeepsItsQuotesAndNamesNobodyAsTheirSaver) {
+    Quote saved = MakeBook();
+    {
+        // The book as the first version wrote it: no names of savers.
+        RawBook raw(book.path);
+        ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN saved_by")));
+        ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN changed_by")));
+        ASSERT_TRUE(raw.Exec(S(u"PRAGMA user_version = 1")));
+    }
+    SqliteQuoteStore store(book.path);
+    ASSERT_TRUE(store.Open().Ok());
+    EXPECT_EQ(store.FileVersion(), 2);
+    saved.SavedBy.clear();
+    saved.ChangedBy.clear();
+    EXPECT_TRUE(store.Get(saved.Id).Value == saved);
+    Quote changed = saved;
+    changed.Notes = S(u"changed after the upgrade");
+    const StoreResult<Quote> updated = store.Update(changed);
+    ASSERT_TRUE(updated.Ok()) << updated.Status.Message.toStdString();
+    EXPECT_EQ(updated.Value.SavedBy, QString());
+    EXPECT_EQ(updated.Value.ChangedBy, store.UserName());
+    EXPECT_FALSE(store.UserName().isEmpty());
+    EXPECT_TRUE(store.Get(saved.Id).Value == updated.Value);
+}
+
 TEST_F(QuoteSchemaTest, AFailedStepLeavesTheBookAsItWas) {
     MakeBook();
     const QByteArray before = Digest(book.path);
