@@ -170,6 +170,19 @@ StoreStatus PostgresQuoteStore::Open() {
     query.setForwardOnly(true);
     if (!query.exec(Sql("SET search_path TO varnaby")))
         return fail(query.lastError(), QStringLiteral("open the book"));
+    // A schema this role may not use looks, to a query, like no schema at all: told apart here.
+    if (!query.exec(Sql("SELECT has_schema_privilege(oid, 'USAGE') FROM pg_namespace "
+                        "WHERE nspname = 'varnaby'")))
+        return fail(query.lastError(), QStringLiteral("open the book"));
+    if (query.next() && !query.value(0).toBool()) {
+        Close();
+        return StoreStatus::Fail(StoreError::NotAllowed,
+                                 QStringLiteral("The user %1 has no rights to the quote book in "
+                                                "%2: whoever looks after the server makes it a "
+                                                "member of varnaby_agents (or varnaby_accounts, "
+                                                "to read only).")
+                                     .arg(where_.User, Location()));
+    }
     if (!query.exec(Sql("SELECT version FROM book_version")) || !query.next()) {
         const QString state = query.lastError().nativeErrorCode();
         // No such table or schema: the server was never set up for Varnaby.
@@ -293,10 +306,11 @@ StoreStatus PostgresQuoteStore::Failure(const QSqlError& error, const QString& d
         return StoreStatus::Fail(StoreError::DuplicateId,
                                  QStringLiteral("The book already holds that quote."));
     if (state == QLatin1String("42501"))
-        return StoreStatus::Fail(StoreError::NotAllowed,
-                                 QStringLiteral("The user %1 may not %2 in %3: that needs the "
-                                                "agents' rights on the server.")
-                                     .arg(role_, doing, Location()));
+        return StoreStatus::Fail(
+            StoreError::NotAllowed,
+            QStringLiteral("The user %1 may not %2 in %3: that needs the "
+                           "agents' rights on the server.")
+                .arg(role_.isEmpty() ? where_.User : role_, doing, Location()));
     if (state == QLatin1String("53100"))
         return StoreStatus::Fail(StoreError::DiskFull,
                                  QStringLiteral("The server's disk is full: could not %1 in %2. "

@@ -181,6 +181,9 @@ TEST_F(QuoteServerTest, EachFaultOfTheConnectionIsToldInTheUsersWords) {
         {"a database never set up",
          [](ServerLocation& w, QString&, const QString& u) { w.Database = u; },
          StoreError::CannotOpen, u"holds no quote book yet"},
+        {"a user in neither group",
+         [](ServerLocation& w, QString&, const QString&) { w.User = S(u"outsider"); },
+         StoreError::NotAllowed, u"The user outsider has no rights to the quote book"},
         {"nothing listening", [](ServerLocation& w, QString&, const QString&) { w.Port = 1; },
          StoreError::Offline, u"can't be reached"},
     };

@@ -182,7 +182,8 @@ bool PostgresServer::Make(QString* why) {
     const QString roles =
         QStringLiteral("CREATE ROLE agent_one LOGIN PASSWORD '%1' IN ROLE varnaby_agents; "
                        "CREATE ROLE agent_two LOGIN PASSWORD '%1' IN ROLE varnaby_agents; "
-                       "CREATE ROLE accountant LOGIN PASSWORD '%1' IN ROLE varnaby_accounts;");
+                       "CREATE ROLE accountant LOGIN PASSWORD '%1' IN ROLE varnaby_accounts; "
+                       "CREATE ROLE outsider LOGIN PASSWORD '%1';");
     QString output;
     if (!Admin(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE book_template"),
                &output)) {

@@ -14,10 +14,11 @@ class PostgresServer {
 public:
     // The password of every test role; a test server's, known to the tests alone.
     static constexpr const char* RolePassword = "test-only-password";
-    // Login roles in varnaby_agents, and one in varnaby_accounts.
+    // Login roles in varnaby_agents, one in varnaby_accounts, and one in neither.
     static constexpr const char* AgentOne = "agent_one";
     static constexpr const char* AgentTwo = "agent_two";
     static constexpr const char* Accountant = "accountant";
+    static constexpr const char* Outsider = "outsider";
 
     // The test program's server, started at the first call. Null, with the reason in `why`,
     // when the server package is missing or the server would not start.
