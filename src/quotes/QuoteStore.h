@@ -68,6 +68,8 @@ public:
     virtual StoreStatus Check() = 0;
     // True once Open found a book this program may only read.
     virtual bool IsReadOnly() const = 0;
+    // Why, in the user's words, when it is.
+    virtual QString ReadOnlyReason() const = 0;
     // The book's schema version as found; 0 with no book yet.
     virtual int FileVersion() const = 0;
 

@@ -19,6 +19,9 @@ public:
     using QuoteStore::Undelete;
 
     bool IsReadOnly() const override { return readOnly_; }
+    QString ReadOnlyReason() const override {
+        return readOnly_ ? ReadOnlyStatus().Message : QString();
+    }
     int FileVersion() const override { return fileVersion_; }
     // Who this store saves and changes quotes as: the login name on this computer, the
     // database role (once connected) on a server.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +70,30 @@ TEST(QuoteBookServerTest, AColleaguesChangesShowInAnOpenBookWindow) {
     ASSERT_TRUE(theirs->Delete(saved.Value.Id).Ok());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Listed(window) == QStringList{S(u"Mine")}; }, 5000))
         << Listed(window).join(u',').toStdString();
+}
+
+TEST(QuoteBookServerTest, TheAccountsWindowSaysWhyItOnlyReadsAndOffersNoDelete) {
+    PostgresServer* server = nullptr;
+    QString database;
+    if (const QString why = NewServerBook(server, database); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(ServerStore(TestServerLocation(*server, database))->SaveNew(SampleQuote(1)).Ok());
+    const auto accounts =
+        ServerStore(TestServerLocation(*server, database, PostgresServer::Accountant));
+    ASSERT_EQ(accounts->Open().Error, StoreError::ReadOnly);
+    TQuoteBookWindow window(*accounts);
+    ASSERT_TRUE(ShowActive(window));
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.join(u'|').contains(
+        S(u"1 quote - read-only: The user accountant may read the quote book")))
+        << texts.join(u'|').toStdString();
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text().contains(S(u"Delete"))) {
+            EXPECT_FALSE(button->isEnabled());
+        }
+    }
 }
 
 // Runs `act` on the first modal dialog of type T once it is up and active.
