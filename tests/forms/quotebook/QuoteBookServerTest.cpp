@@ -96,21 +96,6 @@ TEST(QuoteBookServerTest, TheAccountsWindowSaysWhyItOnlyReadsAndOffersNoDelete) 
     }
 }
 
-// Runs `act` on the first modal dialog of type T once it is up and active.
-template <typename T> void WhenModalOpens(std::function<void(T&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(*dialog);
-    });
-    poll->start();
-}
-
 // The main window with preferences and a local book of the test's own, and a book on the
 // test server that no password file or variable opens.
 class QuoteBookPlaceTest : public testing::Test {

@@ -29,8 +29,8 @@
 #include "MainForm.h"
 #include "QuoteBookWindow.h"
 #include "QuoteSamples.h"
-#include "SqliteQuoteStore.h"
 #include "SaveQuoteDialog.h"
+#include "SqliteQuoteStore.h"
 #include "TestSupport.h"
 #include "ui_MainForm.h"
 
@@ -50,20 +50,9 @@ void Type(QWidget* widget, const QString& text) {
     }
 }
 
-// Runs `act` on the save dialog once it is up, active and waiting for the user (offscreen, a
-// dialog can be visible a moment before it is activated and its first field has the keyboard).
+// Runs `act` on the save dialog once it is up, active and waiting for the user.
 void WhenSaveDialogOpens(std::function<void(TSaveQuoteDialog&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<TSaveQuoteDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(*dialog);
-    });
-    poll->start();
+    WhenModalOpens<TSaveQuoteDialog>(std::move(act));
 }
 
 class QuoteBookTest : public testing::Test {
