@@ -460,7 +460,9 @@ QuoteStore* TMainForm::OpenedBook() {
 bool TMainForm::StoreQuote(Quote& quote, bool asNew) {
     QuoteStore* book = QuoteBook();
     StoreResult<Quote> saved = asNew ? book->SaveNew(quote) : book->Update(quote);
-    if (!asNew && saved.Error() == StoreError::Conflict) {
+    // Changed or deleted by someone else since it was read: theirs stays, this can go beside it.
+    if (!asNew &&
+        (saved.Error() == StoreError::Conflict || saved.Error() == StoreError::NotFound)) {
         if (classic::MessageDlg(saved.Status.Message +
                                     QStringLiteral("\n\nSave this as a new quote instead?"),
                                 classic::TMsgDlgType::mtConfirmation,

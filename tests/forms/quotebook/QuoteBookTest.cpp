@@ -186,6 +186,34 @@ TEST_F(QuoteBookTest, SavesTheCalculationWithItsNamesThenUpdatesOrAddsAsAsked) {
     EXPECT_EQ(Stored().size(), 2u);
 }
 
+TEST_F(QuoteBookTest, AQuoteDeletedElsewhereIsOfferedToBeSavedAsNew) {
+    Calculate("1000");
+    WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
+        dialog.Artiste()->setText(QStringLiteral("Gone Elsewhere"));
+        QTest::keyClick(dialog.Artiste(), Qt::Key_Return);
+    });
+    PressCtrl(Qt::Key_S);
+    const std::vector<Quote> first = Stored();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_TRUE(SqliteQuoteStore(BookPath()).Delete(first[0].Id).Ok()); // another copy's delete
+
+    Calculate("2000");
+    MessageBoxRecorder boxes;
+    boxes.reply = classic::mrYes; // update it, then save it as new
+    WhenSaveDialogOpens(
+        [](TSaveQuoteDialog& dialog) { QTest::keyClick(dialog.Artiste(), Qt::Key_Return); });
+    PressCtrl(Qt::Key_S);
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_TRUE(boxes.calls[1].text.contains(QStringLiteral("no longer in the book")))
+        << boxes.calls[1].text.toStdString();
+    EXPECT_TRUE(boxes.calls[1].text.contains(QStringLiteral("Save this as a new quote instead?")));
+    const std::vector<Quote> stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NE(stored[0].Id, first[0].Id);
+    EXPECT_EQ(stored[0].Artiste, QStringLiteral("Gone Elsewhere"));
+    EXPECT_EQ(stored[0].Results.NettFee, 20000000);
+}
+
 TEST_F(QuoteBookTest, CancelSavesNothing) {
     Calculate("1000");
     WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
