@@ -14,7 +14,7 @@
 #include "IsoTime.h"
 #include "QuoteCsv.h"
 #include "QuoteSamples.h"
-#include "QuoteStore.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct Book {
         auto pick = [&](const QStringList& list) {
             return list[static_cast<qsizetype>(random() % static_cast<unsigned>(list.size()))];
         };
-        QuoteStore store(path);
+        SqliteQuoteStore store(path);
         const QDateTime start = UtcTime(QDate(2015, 1, 1), QTime(9, 0));
         std::vector<Quote> batch;
         for (int n = 0; n < BookSize; ++n) {
@@ -83,7 +83,7 @@ Book& TheBook() {
 void BM_OpenToFirstRows(benchmark::State& state) {
     const QString path = TheBook().path;
     for (auto _ : state) {
-        QuoteStore store(path);
+        SqliteQuoteStore store(path);
         const StoreResult<std::int64_t> count = store.Count({});
         const StoreResult<std::vector<Quote>> page = store.List({}, 0, PageSize);
         if (count.Value < BookSize || page.Value.size() != PageSize)
@@ -95,7 +95,7 @@ BENCHMARK(BM_OpenToFirstRows)->Unit(benchmark::kMillisecond);
 
 // The first page in each order the window's columns offer, descending (the index read backwards).
 void BM_FirstPageSorted(benchmark::State& state) {
-    QuoteStore store(TheBook().path);
+    SqliteQuoteStore store(TheBook().path);
     const QuoteQuery query{{}, {}, {}, static_cast<QuoteSort>(state.range(0)), true};
     for (auto _ : state) {
         const StoreResult<std::vector<Quote>> page = store.List(query, 0, PageSize);
@@ -113,7 +113,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
     static const QStringList texts{S(u"z"),       S(u"zo"),      S(u"zoe"),
                                    S(u"zoe smi"), S(u"o'brien"), S(u"nobody at all")};
     const QString text = texts[state.range(0)];
-    QuoteStore store(TheBook().path);
+    SqliteQuoteStore store(TheBook().path);
     const QString shorter = text.size() > 1 ? text.chopped(1) : S(u"x");
     const QuoteQuery before{shorter, {}, {}, QuoteSort::EngagementDate, false};
     const QuoteQuery query{text, {}, {}, QuoteSort::EngagementDate, false};
@@ -133,7 +133,7 @@ BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // One quote saved with full durability: committed and synced before it returns.
 void BM_DurableSave(benchmark::State& state) {
-    QuoteStore store(TheBook().path);
+    SqliteQuoteStore store(TheBook().path);
     const Quote quote = SampleQuote(1);
     for (auto _ : state) {
         const StoreResult<Quote> saved = store.SaveNew(quote);
@@ -145,7 +145,7 @@ BENCHMARK(BM_DurableSave)->Unit(benchmark::kMillisecond);
 
 // The whole book to a CSV file.
 void BM_CsvExport(benchmark::State& state) {
-    QuoteStore store(TheBook().path);
+    SqliteQuoteStore store(TheBook().path);
     const QString csv = TheBook().dir.filePath(S(u"export.csv"));
     qint64 bytes = 0;
     for (auto _ : state) {

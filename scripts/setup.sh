@@ -20,6 +20,10 @@ PACKAGES=(
   # varnaby-calc: its options (CLI11) and JSON; libcsv, which the tests and the benchmark hold
   # its CSV reader against; csvkit, whose csvclean checks the CSV it writes.
   libcli11-dev nlohmann-json3-dev libcsv-dev csvkit
+  # An agency's shared book: Qt's PostgreSQL driver, and the server (with pg_trgm, in the
+  # server's own package) that the tests start themselves, serving TLS with a certificate that
+  # openssl makes for them.
+  libqt6sql6-psql postgresql openssl
   # The aarch64 cross build and run of the calculation (scripts/cross-aarch64.sh).
   g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
 )

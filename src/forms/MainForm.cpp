@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "CopyBook.h"
 #include "Dialogs.h"
 #include "EngagementRules.h"
 #include "ExactNumber.h"
@@ -27,14 +29,15 @@
 #include "HelpTypes.h"
 #include "LocaleServices.h"
 #include "QuoteBookLocation.h"
+#include "QuoteBookLocationDialog.h"
 #include "QuoteBookWindow.h"
-#include "QuoteStore.h"
 #include "Report.h"
 #include "Resources.h"
 #include "RoundUpStep.h"
 #include "SaveQuoteDialog.h"
 #include "Settings.h"
 #include "SplashScreen.h"
+#include "SqliteQuoteStore.h"
 #include "SysUtils.h"
 #include "Ticks.h"
 #include "ui_MainForm.h"
@@ -119,6 +122,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     openBook_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ui->File1->insertAction(ui->Exit1, saveQuote_);
     ui->File1->insertAction(ui->Exit1, openBook_);
+    bookLocation_ = new QAction(QStringLiteral("Quote Book &Location..."), this);
+    ui->File1->insertAction(ui->Exit1, bookLocation_);
     ui->File1->insertSeparator(ui->Exit1);
 
     SetTabOrder();
@@ -152,6 +157,7 @@ void TMainForm::BindHandlers() {
     connect(ui->About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(saveQuote_, &QAction::triggered, this, &TMainForm::SaveQuote1Click);
     connect(openBook_, &QAction::triggered, this, &TMainForm::QuoteBook1Click);
+    connect(bookLocation_, &QAction::triggered, this, &TMainForm::QuoteBookLocation1Click);
 
     // Two captions share Alt+A (Calculate, About) and two Alt+H (the Help button and menu);
     // the filter gives such a key to the first button, as the classic dialog keys do.
@@ -378,7 +384,7 @@ void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
 
 QuoteStore* TMainForm::QuoteBook() {
     if (!book_)
-        book_ = std::make_unique<QuoteStore>(QuoteBookLocation());
+        book_ = MakeQuoteStore(ChosenQuoteBookPlace());
     return book_.get();
 }
 
@@ -399,9 +405,29 @@ bool TMainForm::OfferMoveAside(const QString& message) {
     return true;
 }
 
+StoreStatus TMainForm::ConnectBook(QuoteStore& book) {
+    auto* server = dynamic_cast<PostgresQuoteStore*>(&book);
+    if (server && serverPassword_ && serverPassword_->first == server->Where())
+        server->SetPassword(serverPassword_->second);
+    StoreStatus status = book.Open();
+    if (!server || !server->NeedsPassword())
+        return status;
+    bool given = false;
+    const QString password = QInputDialog::getText(this, QStringLiteral("Quote Book"),
+                                                   status.Message + QStringLiteral("\n\nPassword:"),
+                                                   QLineEdit::Password, QString(), &given);
+    if (!given)
+        return status;
+    server->SetPassword(password);
+    status = book.Open();
+    if (!server->NeedsPassword() && status.Error != StoreError::LoginFailed)
+        serverPassword_.emplace(server->Where(), password);
+    return status;
+}
+
 QuoteStore* TMainForm::OpenedBook() {
     QuoteStore* book = QuoteBook();
-    StoreStatus status = book->Open();
+    StoreStatus status = ConnectBook(*book);
     if (status.Error == StoreError::Corrupt && OfferMoveAside(status.Message))
         status = book->Open();
     if (!status.Ok() && status.Error != StoreError::ReadOnly) {
@@ -414,7 +440,9 @@ QuoteStore* TMainForm::OpenedBook() {
 bool TMainForm::StoreQuote(Quote& quote, bool asNew) {
     QuoteStore* book = QuoteBook();
     StoreResult<Quote> saved = asNew ? book->SaveNew(quote) : book->Update(quote);
-    if (!asNew && saved.Error() == StoreError::Conflict) {
+    // Changed or deleted by someone else since it was read: theirs stays, this can go beside it.
+    if (!asNew &&
+        (saved.Error() == StoreError::Conflict || saved.Error() == StoreError::NotFound)) {
         if (classic::MessageDlg(saved.Status.Message +
                                     QStringLiteral("\n\nSave this as a new quote instead?"),
                                 classic::TMsgDlgType::mtConfirmation,
@@ -506,15 +534,59 @@ void TMainForm::QuoteBook1Click() {
     });
 }
 
+void TMainForm::QuoteBookLocation1Click() {
+    classic::Guarded([this] {
+        TQuoteBookLocationDialog dialog(this);
+        dialog.ShowPlace(ChosenQuoteBookPlace());
+        connect(&dialog, &TQuoteBookLocationDialog::copyRequested, this,
+                [this, &dialog](bool toServer) {
+                    classic::Guarded([&] { CopyBooks(dialog.ChosenPlace().Server, toServer); });
+                });
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const QuoteBookPlace place = dialog.ChosenPlace();
+        if (!SetChosenQuoteBookPlace(place))
+            classic::MessageDlg(QStringLiteral("The quote book's location could not be kept for "
+                                               "the next time Varnaby starts."),
+                                classic::TMsgDlgType::mtWarning, classic::mbOK, 0);
+        SetQuoteBook(MakeQuoteStore(place));
+    });
+}
+
+void TMainForm::CopyBooks(const ServerLocation& server, bool toServer) {
+    SqliteQuoteStore local(QuoteBookLocation());
+    PostgresQuoteStore shared(server);
+    if (const StoreStatus status = ConnectBook(shared);
+        !status.Ok() && !(status.Error == StoreError::ReadOnly && !toServer)) {
+        classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        return;
+    }
+    const StoreResult<CopyCounts> copied =
+        toServer ? CopyBook(local, shared) : CopyBook(shared, local);
+    QString text = QStringLiteral("%1 quotes were copied; %2 already there were left as they "
+                                  "are.")
+                       .arg(copied.Value.Copied)
+                       .arg(copied.Value.Skipped);
+    if (!copied.Ok())
+        text += QStringLiteral("\n\nThe copy stopped: ") + copied.Status.Message;
+    classic::MessageDlg(
+        text, copied.Ok() ? classic::TMsgDlgType::mtInformation : classic::TMsgDlgType::mtError,
+        classic::mbOK, 0);
+    if (bookWindow_)
+        bookWindow_->Model()->Reload();
+}
+
 void TMainForm::CheckBookInBackground() {
-    if (bookCheck_.joinable() || !book_)
+    // Only a book file can be damaged under the program; a server looks after its own pages.
+    const auto* file = dynamic_cast<const SqliteQuoteStore*>(book_.get());
+    if (bookCheck_.joinable() || !file)
         return;
     // A damaged page shows only when something reads it; a whole book takes a moment to read,
     // which the window's first rows don't wait for.
-    bookCheck_ = std::thread([this, path = book_->Path()] {
+    bookCheck_ = std::thread([this, path = file->Path()] {
         StoreStatus status;
         {
-            QuoteStore reader(path);
+            SqliteQuoteStore reader(path);
             status = reader.Check();
         }
         QMetaObject::invokeMethod(
@@ -524,7 +596,8 @@ void TMainForm::CheckBookInBackground() {
 
 void TMainForm::BookChecked(const QString& path, const StoreStatus& status) {
     classic::Guarded([&] {
-        if (status.Error != StoreError::Corrupt || !book_ || book_->Path() != path)
+        const auto* file = dynamic_cast<const SqliteQuoteStore*>(book_.get());
+        if (status.Error != StoreError::Corrupt || !file || file->Path() != path)
             return;
         if (OfferMoveAside(status.Message) && bookWindow_)
             bookWindow_->Model()->Reload();

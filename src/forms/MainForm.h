@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "PostgresQuoteStore.h"
 #include "Quote.h"
 #include "StoreError.h"
 
@@ -70,6 +71,8 @@ public:
     // File > Save Quote... and File > Quote Book...
     QAction* SaveQuoteAction() const { return saveQuote_; }
     QAction* QuoteBookAction() const { return openBook_; }
+    // File > Quote Book Location...
+    QAction* QuoteBookLocationAction() const { return bookLocation_; }
     // Puts a saved quote's inputs into the controls through their setters and calculates; says
     // so where the figures differ from those stored, or the quote's currency from the user's.
     void ReopenQuote(const Quote& quote);
@@ -97,6 +100,7 @@ public:
     void CloseBitBtnClick();
     void SaveQuote1Click();
     void QuoteBook1Click();
+    void QuoteBookLocation1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,6 +122,11 @@ private:
 
     // The book, opened if need be; null when it can't be (the reason was shown).
     QuoteStore* OpenedBook();
+    // Opens the book, asking for the server's password once a session where libpq's password
+    // file, service file and environment give none.
+    StoreStatus ConnectBook(QuoteStore& book);
+    // Copies the quotes between this computer's book and the server's, then says how many.
+    void CopyBooks(const ServerLocation& server, bool toServer);
     // Offers to move a damaged book aside; true when a new book can start.
     bool OfferMoveAside(const QString& message);
     // Saves `quote` as new or over the one it was read as; false with the reason shown.
@@ -130,6 +139,10 @@ private:
     std::unique_ptr<Ui::TMainForm> ui;
     QAction* saveQuote_ = nullptr;
     QAction* openBook_ = nullptr;
+    QAction* bookLocation_ = nullptr;
+    // The server's password as the user typed it this session, for that server; never kept
+    // anywhere else.
+    std::optional<std::pair<ServerLocation, QString>> serverPassword_;
     std::unique_ptr<QuoteStore> book_;
     TQuoteBookWindow* bookWindow_ = nullptr;
     std::thread bookCheck_;

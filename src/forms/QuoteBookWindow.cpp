@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Application.h"
@@ -190,6 +191,7 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent)
       to_(new QDateEdit(QDate::currentDate(), this)), list_(new QTableView(this)),
       status_(new QLabel(this)), delete_(nullptr) {
     setWindowTitle(QStringLiteral("Quote Book"));
+    status_->setWordWrap(true); // a read-only book's reason can be long
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
@@ -259,10 +261,23 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent)
         connect(date, &QDateEdit::dateChanged, this, &TQuoteBookWindow::Requery);
     connect(list_, &QTableView::doubleClicked, this, &TQuoteBookWindow::ReopenCurrent);
     connect(model_, &TQuoteListModel::failed, this, &TQuoteBookWindow::Report);
+    // A colleague's change to a shared book shows within moments; a burst of them reloads once.
+    auto* refresh = new QTimer(this);
+    refresh->setSingleShot(true);
+    refresh->setInterval(250);
+    connect(refresh, &QTimer::timeout, this, [this] {
+        model_->Reload();
+        ShowStatus();
+    });
+    store_.WatchChanges([refresh] { refresh->start(); });
 
     Requery();
     // Sized once to the headings and the first rows; later searches keep the widths still.
     list_->resizeColumnsToContents();
+}
+
+TQuoteBookWindow::~TQuoteBookWindow() {
+    store_.WatchChanges({});
 }
 
 void TQuoteBookWindow::showEvent(QShowEvent* event) {
@@ -290,8 +305,10 @@ void TQuoteBookWindow::ShowStatus() {
     QString text = model_->Total() == 1
                        ? QStringLiteral("1 quote")
                        : QStringLiteral("%1 quotes").arg(QLocale().toString(model_->Total()));
+    // The reason (a newer program's book, a server's book of another version, a role that only
+    // reads) is the store's to tell.
     if (store_.IsReadOnly())
-        text += QStringLiteral(" - this book was written by a newer Varnaby and can only be read");
+        text += QStringLiteral(" - read-only: ") + store_.ReadOnlyReason();
     status_->setText(text);
     delete_->setEnabled(!store_.IsReadOnly());
 }

@@ -76,6 +76,7 @@ class TQuoteBookWindow : public QWidget {
 
 public:
     explicit TQuoteBookWindow(QuoteStore& store, QWidget* parent = nullptr);
+    ~TQuoteBookWindow() override;
 
     QLineEdit* SearchBox() const { return search_; }
     QTableView* List() const { return list_; }

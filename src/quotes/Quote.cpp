@@ -25,7 +25,8 @@ bool operator==(const Quote& a, const Quote& b) {
            a.EngagementDate == b.EngagementDate && a.Reference == b.Reference &&
            a.Notes == b.Notes && SameInputs(a.Inputs, b.Inputs) && a.InputTexts == b.InputTexts &&
            a.Results == b.Results && a.CurrencyCode == b.CurrencyCode && a.Locale == b.Locale &&
-           a.SavedAt == b.SavedAt && a.ChangedAt == b.ChangedAt && a.RowVersion == b.RowVersion;
+           a.SavedAt == b.SavedAt && a.ChangedAt == b.ChangedAt && a.RowVersion == b.RowVersion &&
+           a.SavedBy == b.SavedBy && a.ChangedBy == b.ChangedBy;
 }
 
 QString CalculationTypeName(const Quote& quote) {

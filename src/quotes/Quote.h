@@ -42,6 +42,10 @@ struct Quote {
     QDateTime SavedAt;
     QDateTime ChangedAt;
     std::int64_t RowVersion = 0;
+    // Who saved it first and who changed it last, also set by the store: the database role on a
+    // server, the login name on this computer.
+    QString SavedBy;
+    QString ChangedBy;
 };
 
 // Equal when every field is: the inputs compare exactly, bit for bit in their values.

@@ -91,10 +91,18 @@ QSqlError CreateBook(QSqlDatabase& db) {
                    });
 }
 
+// Version 2: who saved each quote and who changed it last. A quote saved before is nobody's.
+QSqlError AddNames(QSqlDatabase& db) {
+    return Run(db, {
+                       "ALTER TABLE quotes ADD COLUMN saved_by TEXT NOT NULL DEFAULT ''",
+                       "ALTER TABLE quotes ADD COLUMN changed_by TEXT NOT NULL DEFAULT ''",
+                   });
+}
+
 } // namespace
 
 const std::vector<MigrationStep>& Migrations() {
-    static const std::vector<MigrationStep> steps{CreateBook};
+    static const std::vector<MigrationStep> steps{CreateBook, AddNames};
     return steps;
 }
 

@@ -7,7 +7,7 @@
 
 enum class StoreError {
     None,
-    NoDriver,          // Qt's SQLite driver is not installed
+    NoDriver,          // Qt's driver for the book's database is not installed
     FolderNotWritable, // the book's folder can't be made, or the file can't be made in it
     CannotOpen,        // something is in the book's place that can't be opened as a file
     Corrupt,           // not a database, truncated or damaged: MoveAside lets a new book start
@@ -18,6 +18,9 @@ enum class StoreError {
     NotFound,          // no quote has that identifier
     DuplicateId,       // a quote with that identifier is already in the book
     InvalidQuote,      // the quote holds a value the book can't keep exactly
+    Offline,           // the book's server can't be reached, or the connection to it was lost
+    LoginFailed,       // the server refused the user name or password, or needs a password
+    NotAllowed,        // the server's user may not do that (its role lacks the grant)
     Failed,            // any other failure of the database or the file system
 };
 

@@ -14,7 +14,7 @@
 #include "QuoteBook.h"
 #include "QuoteCsv.h"
 #include "QuoteSamples.h"
-#include "QuoteStore.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ std::pair<bool, QString> CheckWithPython(const QString& csv, const QJsonArray& e
 class CsvReadBack : public ::testing::Test {
 protected:
     BookFolder book;
-    QuoteStore store{book.path};
+    SqliteQuoteStore store{book.path};
 };
 
 TEST_F(CsvReadBack, AnExportOfTheBookReadsBackCellForCell) {
@@ -177,7 +177,7 @@ TEST_F(CsvReadBack, ASelectionReadsBackToo) {
 class QuoteCsvTest : public ::testing::Test {
 protected:
     BookFolder book;
-    QuoteStore store{book.path};
+    SqliteQuoteStore store{book.path};
 };
 
 TEST_F(QuoteCsvTest, TheBytesAreUtf8WithAMarkAndQuotedOnlyWhereNeeded) {

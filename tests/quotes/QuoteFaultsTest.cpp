@@ -15,7 +15,7 @@
 
 #include "QuoteBook.h"
 #include "QuoteSamples.h"
-#include "QuoteStore.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 
 // A closed book of `count` quotes (its log folded back into the one file).
 std::vector<Quote> MakeBook(const QString& path, int count) {
-    QuoteStore store(path);
+    SqliteQuoteStore store(path);
     std::vector<Quote> quotes;
     for (int i = 0; i < count; ++i)
         quotes.push_back(store.SaveNew(SampleQuote(i)).Value);
@@ -71,7 +71,7 @@ TEST(UnwritableFolder, ASaveSaysTheFolderCantBeWrittenAndReadingStillWorks) {
                          dir.filePath(S(u"locked/quotes.sqlite"))});
     }
     for (const Case& c : cases) {
-        QuoteStore store(c.path);
+        SqliteQuoteStore store(c.path);
         EXPECT_TRUE(store.Open().Ok()) << c.what; // no book yet is not an error
         EXPECT_EQ(store.Count({}).Value, 0) << c.what;
         const StoreResult<Quote> saved = store.SaveNew(SampleQuote(1));
@@ -88,7 +88,7 @@ TEST(UnwritableFolder, ASaveSaysTheFolderCantBeWrittenAndReadingStillWorks) {
 TEST(UnwritableFolder, SomethingOtherThanAFileInTheBooksPlaceIsReported) {
     BookFolder book;
     ASSERT_TRUE(QDir().mkpath(book.path)); // a folder named like the book
-    QuoteStore store(book.path);
+    SqliteQuoteStore store(book.path);
     EXPECT_EQ(store.Open().Error, StoreError::CannotOpen);
     EXPECT_EQ(store.SaveNew(SampleQuote(1)).Error(), StoreError::CannotOpen);
     EXPECT_EQ(store.List({}, 0, 10).Error(), StoreError::CannotOpen);
@@ -133,7 +133,7 @@ TEST(DamagedBook, IsReportedAndMovedAsideWholeSoThatANewBookStarts) {
         damage.apply(book.path);
         const QByteArray damaged = ReadAll(book.path);
 
-        QuoteStore store(book.path);
+        SqliteQuoteStore store(book.path);
         // Found on opening, or else by the check of every page.
         const StoreStatus opened = store.Open();
         const StoreStatus found = opened.Ok() ? store.Check() : opened;
@@ -169,7 +169,7 @@ TEST(DamagedBook, AMoveAsideNeverReplacesAnEarlierOne) {
         MakeBook(book.path, 1);
         Damages[0].apply(book.path);
         WriteAll(book.path, ReadAll(book.path) + QByteArray::number(i));
-        QuoteStore store(book.path);
+        SqliteQuoteStore store(book.path);
         const StoreResult<QString> moved = store.MoveAside();
         ASSERT_TRUE(moved.Ok()) << moved.Status.Message.toStdString();
         names.insert(moved.Value);
@@ -186,7 +186,7 @@ TEST(DamagedBook, ItsLogMovesAsideWithIt) {
     const QByteArray log("a write-ahead log's bytes");
     ASSERT_TRUE(WriteAll(book.path + S(u"-wal"), log));
     Damages[0].apply(book.path);
-    QuoteStore store(book.path);
+    SqliteQuoteStore store(book.path);
     EXPECT_EQ(store.Open().Error, StoreError::Corrupt);
     const StoreResult<QString> moved = store.MoveAside();
     ASSERT_TRUE(moved.Ok());
@@ -218,7 +218,7 @@ TEST(LockedBook, ALockHeldLongerThanTheWaitIsReportedAsLocked) {
             ASSERT_TRUE(other.Exec(S(u"UPDATE quotes SET notes = 'held'"))) << c.what;
         }
 
-        QuoteStore store(book.path, 200);
+        SqliteQuoteStore store(book.path, 200);
         const StoreResult<Quote> saved = store.SaveNew(SampleQuote(2));
         EXPECT_EQ(saved.Error(), StoreError::Locked) << c.what;
         EXPECT_TRUE(saved.Status.Message.contains(S(u"locked"))) << c.what;
@@ -267,7 +267,7 @@ TEST(DiskFull, ASaveThatRunsOutOfRoomLeavesTheBookAsItWasAndCanBeRepeated) {
     EXPECT_TRUE(output.startsWith(refusal)) << output.toStdString();
     EXPECT_TRUE(output.contains(S(u"disk is full"))) << output.toStdString();
     {
-        QuoteStore store(book.path);
+        SqliteQuoteStore store(book.path);
         EXPECT_EQ(store.Count({}).Value, 50);
         for (const Quote& quote : before)
             EXPECT_TRUE(store.Get(quote.Id).Value == quote);
@@ -282,7 +282,7 @@ TEST(DiskFull, ASaveThatRunsOutOfRoomLeavesTheBookAsItWasAndCanBeRepeated) {
     ASSERT_EQ(lines.size(), 2) << output.toStdString();
     EXPECT_TRUE(lines[0].startsWith(refusal)) << output.toStdString();
     ASSERT_TRUE(lines[1].startsWith(S(u"saved "))) << output.toStdString();
-    QuoteStore store(book.path);
+    SqliteQuoteStore store(book.path);
     EXPECT_EQ(store.Count({}).Value, 51);
     EXPECT_EQ(store.Get(lines[1].mid(6)).Value.Notes.size(), 2'000'000);
     EXPECT_EQ(IntegrityCheck(book.path), QStringList{S(u"ok")});
@@ -323,7 +323,7 @@ TEST(KilledSaves, EveryQuoteReportedSavedSurvivesTwoHundredKills) {
     }
     EXPECT_EQ(killedMidRun, 200);
     EXPECT_EQ(IntegrityCheck(book.path), QStringList{S(u"ok")});
-    QuoteStore store(book.path);
+    SqliteQuoteStore store(book.path);
     ASSERT_TRUE(store.Open().Ok());
     QSet<QString> present;
     ASSERT_TRUE(store
@@ -354,7 +354,7 @@ TEST(TwoCopies, TwoProgramsSavingAtOnceKeepEveryQuote) {
         EXPECT_EQ(reported.size(), 1000);
         ids << reported;
     }
-    QuoteStore store(book.path);
+    SqliteQuoteStore store(book.path);
     EXPECT_EQ(store.Count({}).Value, 2000);
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 2000);
     for (const QString& id : ids)

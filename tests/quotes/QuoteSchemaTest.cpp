@@ -9,7 +9,7 @@
 #include "QuoteBook.h"
 #include "QuoteSamples.h"
 #include "QuoteSchema.h"
-#include "QuoteStore.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
 
     // A book with one quote, then closed (its log folded back into the file).
     Quote MakeBook() {
-        QuoteStore store(book.path);
+        SqliteQuoteStore store(book.path);
         return store.SaveNew(SampleQuote(1)).Value;
     }
 };
@@ -38,7 +38,7 @@ TEST_F(QuoteSchemaTest, AnEmptyDatabaseFileIsBroughtUpToDate) {
         RawBook raw(book.path);
         ASSERT_TRUE(raw.Exec(S(u"CREATE TABLE something_else (x)")));
     }
-    QuoteStore store(book.path);
+    SqliteQuoteStore store(book.path);
     ASSERT_TRUE(store.Open().Ok());
     EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion);
     EXPECT_TRUE(store.SaveNew(SampleQuote(1)).Ok());
@@ -69,6 +69,31 @@ TEST_F(QuoteSchemaTest, AnOlderBookIsUpgradedStepByStepAndKeepsItsQuotes) {
               QStringList{QString::number(QuoteStore::SchemaVersion + 1)});
     EXPECT_EQ(raw.Column(S(u"SELECT tour FROM quotes")), QStringList{QString()});
     EXPECT_EQ(raw.Column(S(u"SELECT id FROM quotes")), QStringList{saved.Id});
+}
+
+TEST_F(QuoteSchemaTest, AVersionOneBookKeepsItsQuotesAndNamesNobodyAsTheirSaver) {
+    Quote saved = MakeBook();
+    {
+        // The book as the first version wrote it: no names of savers.
+        RawBook raw(book.path);
+        ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN saved_by")));
+        ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN changed_by")));
+        ASSERT_TRUE(raw.Exec(S(u"PRAGMA user_version = 1")));
+    }
+    SqliteQuoteStore store(book.path);
+    ASSERT_TRUE(store.Open().Ok());
+    EXPECT_EQ(store.FileVersion(), 2);
+    saved.SavedBy.clear();
+    saved.ChangedBy.clear();
+    EXPECT_TRUE(store.Get(saved.Id).Value == saved);
+    Quote changed = saved;
+    changed.Notes = S(u"changed after the upgrade");
+    const StoreResult<Quote> updated = store.Update(changed);
+    ASSERT_TRUE(updated.Ok()) << updated.Status.Message.toStdString();
+    EXPECT_EQ(updated.Value.SavedBy, QString());
+    EXPECT_EQ(updated.Value.ChangedBy, store.UserName());
+    EXPECT_FALSE(store.UserName().isEmpty());
+    EXPECT_TRUE(store.Get(saved.Id).Value == updated.Value);
 }
 
 TEST_F(QuoteSchemaTest, AFailedStepLeavesTheBookAsItWas) {
@@ -104,7 +129,7 @@ TEST_F(QuoteSchemaTest, ABookFromANewerProgramIsReadButNeverWritten) {
     }
     const QByteArray before = Digest(book.path);
     {
-        QuoteStore store(book.path);
+        SqliteQuoteStore store(book.path);
         const StoreStatus opened = store.Open();
         EXPECT_EQ(opened.Error, StoreError::ReadOnly);
         EXPECT_TRUE(opened.Message.contains(S(u"newer version"))) << opened.Message.toStdString();

@@ -11,8 +11,8 @@
 #include "IsoTime.h"
 #include "QuoteBook.h"
 #include "QuoteSamples.h"
-#include "QuoteStore.h"
 #include "SearchText.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -44,15 +44,19 @@ TEST(ContainsPattern, EscapesLikesOwnCharacters) {
     EXPECT_EQ(ContainsPattern(S(u"100%_a\\b")), S(u"%100\\%\\_a\\\\b%"));
 }
 
-// A book of named quotes, each with its own fields, to search and sort.
-class QuoteSearchTest : public ::testing::Test {
+// A book of named quotes, each with its own fields, to search and sort; a file and a server's
+// book alike.
+class QuoteSearchTest : public BothKindsOfBook {
 protected:
-    BookFolder book;
-    QuoteStore store{book.path};
+    std::unique_ptr<SqlQuoteStore> store;
     std::map<QString, Quote> byReference;
     std::vector<Quote> inSaveOrder;
 
     void SetUp() override {
+        BothKindsOfBook::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        store = OpenStore();
         const struct {
             const char16_t* reference;
             const char16_t* artiste;
@@ -84,7 +88,7 @@ protected:
             quote.Results.TotalFee = -row.gross;
             quote.Results.NettFee = row.gross % 7;
             quote.Inputs.CalculationType = n % 2 ? ctGross : ctNett;
-            const StoreResult<Quote> saved = store.SaveNew(quote);
+            const StoreResult<Quote> saved = store->SaveNew(quote);
             ASSERT_TRUE(saved.Ok()) << saved.Status.Message.toStdString();
             byReference[quote.Reference] = saved.Value;
             inSaveOrder.push_back(saved.Value);
@@ -94,11 +98,11 @@ protected:
     // The references of the quotes found, in the list's order.
     QStringList Found(const QuoteQuery& query) {
         QStringList references;
-        const StoreResult<std::vector<Quote>> list = store.List(query, 0, 100);
+        const StoreResult<std::vector<Quote>> list = store->List(query, 0, 100);
         EXPECT_TRUE(list.Ok()) << list.Status.Message.toStdString();
         for (const Quote& quote : list.Value)
             references << quote.Reference;
-        EXPECT_EQ(store.Count(query).Value, references.size());
+        EXPECT_EQ(store->Count(query).Value, references.size());
         return references;
     }
     QStringList FoundSorted(const QString& search) {
@@ -107,7 +111,10 @@ protected:
     }
 };
 
-TEST_F(QuoteSearchTest, TheSearchIgnoresCaseAndAccentsInEveryTextField) {
+INSTANTIATE_TEST_SUITE_P(Books, QuoteSearchTest,
+                         ::testing::Values(BookKind::File, BookKind::Server), BookKindName);
+
+TEST_P(QuoteSearchTest, TheSearchIgnoresCaseAndAccentsInEveryTextField) {
     const struct {
         const char16_t* search;
         QStringList found;
@@ -128,7 +135,7 @@ TEST_F(QuoteSearchTest, TheSearchIgnoresCaseAndAccentsInEveryTextField) {
         EXPECT_EQ(FoundSorted(S(c.search)), c.found) << S(c.search).toStdString();
 }
 
-TEST_F(QuoteSearchTest, LikesOwnCharactersAreMatchedLiterally) {
+TEST_P(QuoteSearchTest, LikesOwnCharactersAreMatchedLiterally) {
     const struct {
         const char16_t* search;
         QStringList found;
@@ -141,7 +148,7 @@ TEST_F(QuoteSearchTest, LikesOwnCharactersAreMatchedLiterally) {
         EXPECT_EQ(FoundSorted(S(c.search)), c.found) << S(c.search).toStdString();
 }
 
-TEST_F(QuoteSearchTest, ADateRangeNarrowsTheListAndLeavesOutUndatedQuotes) {
+TEST_P(QuoteSearchTest, ADateRangeNarrowsTheListAndLeavesOutUndatedQuotes) {
     const struct {
         QDate from, to;
         QStringList found;
@@ -166,7 +173,7 @@ TEST_F(QuoteSearchTest, ADateRangeNarrowsTheListAndLeavesOutUndatedQuotes) {
         (QStringList{S(u"R1"), S(u"R4")}));
 }
 
-TEST_F(QuoteSearchTest, EverySortColumnOrdersBothWays) {
+TEST_P(QuoteSearchTest, EverySortColumnOrdersBothWays) {
     // Each column's order as the test works it out from the quotes themselves, the order they
     // were saved in breaking ties.
     using Less = std::function<bool(const Quote&, const Quote&)>;
@@ -211,46 +218,46 @@ TEST_F(QuoteSearchTest, EverySortColumnOrdersBothWays) {
     }
 }
 
-TEST_F(QuoteSearchTest, PagesFollowOnWithoutGapsOrRepeats) {
+TEST_P(QuoteSearchTest, PagesFollowOnWithoutGapsOrRepeats) {
     const QuoteQuery query{{}, {}, {}, QuoteSort::Client, true};
     const QStringList whole = Found(query);
     QStringList paged;
     for (std::int64_t offset = 0; offset < 10; offset += 3) {
-        const StoreResult<std::vector<Quote>> page = store.List(query, offset, 3);
+        const StoreResult<std::vector<Quote>> page = store->List(query, offset, 3);
         ASSERT_TRUE(page.Ok());
         EXPECT_LE(page.Value.size(), 3u);
         for (const Quote& quote : page.Value)
             paged << quote.Reference;
     }
     EXPECT_EQ(paged, whole);
-    EXPECT_TRUE(store.List(query, 100, 3).Value.empty());
-    EXPECT_TRUE(store.List(query, 0, 0).Value.empty());
-    EXPECT_EQ(store.List(query, -5, 2).Value.size(), 2u);
+    EXPECT_TRUE(store->List(query, 100, 3).Value.empty());
+    EXPECT_TRUE(store->List(query, 0, 0).Value.empty());
+    EXPECT_EQ(store->List(query, -5, 2).Value.size(), 2u);
 }
 
-TEST_F(QuoteSearchTest, ASearchSeesEveryChangeToTheBookHereOrElsewhere) {
-    QuoteStore elsewhere(book.path); // another copy of the program
+TEST_P(QuoteSearchTest, ASearchSeesEveryChangeToTheBookHereOrElsewhere) {
+    const auto elsewhere = OpenStore(); // another copy of the program
     const QuoteQuery query{S(u"zoe"), {}, {}, QuoteSort::Reference, false};
     EXPECT_EQ(Found(query).size(), 4);
 
     Quote theirs = SampleQuote(50);
     theirs.Reference = S(u"R8");
     theirs.Artiste = S(u"Zoë Zed");
-    ASSERT_TRUE(elsewhere.SaveNew(theirs).Ok());
+    ASSERT_TRUE(elsewhere->SaveNew(theirs).Ok());
     EXPECT_EQ(Found(query).size(), 5);
 
     Quote mine = byReference[S(u"R4")];
     mine.Notes = S(u"for zoe");
-    ASSERT_TRUE(store.Update(mine).Ok());
+    ASSERT_TRUE(store->Update(mine).Ok());
     EXPECT_TRUE(Found(query).contains(S(u"R4")));
-    ASSERT_TRUE(store.Delete(byReference[S(u"R1")].Id).Ok());
+    ASSERT_TRUE(store->Delete(byReference[S(u"R1")].Id).Ok());
     EXPECT_EQ(Found(query), (QStringList{S(u"R2"), S(u"R3"), S(u"R4"), S(u"R8"), S(u"zoe-ref")}));
 }
 
 TEST(QuoteSearchManyHits, APageOfAManyQuoteSearchIsInTheListsOrder) {
     // Enough quotes found that a page is read along the sort column's index.
     BookFolder book;
-    QuoteStore store(book.path);
+    SqliteQuoteStore store(book.path);
     std::vector<Quote> quotes;
     for (int i = 0; i < 3000; ++i) {
         Quote quote = SampleQuote(i);
@@ -280,24 +287,24 @@ TEST(QuoteSearchManyHits, APageOfAManyQuoteSearchIsInTheListsOrder) {
     }
 }
 
-TEST_F(QuoteSearchTest, ForEachWalksTheListInOrderAndStopsWhenAsked) {
+TEST_P(QuoteSearchTest, ForEachWalksTheListInOrderAndStopsWhenAsked) {
     const QuoteQuery query{S(u"acme"), {}, {}, QuoteSort::GrossFee, false};
     QStringList seen;
     ASSERT_TRUE(store
-                    .ForEach(query,
-                             [&](const Quote& quote) {
-                                 seen << quote.Reference;
-                                 return true;
-                             })
+                    ->ForEach(query,
+                              [&](const Quote& quote) {
+                                  seen << quote.Reference;
+                                  return true;
+                              })
                     .Ok());
     EXPECT_EQ(seen, Found(query));
     seen.clear();
     ASSERT_TRUE(store
-                    .ForEach(query,
-                             [&](const Quote& quote) {
-                                 seen << quote.Reference;
-                                 return seen.size() < 2;
-                             })
+                    ->ForEach(query,
+                              [&](const Quote& quote) {
+                                  seen << quote.Reference;
+                                  return seen.size() < 2;
+                              })
                     .Ok());
     EXPECT_EQ(seen.size(), 2);
 }

@@ -15,7 +15,7 @@
 #include <sys/resource.h>
 
 #include "QuoteSamples.h"
-#include "QuoteStore.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int Fail(const StoreStatus& status) {
 }
 
 int Save(const QString& path, long count) {
-    QuoteStore store(path);
+    SqliteQuoteStore store(path);
     if (StoreStatus status = store.Open(); !status.Ok())
         return Fail(status);
     std::printf("ready\n");
@@ -46,7 +46,7 @@ int DiskFull(const QString& path, bool retry) {
     // The kernel's signal for a write past the limit would end the process; the write should
     // fail instead, as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
-    QuoteStore store(path);
+    SqliteQuoteStore store(path);
     if (StoreStatus status = store.Open(); !status.Ok())
         return Fail(status);
     Quote quote = SampleQuote(424242);

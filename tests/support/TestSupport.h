@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -96,6 +98,23 @@ template <typename Text> constexpr Text IcuLocaleText(Text before76, Text from76
 
 // Shows the window and waits until it is active; without that, focus does nothing offscreen.
 [[nodiscard]] bool ShowActive(QWidget& window);
+
+// Runs `act` on the first modal dialog of type T once it is up, active and waiting for the user
+// (offscreen, a dialog can be visible a moment before it is activated and its first field has
+// the keyboard). Call it before whatever opens the dialog.
+template <typename T> void WhenModalOpens(std::function<void(T&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(*dialog);
+    });
+    poll->start();
+}
 
 // Puts the program in a temporary folder while it lives, so the settings file is the test's
 // own, and the per-user settings store in another.

@@ -29,8 +29,8 @@
 #include "MainForm.h"
 #include "QuoteBookWindow.h"
 #include "QuoteSamples.h"
-#include "QuoteStore.h"
 #include "SaveQuoteDialog.h"
+#include "SqliteQuoteStore.h"
 #include "TestSupport.h"
 #include "ui_MainForm.h"
 
@@ -50,20 +50,9 @@ void Type(QWidget* widget, const QString& text) {
     }
 }
 
-// Runs `act` on the save dialog once it is up, active and waiting for the user (offscreen, a
-// dialog can be visible a moment before it is activated and its first field has the keyboard).
+// Runs `act` on the save dialog once it is up, active and waiting for the user.
 void WhenSaveDialogOpens(std::function<void(TSaveQuoteDialog&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<TSaveQuoteDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(*dialog);
-    });
-    poll->start();
+    WhenModalOpens<TSaveQuoteDialog>(std::move(act));
 }
 
 class QuoteBookTest : public testing::Test {
@@ -72,7 +61,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         form = std::make_unique<TMainForm>();
         form->SetStartupWait(0);
-        form->SetQuoteBook(std::make_unique<QuoteStore>(BookPath()));
+        form->SetQuoteBook(std::make_unique<SqliteQuoteStore>(BookPath()));
         classic::Application().MainForm = form.get();
         ASSERT_TRUE(ShowActive(*form));
     }
@@ -96,7 +85,7 @@ protected:
 
     // Every quote the book holds, read by a store of the test's own.
     std::vector<Quote> Stored() {
-        QuoteStore reader(BookPath());
+        SqliteQuoteStore reader(BookPath());
         auto all = reader.List({}, 0, 1000);
         EXPECT_TRUE(all.Ok()) << all.Status.Message.toStdString();
         return all.Value;
@@ -197,6 +186,34 @@ TEST_F(QuoteBookTest, SavesTheCalculationWithItsNamesThenUpdatesOrAddsAsAsked) {
     EXPECT_EQ(Stored().size(), 2u);
 }
 
+TEST_F(QuoteBookTest, AQuoteDeletedElsewhereIsOfferedToBeSavedAsNew) {
+    Calculate("1000");
+    WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
+        dialog.Artiste()->setText(QStringLiteral("Gone Elsewhere"));
+        QTest::keyClick(dialog.Artiste(), Qt::Key_Return);
+    });
+    PressCtrl(Qt::Key_S);
+    const std::vector<Quote> first = Stored();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_TRUE(SqliteQuoteStore(BookPath()).Delete(first[0].Id).Ok()); // another copy's delete
+
+    Calculate("2000");
+    MessageBoxRecorder boxes;
+    boxes.reply = classic::mrYes; // update it, then save it as new
+    WhenSaveDialogOpens(
+        [](TSaveQuoteDialog& dialog) { QTest::keyClick(dialog.Artiste(), Qt::Key_Return); });
+    PressCtrl(Qt::Key_S);
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_TRUE(boxes.calls[1].text.contains(QStringLiteral("no longer in the book")))
+        << boxes.calls[1].text.toStdString();
+    EXPECT_TRUE(boxes.calls[1].text.contains(QStringLiteral("Save this as a new quote instead?")));
+    const std::vector<Quote> stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NE(stored[0].Id, first[0].Id);
+    EXPECT_EQ(stored[0].Artiste, QStringLiteral("Gone Elsewhere"));
+    EXPECT_EQ(stored[0].Results.NettFee, 20000000);
+}
+
 TEST_F(QuoteBookTest, CancelSavesNothing) {
     Calculate("1000");
     WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
@@ -211,7 +228,7 @@ TEST_F(QuoteBookTest, CancelSavesNothing) {
 // background once its window is up, and the user is offered to move the file aside then.
 TEST_F(QuoteBookTest, DamageFoundAfterOpeningIsOfferedToBeMovedAside) {
     {
-        QuoteStore writer(BookPath());
+        SqliteQuoteStore writer(BookPath());
         for (int i = 0; i < 300; ++i)
             ASSERT_TRUE(writer.SaveNew(SampleQuote(i)).Ok());
     }
@@ -273,7 +290,7 @@ class FilledBookTest : public QuoteBookTest {
 protected:
     void SetUp() override {
         QuoteBookTest::SetUp();
-        QuoteStore writer(BookPath());
+        SqliteQuoteStore writer(BookPath());
         Quote zoe = SampleQuote(2);
         zoe.Artiste = QStringLiteral("Zoë Quartet");
         zoe.Client = QStringLiteral("Acme Events");
@@ -347,7 +364,7 @@ TEST_F(FilledBookTest, DeleteAsksAndCtrlZBringsItBack) {
 }
 
 TEST_F(FilledBookTest, ReopenSaysWhenTheFiguresOrTheCurrencyDiffer) {
-    QuoteStore writer(BookPath());
+    SqliteQuoteStore writer(BookPath());
     auto zoe = writer.Get(zoeId);
     ASSERT_TRUE(zoe.Ok());
     Quote changed = zoe.Value;

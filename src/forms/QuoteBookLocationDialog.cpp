@@ -1,0 +1,119 @@
+#include "QuoteBookLocationDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// libpq's TLS modes; the first is libpq's own default, shown as "(default)".
+const char* const TlsModes[] = {"", "disable", "prefer", "require", "verify-ca", "verify-full"};
+
+} // namespace
+
+TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
+    : QDialog(parent), local_(new QRadioButton(QStringLiteral("This &computer"), this)),
+      server_(new QRadioButton(QStringLiteral("Agency &server"), this)), host_(new QLineEdit(this)),
+      port_(new QSpinBox(this)), database_(new QLineEdit(this)), user_(new QLineEdit(this)),
+      tlsMode_(new QComboBox(this)), caFile_(new QLineEdit(this)),
+      toServer_(
+          new QPushButton(QStringLiteral("Copy this computer's quotes &to the server"), this)),
+      toComputer_(
+          new QPushButton(QStringLiteral("Copy the server's quotes to this com&puter"), this)),
+      ok_(nullptr) {
+    setWindowTitle(QStringLiteral("Quote Book Location"));
+    port_->setRange(1, 65535);
+    port_->setValue(5432);
+    for (const char* mode : TlsModes)
+        tlsMode_->addItem(*mode ? QString::fromLatin1(mode) : QStringLiteral("(default)"),
+                          QString::fromLatin1(mode));
+    host_->setPlaceholderText(QStringLiteral("server name or address"));
+    caFile_->setPlaceholderText(QStringLiteral("the certificate authority's file, for TLS"));
+
+    auto* form = new QFormLayout;
+    auto row = [&](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        field->setAccessibleName(QString(text).remove(u'&').remove(u':'));
+        form->addRow(label, field);
+    };
+    row(QStringLiteral("&Host:"), host_);
+    row(QStringLiteral("P&ort:"), port_);
+    row(QStringLiteral("&Database:"), database_);
+    row(QStringLiteral("&User name:"), user_);
+    row(QStringLiteral("T&LS:"), tlsMode_);
+    row(QStringLiteral("C&A file:"), caFile_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(local_);
+    layout->addWidget(server_);
+    layout->addLayout(form);
+    layout->addWidget(toServer_);
+    layout->addWidget(toComputer_);
+    layout->addWidget(buttons);
+
+    local_->setChecked(true);
+    for (QRadioButton* choice : {local_, server_})
+        connect(choice, &QRadioButton::toggled, this,
+                &TQuoteBookLocationDialog::UpdateControlStates);
+    for (QLineEdit* field : {host_, database_, caFile_})
+        connect(field, &QLineEdit::textChanged, this,
+                &TQuoteBookLocationDialog::UpdateControlStates);
+    // verify-full where a certificate authority is named: its certificate and the host's name
+    // are both checked then.
+    connect(caFile_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.isEmpty() && tlsMode_->currentIndex() == 0)
+            tlsMode_->setCurrentIndex(tlsMode_->findData(QStringLiteral("verify-full")));
+    });
+    connect(toServer_, &QPushButton::clicked, this, [this] { emit copyRequested(true); });
+    connect(toComputer_, &QPushButton::clicked, this, [this] { emit copyRequested(false); });
+    UpdateControlStates();
+}
+
+void TQuoteBookLocationDialog::UpdateControlStates() {
+    const bool onServer = server_->isChecked();
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{host_, port_, database_, user_, tlsMode_, caFile_})
+        field->setEnabled(onServer);
+    const bool named = !database_->text().trimmed().isEmpty();
+    ok_->setEnabled(!onServer || named);
+    toServer_->setEnabled(named);
+    toComputer_->setEnabled(named);
+}
+
+void TQuoteBookLocationDialog::ShowPlace(const QuoteBookPlace& place) {
+    (place.OnServer ? server_ : local_)->setChecked(true);
+    host_->setText(place.Server.Host);
+    port_->setValue(place.Server.Port);
+    database_->setText(place.Server.Database);
+    user_->setText(place.Server.User);
+    tlsMode_->setCurrentIndex(std::max(0, tlsMode_->findData(place.Server.SslMode)));
+    caFile_->setText(place.Server.SslRootCert);
+    UpdateControlStates();
+}
+
+QuoteBookPlace TQuoteBookLocationDialog::ChosenPlace() const {
+    QuoteBookPlace place;
+    place.OnServer = server_->isChecked();
+    place.Server.Host = host_->text().trimmed();
+    place.Server.Port = port_->value();
+    place.Server.Database = database_->text().trimmed();
+    place.Server.User = user_->text().trimmed();
+    place.Server.SslMode = tlsMode_->currentData().toString();
+    place.Server.SslRootCert = caFile_->text().trimmed();
+    return place;
+}

@@ -1,0 +1,353 @@
+#include "PostgresQuoteStore.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <utility>
+
+#include "DriverLibrary.h"
+#include "SearchText.h"
+
+namespace {
+
+QString Sql(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+std::atomic<int> connectionCount{0};
+
+// The channel of the setup script's notification of a change to the quotes.
+constexpr const char* ChangesChannel = "varnaby_quotes";
+
+// PQstatus of the libpq that Qt's driver loaded.
+DriverLibraryFunction<int (*)(const void*)> pqStatus("libpq.so.5", "PQstatus");
+
+// True when the connection is gone: the server stopped, the network broke, or an administrator
+// ended the session.
+bool ConnectionBad(const QSqlDatabase& db) {
+    if (!db.isValid() || !db.driver())
+        return true;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return false;
+    const void* connection = *static_cast<const void* const*>(handle.constData());
+    const auto status = pqStatus.Get();
+    constexpr int ConnectionBadStatus = 1; // libpq's CONNECTION_BAD
+    return !connection || (status && status(connection) == ConnectionBadStatus);
+}
+
+} // namespace
+
+PostgresQuoteStore::PostgresQuoteStore(ServerLocation where, int connectTimeoutSeconds)
+    : where_(std::move(where)), connectTimeoutSeconds_(connectTimeoutSeconds),
+      connectionName_(QStringLiteral("varnaby-server-%1").arg(++connectionCount)) {}
+
+PostgresQuoteStore::~PostgresQuoteStore() {
+    Close();
+}
+
+void PostgresQuoteStore::Close() {
+    open_ = false;
+    lost_ = false;
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+QString PostgresQuoteStore::Location() const {
+    return QStringLiteral("the database %1 on %2, port %3")
+        .arg(where_.Database, where_.Host.isEmpty() ? QStringLiteral("this computer") : where_.Host)
+        .arg(where_.Port);
+}
+
+void PostgresQuoteStore::SetPassword(const QString& password) {
+    password_ = password;
+    needsPassword_ = false;
+}
+
+StoreStatus PostgresQuoteStore::ReadOnlyStatus() const {
+    return StoreStatus::Fail(StoreError::ReadOnly, readOnlyMessage_);
+}
+
+QString PostgresQuoteStore::BeginSql() const {
+    return Sql("BEGIN");
+}
+
+QString PostgresQuoteStore::LockSql() const {
+    // Held to the commit, so that a colleague's update waits and then finds the new version.
+    return Sql(" FOR UPDATE");
+}
+
+StoreStatus PostgresQuoteStore::ConnectFailure(const QSqlError& error) {
+    // libpq tells a failed connection in words alone; these are its own, and the server's in
+    // the C locale that the agency's server runs in unless set otherwise.
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    auto has = [&](const char* words) {
+        return text.contains(QLatin1String(words), Qt::CaseInsensitive);
+    };
+    const QString user = where_.User.isEmpty() ? QStringLiteral("(your login name)") : where_.User;
+    if (has("no password supplied")) {
+        needsPassword_ = true;
+        return StoreStatus::Fail(StoreError::LoginFailed,
+                                 QStringLiteral("The server of %1 asks for the password of the "
+                                                "user %2.")
+                                     .arg(Location(), user));
+    }
+    if (has("password authentication failed") || has("authentication failed"))
+        return StoreStatus::Fail(StoreError::LoginFailed,
+                                 QStringLiteral("The server of %1 did not accept the user name %2 "
+                                                "with that password.")
+                                     .arg(Location(), user));
+    if (has("role") && has("does not exist"))
+        return StoreStatus::Fail(
+            StoreError::LoginFailed,
+            QStringLiteral("The server of %1 has no user %2.").arg(Location(), user));
+    if (has("database") && has("does not exist"))
+        return StoreStatus::Fail(StoreError::CannotOpen,
+                                 QStringLiteral("The server has no database named %1. Check the "
+                                                "database's name in the quote book's location.")
+                                     .arg(where_.Database));
+    if (has("permission denied") || has("not permitted to log in") || has("no pg_hba.conf entry"))
+        return StoreStatus::Fail(StoreError::NotAllowed,
+                                 QStringLiteral("The server does not let the user %1 into %2 (%3).")
+                                     .arg(user, Location(), text.trimmed()));
+    if (has("certificate") || has("ssl") || has("host name"))
+        return StoreStatus::Fail(StoreError::CannotOpen,
+                                 QStringLiteral("The server of %1 could not be confirmed as the "
+                                                "right one over a secure connection (%2).")
+                                     .arg(Location(), text.trimmed()));
+    return StoreStatus::Fail(StoreError::Offline,
+                             QStringLiteral("The quote book's server can't be reached, so the "
+                                            "book is offline; the calculator works as ever. "
+                                            "(%1: %2)")
+                                 .arg(Location(), text.trimmed()));
+}
+
+StoreStatus PostgresQuoteStore::Open() {
+    if (open_ && !lost_)
+        return readOnly_ ? ReadOnlyStatus() : StoreStatus{};
+    Close();
+    readOnly_ = false;
+    fileVersion_ = 0;
+    needsPassword_ = false;
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+    if (!db_.isValid()) {
+        Close();
+        return StoreStatus::Fail(StoreError::NoDriver,
+                                 QStringLiteral("A quote book on a server needs Qt's PostgreSQL "
+                                                "driver, which is not installed (Debian package "
+                                                "libqt6sql6-psql)."));
+    }
+    db_.setHostName(where_.Host);
+    db_.setPort(where_.Port);
+    db_.setDatabaseName(where_.Database);
+    db_.setUserName(where_.User);
+    db_.setPassword(password_);
+    // Fixed option names; the values are the location's own, which hold no spaces or ';'.
+    QStringList options{QStringLiteral("connect_timeout=%1").arg(connectTimeoutSeconds_),
+                        QStringLiteral("application_name=Varnaby")};
+    if (!where_.SslMode.isEmpty())
+        options << QStringLiteral("sslmode=") + where_.SslMode;
+    if (!where_.SslRootCert.isEmpty())
+        options << QStringLiteral("sslrootcert=") + where_.SslRootCert;
+    db_.setConnectOptions(options.join(u';'));
+    if (!db_.open()) {
+        const StoreStatus status = ConnectFailure(db_.lastError());
+        Close();
+        return status;
+    }
+
+    auto fail = [this](const QSqlError& error, const QString& doing) {
+        const StoreStatus status = Failure(error, doing);
+        Close();
+        return status;
+    };
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(Sql("SET search_path TO varnaby")))
+        return fail(query.lastError(), QStringLiteral("open the book"));
+    // A schema this role may not use looks, to a query, like no schema at all: told apart here.
+    if (!query.exec(Sql("SELECT has_schema_privilege(oid, 'USAGE') FROM pg_namespace "
+                        "WHERE nspname = 'varnaby'")))
+        return fail(query.lastError(), QStringLiteral("open the book"));
+    if (query.next() && !query.value(0).toBool()) {
+        Close();
+        return StoreStatus::Fail(StoreError::NotAllowed,
+                                 QStringLiteral("The user %1 has no rights to the quote book in "
+                                                "%2: whoever looks after the server makes it a "
+                                                "member of varnaby_agents (or varnaby_accounts, "
+                                                "to read only).")
+                                     .arg(where_.User, Location()));
+    }
+    if (!query.exec(Sql("SELECT version FROM book_version")) || !query.next()) {
+        const QString state = query.lastError().nativeErrorCode();
+        // No such table or schema: the server was never set up for Varnaby.
+        if (state == QLatin1String("42P01") || state == QLatin1String("3F000") ||
+            !query.lastError().isValid()) {
+            Close();
+            return StoreStatus::Fail(StoreError::CannotOpen,
+                                     QStringLiteral("%1 holds no quote book yet: whoever looks "
+                                                    "after the server sets it up with Varnaby's "
+                                                    "server setup script.")
+                                         .arg(Location()));
+        }
+        return fail(query.lastError(), QStringLiteral("read the book's version"));
+    }
+    fileVersion_ = query.value(0).toInt();
+    if (!query.exec(Sql("SELECT current_user, has_table_privilege('quotes', 'INSERT, UPDATE, "
+                        "DELETE') AND has_table_privilege('agency', 'INSERT, UPDATE')")) ||
+        !query.next())
+        return fail(query.lastError(), QStringLiteral("open the book"));
+    role_ = query.value(0).toString();
+    const bool mayWrite = query.value(1).toBool();
+    query.finish();
+
+    if (fileVersion_ > SchemaVersion)
+        readOnlyMessage_ =
+            QStringLiteral("The quote book in %1 was set up for a newer version of Varnaby (its "
+                           "version %2; this program knows up to %3). It is open read-only: its "
+                           "quotes can be found and reopened, but nothing can be saved in it.")
+                .arg(Location())
+                .arg(fileVersion_)
+                .arg(SchemaVersion);
+    else if (fileVersion_ < SchemaVersion)
+        readOnlyMessage_ =
+            QStringLiteral("The quote book in %1 is of an older version (%2) than this program's "
+                           "(%3). It is open read-only until whoever looks after the server runs "
+                           "this version's server setup script, which brings it up to date.")
+                .arg(Location())
+                .arg(fileVersion_)
+                .arg(SchemaVersion);
+    else if (!mayWrite)
+        readOnlyMessage_ =
+            QStringLiteral("The user %1 may read the quote book in %2 but not change "
+                           "it: it is open read-only.")
+                .arg(role_, Location());
+    else
+        readOnlyMessage_.clear();
+    readOnly_ = !readOnlyMessage_.isEmpty();
+    open_ = true;
+    Listen();
+    return readOnly_ ? ReadOnlyStatus() : StoreStatus{};
+}
+
+void PostgresQuoteStore::WatchChanges(std::function<void()> changed) {
+    changed_ = std::move(changed);
+    Listen();
+}
+
+void PostgresQuoteStore::Listen() {
+    if (!open_ || !db_.isValid() || !db_.driver())
+        return;
+    QSqlDriver* driver = db_.driver();
+    const QString channel = QString::fromLatin1(ChangesChannel);
+    if (!changed_) {
+        if (driver->subscribedToNotifications().contains(channel))
+            driver->unsubscribeFromNotification(channel);
+        return;
+    }
+    if (driver->subscribedToNotifications().contains(channel))
+        return;
+    // The driver goes with the connection, and this connection with it.
+    QObject::connect(
+        driver, &QSqlDriver::notification, driver,
+        [this](const QString& name, QSqlDriver::NotificationSource source, const QVariant&) {
+            // This store's own changes are known to its caller already.
+            if (name == QLatin1String(ChangesChannel) && source != QSqlDriver::SelfSource &&
+                changed_)
+                changed_();
+        });
+    driver->subscribeToNotification(channel);
+}
+
+StoreStatus PostgresQuoteStore::Check() {
+    return EnsureOpen();
+}
+
+StoreStatus PostgresQuoteStore::EnsureOpen() {
+    if (open_ && !lost_)
+        return {};
+    const StoreStatus status = Open();
+    return status.Error == StoreError::ReadOnly && readOnly_ ? StoreStatus{} : status;
+}
+
+StoreStatus PostgresQuoteStore::BeginWrite(bool) {
+    if (StoreStatus status = EnsureOpen(); !status.Ok())
+        return status;
+    if (readOnly_)
+        return ReadOnlyStatus();
+    return {};
+}
+
+StoreStatus PostgresQuoteStore::Failure(const QSqlError& error, const QString& doing) {
+    const QString state = error.nativeErrorCode();
+    // Connection faults (class 08) and a session ended by the server or its administrator
+    // (57P01-57P03), or a connection that libpq knows is gone.
+    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")) ||
+        error.type() == QSqlError::ConnectionError || !db_.isOpen() || ConnectionBad(db_)) {
+        lost_ = true;
+        // Only a lost answer to the commit leaves the save's fate unknown; before it the server
+        // rolls the whole transaction back.
+        const bool atCommit = doing == QLatin1String("finish the save");
+        return StoreStatus::Fail(
+            StoreError::Offline,
+            (atCommit ? QStringLiteral("The connection to %1 was lost as the save finished: it may "
+                                       "or may not have reached the book. Look for it in the "
+                                       "book before saving it again.")
+                      : QStringLiteral("The connection to %1 was lost: could not %2. Nothing was "
+                                       "changed in the book. Try again to connect anew."))
+                .arg(Location(), doing));
+    }
+    if (state == QLatin1String("23505"))
+        return StoreStatus::Fail(StoreError::DuplicateId,
+                                 QStringLiteral("The book already holds that quote."));
+    if (state == QLatin1String("42501"))
+        return StoreStatus::Fail(
+            StoreError::NotAllowed,
+            QStringLiteral("The user %1 may not %2 in %3: that needs the "
+                           "agents' rights on the server.")
+                .arg(role_.isEmpty() ? where_.User : role_, doing, Location()));
+    if (state == QLatin1String("53100"))
+        return StoreStatus::Fail(StoreError::DiskFull,
+                                 QStringLiteral("The server's disk is full: could not %1 in %2. "
+                                                "Nothing was changed.")
+                                     .arg(doing, Location()));
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") ||
+        state == QLatin1String("40001"))
+        return StoreStatus::Fail(StoreError::Locked,
+                                 QStringLiteral("Another user's change was in the way: could not "
+                                                "%1 in %2. Nothing was changed; try again.")
+                                     .arg(doing, Location()));
+    return StoreStatus::Fail(
+        StoreError::Failed,
+        QStringLiteral("Could not %1 in %2: %3").arg(doing, Location(), error.text()));
+}
+
+StoreResult<SqlQuoteStore::Source> PostgresQuoteStore::SourceOf(const QuoteQuery& query,
+                                                                SourceUse) {
+    Source source;
+    source.From = Sql(" FROM quotes");
+    QStringList conditions;
+    if (Searches(query)) {
+        // The same folded keys as on this computer, found through their trigram index.
+        conditions << Sql("n IN (SELECT quote FROM quote_search WHERE key LIKE ? ESCAPE '\\')");
+        source.Values << ContainsPattern(query.Search);
+    }
+    AddDateRange(query, conditions, source.Values);
+    if (!conditions.isEmpty())
+        source.Where = Sql(" WHERE ") + conditions.join(Sql(" AND "));
+    return {{}, source};
+}
+
+QString PostgresQuoteStore::OrderOf(const QuoteQuery& query) const {
+    // Quotes without a date come first going up and last going down, as in a local book.
+    const char* nulls = query.Descending ? " DESC NULLS LAST" : " NULLS FIRST";
+    const char* direction = query.Descending ? " DESC" : "";
+    return QStringLiteral(" ORDER BY %1%2, n%3")
+        .arg(QString::fromLatin1(SortColumn(query.Sort)), QString::fromLatin1(nulls),
+             QString::fromLatin1(direction));
+}

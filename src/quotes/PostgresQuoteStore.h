@@ -1,0 +1,77 @@
+// An agency's quote book on its own PostgreSQL server, shared by every agent's Varnaby. The
+// server's administrator makes its tables and roles with scripts/server/varnaby-setup.sql; the
+// program connects as an ordinary role and never changes the tables' shape.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "SqlQuoteStore.h"
+
+// Where the book is and as whom to connect. It never holds a password: libpq's password file
+// (~/.pgpass), its service file or its environment give one, else the user is asked once a
+// session (PostgresQuoteStore::SetPassword).
+struct ServerLocation {
+    QString Host; // a name, an address, or the folder of the server's Unix socket
+    int Port = 5432;
+    QString Database;
+    QString User;
+    QString SslMode;     // libpq's sslmode; empty for libpq's own default
+    QString SslRootCert; // the file of the certificate authority that signed the server's
+
+    friend bool operator==(const ServerLocation&, const ServerLocation&) = default;
+};
+
+class PostgresQuoteStore : public SqlQuoteStore {
+public:
+    // Connecting gives up after this long, so that an unreachable server is told quickly.
+    static constexpr int DefaultConnectTimeoutSeconds = 5;
+
+    explicit PostgresQuoteStore(ServerLocation where,
+                                int connectTimeoutSeconds = DefaultConnectTimeoutSeconds);
+    ~PostgresQuoteStore() override;
+
+    const ServerLocation& Where() const { return where_; }
+    QString Location() const override;
+    QString UserName() const override { return role_; }
+    // The password for this session, held in memory only; empty leaves it to libpq's sources.
+    void SetPassword(const QString& password);
+    // True when the last connection failed for want of a password that none of libpq's
+    // sources gave: the user can be asked for one.
+    bool NeedsPassword() const { return needsPassword_; }
+
+    // Told by the server's notification, which its setup script's trigger sends at every
+    // change of the quotes.
+    void WatchChanges(std::function<void()> changed) override;
+
+    // Connects (again, after a lost connection) and checks the server's book: ReadOnly with the
+    // reason when this role may only read it or its version isn't this program's.
+    StoreStatus Open() override;
+    // The server looks after its own pages: nothing to check beyond reaching the book.
+    StoreStatus Check() override;
+
+protected:
+    StoreStatus EnsureOpen() override;
+    StoreStatus BeginWrite(bool create) override;
+    StoreStatus Failure(const QSqlError& error, const QString& doing) override;
+    QString BeginSql() const override;
+    QString LockSql() const override;
+    StoreResult<Source> SourceOf(const QuoteQuery& query, SourceUse use) override;
+    QString OrderOf(const QuoteQuery& query) const override;
+    StoreStatus ReadOnlyStatus() const override;
+
+private:
+    void Close();
+    StoreStatus ConnectFailure(const QSqlError& error);
+    void Listen();
+
+    ServerLocation where_;
+    int connectTimeoutSeconds_;
+    QString password_;
+    QString connectionName_;
+    QString role_;
+    QString readOnlyMessage_;
+    bool lost_ = false;
+    bool needsPassword_ = false;
+    std::function<void()> changed_;
+};

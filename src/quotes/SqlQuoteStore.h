@@ -1,0 +1,96 @@
+// What both kinds of quote book do alike through Qt SQL: checking a quote before it is kept,
+// binding its columns, reading rows back, the row version checked on update, deleting with undo,
+// the agency's details. Each backend opens its book, names its failures and finds a search's
+// quotes in its own SQL.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
+#include <optional>
+
+#include "QuoteStore.h"
+
+class QSqlError;
+
+class SqlQuoteStore : public QuoteStore {
+public:
+    using QuoteStore::Delete;
+    using QuoteStore::Undelete;
+
+    bool IsReadOnly() const override { return readOnly_; }
+    QString ReadOnlyReason() const override {
+        return readOnly_ ? ReadOnlyStatus().Message : QString();
+    }
+    int FileVersion() const override { return fileVersion_; }
+    // Who this store saves and changes quotes as: the login name on this computer, the
+    // database role (once connected) on a server.
+    virtual QString UserName() const = 0;
+
+    StoreResult<Quote> SaveNew(const Quote& quote) override;
+    StoreResult<Quote> Update(const Quote& quote) override;
+    StoreResult<Quote> Get(const QString& id) override;
+    StoreResult<std::vector<Quote>> Delete(const QStringList& ids) override;
+    StoreStatus Undelete(const std::vector<Quote>& quotes) override;
+    StoreResult<std::vector<Quote>> List(const QuoteQuery& query, std::int64_t offset,
+                                         std::int64_t limit) override;
+    StoreResult<std::int64_t> Count(const QuoteQuery& query) override;
+    StoreStatus ForEach(const QuoteQuery& query,
+                        const std::function<bool(const Quote&)>& each) override;
+    StoreResult<QStringList> UsedNames(NameField field) override;
+    StoreResult<AgencyDetails> Agency() override;
+    StoreStatus SetAgency(const AgencyDetails& details) override;
+
+protected:
+    // Where a query's quotes come from, the WHERE clause that picks them and its values in
+    // order. Empty when the backend knows already that there are none; Count when it knows how
+    // many there are.
+    struct Source {
+        QString From;
+        QString Where;
+        QVariantList Values;
+        bool Empty = false;
+        std::optional<std::int64_t> Count;
+    };
+    // What a Source is for: a page of the list, its count, or every quote of it.
+    enum class SourceUse { Page, Count, All };
+
+    // Ok and open_ false when there is no book yet (nothing to read, an empty book).
+    virtual StoreStatus EnsureOpen() = 0;
+    // Opens the book to write, making it first when `create` and it isn't there.
+    virtual StoreStatus BeginWrite(bool create) = 0;
+    // The message for a failed statement, in the user's words, and its kind.
+    virtual StoreStatus Failure(const QSqlError& error, const QString& doing) = 0;
+    // The statement that starts a write transaction.
+    virtual QString BeginSql() const = 0;
+    // What an update's read of the quote ends with to hold it until the commit.
+    virtual QString LockSql() const { return {}; }
+    virtual StoreResult<Source> SourceOf(const QuoteQuery& query, SourceUse use) = 0;
+    virtual QString OrderOf(const QuoteQuery& query) const;
+    virtual StoreStatus ReadOnlyStatus() const = 0;
+    // After every commit made through this store.
+    virtual void Committed() {}
+
+    // True when `query` searches for some text.
+    static bool Searches(const QuoteQuery& query);
+    // The fixed SQL of each sort column: the list's order is never taken from text.
+    static const char* SortColumn(QuoteSort sort);
+    // The WHERE conditions of the date range, with their values.
+    static void AddDateRange(const QuoteQuery& query, QStringList& conditions,
+                             QVariantList& values);
+
+    QSqlDatabase db_;
+    bool open_ = false;
+    bool readOnly_ = false;
+    int fileVersion_ = 0;
+
+private:
+    struct Transaction;
+    class Inserter;
+
+    // Runs the SELECT of a query's quotes followed by `tail` into `result`, which stays empty
+    // when there is no book or the backend knows there are none.
+    StoreStatus Select(const QuoteQuery& query, SourceUse use, const QString& tail,
+                       const QVariantList& tailValues, std::optional<QSqlQuery>& result,
+                       const QString& doing);
+};

@@ -1,0 +1,444 @@
+#include "SqliteQuoteStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <utility>
+
+#include "DriverLibrary.h"
+#include "QuoteSchema.h"
+#include "SearchText.h"
+
+namespace {
+
+// Beyond this many found, a page is read along the sort column's index, picking the quotes
+// found as they come (a few hundred index entries for a page); below it, the quotes found are
+// fetched and sorted.
+constexpr std::int64_t ManyHits = 2000;
+
+QString Sql(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// sqlite3_system_errno of the libsqlite3 that Qt's driver loaded.
+DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3.so.0", "sqlite3_system_errno");
+
+// The errno of the last failed file operation of the connection's SQLite, or 0. Qt hands out
+// its handle for this (QSqlDriver::handle); the driver is built on the system's libsqlite3.
+int SystemErrno(const QSqlDatabase& db) {
+    if (!db.isValid() || !db.driver())
+        return 0;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return 0;
+    void* connection = *static_cast<void* const*>(handle.constData());
+    const auto systemErrno = sqliteSystemErrno.Get();
+    return connection && systemErrno ? systemErrno(connection) : 0;
+}
+
+std::atomic<int> connectionCount{0};
+
+// Who saves on this computer: the login name, as the system knows it.
+QString LoginName() {
+    if (const passwd* user = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(user->pw_name);
+    return QString::fromLocal8Bit(qgetenv("USER"));
+}
+
+} // namespace
+
+QString SqliteQuoteStore::DefaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/varnaby/quotes.sqlite");
+}
+
+SqliteQuoteStore::SqliteQuoteStore(QString path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs),
+      connectionName_(QStringLiteral("varnaby-quotes-%1").arg(++connectionCount)),
+      userName_(LoginName()) {}
+
+SqliteQuoteStore::~SqliteQuoteStore() {
+    Close();
+}
+
+void SqliteQuoteStore::Close() {
+    open_ = false;
+    readOnly_ = false;
+    fileVersion_ = 0;
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+StoreStatus SqliteQuoteStore::Failure(const QSqlError& error, const QString& doing) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const int systemErrno = SystemErrno(db_);
+    const QString file = QDir::toNativeSeparators(path_);
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreStatus::Fail(
+            StoreError::Locked,
+            QStringLiteral("The quote book %1 is in use by another program, which kept it locked "
+                           "for more than %2 seconds. Try again when that program has finished.")
+                .arg(file)
+                .arg(std::ceil(busyTimeoutMs_ / 1000.0)));
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return StoreStatus::Fail(
+            StoreError::Corrupt,
+            QStringLiteral("The quote book %1 is damaged or is not a quote book (%2). It can be "
+                           "moved aside, keeping it as it is, to start a new book.")
+                .arg(file, error.databaseText()));
+    case SQLITE_FULL:
+        return StoreStatus::Fail(StoreError::DiskFull,
+                                 QStringLiteral("The disk is full: could not %1 in the quote book "
+                                                "%2. Nothing was changed.")
+                                     .arg(doing, file));
+    case SQLITE_IOERR:
+        if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT)
+            return StoreStatus::Fail(
+                StoreError::DiskFull,
+                QStringLiteral("The disk is full (%1): could not %2 in the quote book %3. Nothing "
+                               "was changed.")
+                    .arg(QString::fromLocal8Bit(std::strerror(systemErrno)), doing, file));
+        break;
+    case SQLITE_READONLY:
+        return StoreStatus::Fail(
+            StoreError::ReadOnly,
+            QStringLiteral("The quote book %1 can't be written: could not %2.").arg(file, doing));
+    case SQLITE_CANTOPEN:
+        return StoreStatus::Fail(StoreError::CannotOpen,
+                                 QStringLiteral("The quote book %1 can't be opened (%2).")
+                                     .arg(file, error.databaseText()));
+    default:
+        break;
+    }
+    return StoreStatus::Fail(
+        StoreError::Failed,
+        QStringLiteral("Could not %1 in the quote book %2: %3").arg(doing, file, error.text()));
+}
+
+QString SqliteQuoteStore::Location() const {
+    return QDir::toNativeSeparators(path_);
+}
+
+QString SqliteQuoteStore::BeginSql() const {
+    // Taken at once: a save waits for another writer at its start, never half-way.
+    return Sql("BEGIN IMMEDIATE");
+}
+
+QString SqliteQuoteStore::UserName() const {
+    return userName_;
+}
+
+StoreStatus SqliteQuoteStore::ReadOnlyStatus() const {
+    return StoreStatus::Fail(
+        StoreError::ReadOnly,
+        QStringLiteral("The quote book %1 was written by a newer version of Varnaby (its version "
+                       "%2; this program knows up to %3). It is open read-only: its quotes can be "
+                       "found and reopened, but nothing can be saved in it.")
+            .arg(QDir::toNativeSeparators(path_))
+            .arg(fileVersion_)
+            .arg(SchemaVersion));
+}
+
+StoreStatus SqliteQuoteStore::OpenConnection(bool readOnly) {
+    if (!db_.isValid()) {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        if (!db_.isValid()) {
+            QSqlDatabase::removeDatabase(connectionName_);
+            db_ = QSqlDatabase();
+            return StoreStatus::Fail(StoreError::NoDriver,
+                                     QStringLiteral("The quote book needs Qt's SQLite driver, "
+                                                    "which is not installed (Debian package "
+                                                    "libqt6sql6-sqlite)."));
+        }
+    }
+    db_.close();
+    hitsTable_ = false;
+    hitsPattern_.clear();
+    db_.setDatabaseName(path_);
+    db_.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+            .arg(busyTimeoutMs_)
+            .arg(readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    if (!db_.open())
+        return Failure(db_.lastError(), QStringLiteral("open the book"));
+    return {};
+}
+
+StoreStatus SqliteQuoteStore::Open() {
+    if (open_)
+        return readOnly_ ? ReadOnlyStatus() : StoreStatus{};
+    const QFileInfo info(path_);
+    if (!info.exists())
+        return {}; // no book yet: it is made at the first save
+    if (!info.isFile())
+        return StoreStatus::Fail(StoreError::CannotOpen,
+                                 QStringLiteral("The quote book %1 can't be opened: it is not a "
+                                                "file.")
+                                     .arg(QDir::toNativeSeparators(path_)));
+    // First through a read-only connection, which never changes the file, not even by folding
+    // its log back in when it closes: a damaged book is kept exactly as found, and a newer one
+    // is only ever read. A file that isn't a database fails its first read; a truncated or
+    // damaged one fails the check of its pages and indexes.
+    if (StoreStatus status = OpenConnection(true); !status.Ok())
+        return status;
+    auto fail = [this](const QSqlError& error, const QString& doing) {
+        StoreStatus status = Failure(error, doing);
+        db_.close();
+        return status;
+    };
+    QSqlError error;
+    const int version = ReadUserVersion(db_, &error);
+    if (version < 0)
+        return fail(error, QStringLiteral("read the book"));
+    {
+        // The schema's first page, and (where its header counts more pages than the file
+        // holds) the truncation, are checked as the schema is read. Damage deeper in is found
+        // by Check, or by the first read that meets it.
+        QSqlQuery check(db_);
+        check.setForwardOnly(true);
+        if (!check.exec(Sql("SELECT count(*) FROM sqlite_schema")))
+            return fail(check.lastError(), QStringLiteral("check the book"));
+    }
+    fileVersion_ = version;
+
+    if (version > SchemaVersion) {
+        open_ = true;
+        readOnly_ = true;
+        return ReadOnlyStatus();
+    }
+    if (StoreStatus status = OpenConnection(false); !status.Ok())
+        return status;
+
+    // Write-ahead logging: a save is one append and one sync of the log (a durable save stays
+    // fast), the window's reads never wait for a save in another copy of the program nor a save
+    // for them, and a save cut off by a kill or power cut leaves only frames without a commit,
+    // which are ignored. Its -wal and -shm files sit beside the book while it is open; the last
+    // connection to close folds the log back, leaving one file to copy. With synchronous=FULL
+    // the log is synced at every commit, so a saved quote survives a power cut too.
+    QSqlQuery pragma(db_);
+    if (!pragma.exec(Sql("PRAGMA journal_mode = WAL")) ||
+        !pragma.exec(Sql("PRAGMA synchronous = FULL")))
+        return fail(pragma.lastError(), QStringLiteral("prepare the book"));
+    pragma.finish();
+
+    if (version < SchemaVersion) {
+        // The upgrade is one write transaction, all or nothing.
+        QSqlQuery transaction(db_);
+        if (!transaction.exec(BeginSql()))
+            return fail(transaction.lastError(), QStringLiteral("bring the book up to date"));
+        auto rollBack = [&](const QSqlError& failed, const QString& doing) {
+            StoreStatus status = Failure(failed, doing);
+            transaction.exec(Sql("ROLLBACK"));
+            db_.close();
+            return status;
+        };
+        // Another copy of the program may have upgraded it while this one waited.
+        const int now = ReadUserVersion(db_, &error);
+        if (now < 0)
+            return rollBack(error, QStringLiteral("read the book"));
+        if (now < SchemaVersion)
+            if (error = Migrate(db_, now, Migrations()); error.isValid())
+                return rollBack(error, QStringLiteral("bring the book up to date"));
+        if (!transaction.exec(Sql("COMMIT")))
+            return rollBack(transaction.lastError(), QStringLiteral("bring the book up to date"));
+        fileVersion_ = SchemaVersion;
+    }
+    open_ = true;
+    return {};
+}
+
+StoreStatus SqliteQuoteStore::Check() {
+    if (StoreStatus status = EnsureOpen(); !status.Ok() || !open_)
+        return status;
+    QSqlQuery check(db_);
+    check.setForwardOnly(true);
+    if (!check.exec(Sql("PRAGMA quick_check")))
+        return Failure(check.lastError(), QStringLiteral("check the book"));
+    QStringList problems;
+    while (check.next())
+        problems << check.value(0).toString();
+    if (problems != QStringList{QStringLiteral("ok")})
+        return Failure(QSqlError(QStringLiteral("quick_check"), problems.join(u'\n'),
+                                 QSqlError::StatementError, QString::number(SQLITE_CORRUPT)),
+                       QStringLiteral("check the book"));
+    return {};
+}
+
+StoreStatus SqliteQuoteStore::EnsureOpen() {
+    if (open_)
+        return {};
+    const StoreStatus status = Open();
+    return status.Error == StoreError::ReadOnly && readOnly_ ? StoreStatus{} : status;
+}
+
+StoreStatus SqliteQuoteStore::CreateFile() {
+    const QFileInfo info(path_);
+    const QString folder = info.absolutePath();
+    auto unwritable = [&](const QString& why) {
+        return StoreStatus::Fail(StoreError::FolderNotWritable,
+                                 QStringLiteral("The quote book can't be made in the folder %1: %2")
+                                     .arg(QDir::toNativeSeparators(folder), why));
+    };
+    // Each missing folder is made private to the user.
+    QStringList missing;
+    for (QFileInfo dir(folder); !dir.exists(); dir = QFileInfo(dir.absolutePath())) {
+        missing.prepend(dir.absoluteFilePath());
+        if (dir.isRoot())
+            break;
+    }
+    for (const QString& dir : missing)
+        if (!QDir().mkdir(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ExeOwner) &&
+            !QFileInfo(dir).isDir())
+            return unwritable(QStringLiteral("the folder can't be made."));
+    if (!QFileInfo(folder).isDir())
+        return unwritable(QStringLiteral("it is not a folder."));
+
+    // Made here, readable by its owner alone, before SQLite opens it; its log files take the
+    // same mode. Another copy of the program may have made it first.
+    QFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        !QFileInfo(path_).isFile())
+        return unwritable(file.errorString());
+    return {};
+}
+
+StoreStatus SqliteQuoteStore::BeginWrite(bool create) {
+    if (!open_) {
+        if (create && !QFileInfo::exists(path_))
+            if (StoreStatus status = CreateFile(); !status.Ok())
+                return status;
+        if (StoreStatus status = Open(); !status.Ok())
+            return status;
+        if (!open_)
+            return StoreStatus::Fail(StoreError::NotFound,
+                                     QStringLiteral("The quote book %1 holds no quotes yet.")
+                                         .arg(QDir::toNativeSeparators(path_)));
+    }
+    if (readOnly_)
+        return ReadOnlyStatus();
+    return {};
+}
+
+StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
+    if (!Searches(request))
+        return {};
+    const QString pattern = ContainsPattern(request.Search);
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!hitsTable_) {
+        if (!query.exec(Sql("PRAGMA temp_store = MEMORY")) ||
+            !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")))
+            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        hitsTable_ = true;
+    }
+    // The hits of the last search serve again (the count, then the pages of one keystroke's
+    // list) until the book changes, here or in another connection.
+    if (!query.exec(Sql("PRAGMA data_version")) || !query.next())
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    const std::int64_t version = query.value(0).toLongLong();
+    query.finish();
+    if (pattern == hitsPattern_ && version == hitsDataVersion_ && writes_ == hitsWrites_)
+        return {};
+    hitsPattern_.clear();
+    if (!query.exec(Sql("DELETE FROM temp.hits")))
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search "
+                      "WHERE key LIKE ? ESCAPE '\\'"));
+    query.addBindValue(pattern);
+    if (!query.exec())
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    hitCount_ = query.numRowsAffected();
+    hitsPattern_ = pattern;
+    hitsDataVersion_ = version;
+    hitsWrites_ = writes_;
+    return {};
+}
+
+StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& query,
+                                                              SourceUse use) {
+    if (StoreStatus status = FindHits(query); !status.Ok())
+        return {status};
+    Source source;
+    source.From = Sql(" FROM quotes");
+    QStringList conditions;
+    if (Searches(query)) {
+        source.Empty = hitCount_ == 0 && use != SourceUse::All;
+        if (use == SourceUse::Count && !query.From.isValid() && !query.To.isValid())
+            source.Count = hitCount_;
+        if (use != SourceUse::Count && hitCount_ > ManyHits) {
+            // Each sort column's index is named after it (a folded key after its field).
+            QString column = QString::fromLatin1(SortColumn(query.Sort));
+            if (column.endsWith(QLatin1String("_key")))
+                column.chop(4);
+            source.From = QStringLiteral(" FROM quotes INDEXED BY quotes_by_%1").arg(column);
+            conditions << Sql("n IN (SELECT quote FROM temp.hits)");
+        } else {
+            source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");
+        }
+    }
+    AddDateRange(query, conditions, source.Values);
+    if (!conditions.isEmpty())
+        source.Where = Sql(" WHERE ") + conditions.join(Sql(" AND "));
+    return {{}, source};
+}
+
+StoreResult<QString> SqliteQuoteStore::MoveAside() {
+    Close();
+    const QFileInfo info(path_);
+    if (!info.exists())
+        return {StoreStatus::Fail(StoreError::NotFound,
+                                  QStringLiteral("There is no quote book at %1 to move aside.")
+                                      .arg(QDir::toNativeSeparators(path_)))};
+    // quotes.sqlite becomes quotes.damaged-20250102-030405.sqlite (or -2, -3, ... after it), a
+    // name that neither the book nor its log files have yet.
+    const QString stem = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QStringList logs{QStringLiteral("-wal"), QStringLiteral("-shm")};
+    QString target;
+    for (int n = 1;; ++n) {
+        target = info.dir().filePath(
+            QStringLiteral("%1.damaged-%2%3%4")
+                .arg(stem, stamp, n == 1 ? QString() : QStringLiteral("-%1").arg(n), suffix));
+        if (!QFileInfo::exists(target) && !QFileInfo::exists(target + logs[0]) &&
+            !QFileInfo::exists(target + logs[1]))
+            break;
+    }
+    // QFile::rename never replaces a file already there.
+    if (!QFile::rename(path_, target))
+        return {StoreStatus::Fail(
+            StoreError::Failed,
+            QStringLiteral("The quote book %1 could not be moved aside to "
+                           "%2.")
+                .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(target)))};
+    // The log belongs to the damaged file: left here it would be read into the new book.
+    for (const QString& log : logs)
+        if (QFileInfo::exists(path_ + log) && !QFile::rename(path_ + log, target + log))
+            return {StoreStatus::Fail(
+                StoreError::Failed,
+                QStringLiteral("The quote book was moved aside to %1, but "
+                               "its log file %2 could not be.")
+                    .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(path_ + log)))};
+    return {{}, target};
+}

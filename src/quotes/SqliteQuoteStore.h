@@ -1,0 +1,62 @@
+// The quote book on this computer: one SQLite file, made at the first save, readable by its
+// owner alone.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "SqlQuoteStore.h"
+
+class SqliteQuoteStore : public SqlQuoteStore {
+public:
+    // How long a save waits for another program's lock before it reports Locked.
+    static constexpr int DefaultBusyTimeoutMs = 5000;
+
+    // $XDG_DATA_HOME/varnaby/quotes.sqlite (~/.local/share/varnaby/quotes.sqlite).
+    static QString DefaultPath();
+
+    // The book at `path`. Nothing is read or made until the first call that needs the book,
+    // and the file (and its folder) only at the first save.
+    explicit SqliteQuoteStore(QString path = DefaultPath(),
+                              int busyTimeoutMs = DefaultBusyTimeoutMs);
+    ~SqliteQuoteStore() override;
+
+    const QString& Path() const { return path_; }
+    QString Location() const override;
+    QString UserName() const override;
+
+    StoreStatus Open() override;
+    // Reads every page of the book and its indexes: Corrupt when one is damaged. A fifth of a
+    // second for 100,000 quotes.
+    StoreStatus Check() override;
+    // Renames a damaged book (with its write-ahead log) to an unused name beside it, never
+    // deleting a byte, so that the next save starts a new book. The new name, when Ok.
+    StoreResult<QString> MoveAside() override;
+
+protected:
+    StoreStatus EnsureOpen() override;
+    StoreStatus BeginWrite(bool create) override;
+    StoreStatus Failure(const QSqlError& error, const QString& doing) override;
+    QString BeginSql() const override;
+    StoreResult<Source> SourceOf(const QuoteQuery& query, SourceUse use) override;
+    StoreStatus ReadOnlyStatus() const override;
+    void Committed() override { ++writes_; }
+
+private:
+    StoreStatus OpenConnection(bool readOnly);
+    StoreStatus CreateFile();
+    void Close();
+    // Finds a search's quotes into the connection's temp.hits, hitCount_ of them.
+    StoreStatus FindHits(const QuoteQuery& query);
+
+    QString path_;
+    int busyTimeoutMs_;
+    QString connectionName_;
+    QString userName_;
+    std::int64_t writes_ = 0; // commits made through this store
+    bool hitsTable_ = false;
+    QString hitsPattern_; // what temp.hits holds the quotes of, when not empty
+    std::int64_t hitsDataVersion_ = -1;
+    std::int64_t hitsWrites_ = -1;
+    std::int64_t hitCount_ = 0;
+};

@@ -1,0 +1,221 @@
+// The quote book on an agency's server, started by the tests: a colleague's save, change and
+// deletion show in an open window within moments, without reopening it; File > Quote Book
+// Location... chooses the server, asks for no password, and copies the quotes across; the
+// password is asked for once a session where nothing else gives it.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "Application.h"
+#include "MainForm.h"
+#include "QuoteBook.h"
+#include "QuoteBookLocation.h"
+#include "QuoteBookLocationDialog.h"
+#include "QuoteBookWindow.h"
+#include "QuoteSamples.h"
+#include "TestSupport.h"
+
+namespace {
+
+// The artistes the window lists, in its order.
+QStringList Listed(const TQuoteBookWindow& window) {
+    QStringList artistes;
+    for (int row = 0; row < window.Model()->rowCount(); ++row)
+        artistes << window.Model()->QuoteAt(row)->Artiste;
+    return artistes;
+}
+
+TEST(QuoteBookServerTest, AColleaguesChangesShowInAnOpenBookWindow) {
+    PostgresServer* server = nullptr;
+    QString database;
+    if (const QString why = NewServerBook(server, database); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_FALSE(database.isEmpty());
+    const auto mine = ServerStore(TestServerLocation(*server, database, PostgresServer::AgentOne));
+    const auto theirs =
+        ServerStore(TestServerLocation(*server, database, PostgresServer::AgentTwo));
+    Quote own = SampleQuote(1);
+    own.Artiste = S(u"Mine");
+    ASSERT_TRUE(mine->SaveNew(own).Ok());
+
+    TQuoteBookWindow window(*mine);
+    ASSERT_TRUE(ShowActive(window));
+    ASSERT_EQ(Listed(window), QStringList{S(u"Mine")});
+
+    Quote colleagues = SampleQuote(2);
+    colleagues.Artiste = S(u"Theirs");
+    const StoreResult<Quote> saved = theirs->SaveNew(colleagues);
+    ASSERT_TRUE(saved.Ok()) << saved.Status.Message.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listed(window).size() == 2; }, 5000))
+        << Listed(window).join(u',').toStdString();
+
+    Quote changed = saved.Value;
+    changed.Artiste = S(u"Theirs, renamed");
+    ASSERT_TRUE(theirs->Update(changed).Ok());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Listed(window).contains(S(u"Theirs, renamed")); }, 5000))
+        << Listed(window).join(u',').toStdString();
+
+    ASSERT_TRUE(theirs->Delete(saved.Value.Id).Ok());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listed(window) == QStringList{S(u"Mine")}; }, 5000))
+        << Listed(window).join(u',').toStdString();
+}
+
+TEST(QuoteBookServerTest, TheAccountsWindowSaysWhyItOnlyReadsAndOffersNoDelete) {
+    PostgresServer* server = nullptr;
+    QString database;
+    if (const QString why = NewServerBook(server, database); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(ServerStore(TestServerLocation(*server, database))->SaveNew(SampleQuote(1)).Ok());
+    const auto accounts =
+        ServerStore(TestServerLocation(*server, database, PostgresServer::Accountant));
+    ASSERT_EQ(accounts->Open().Error, StoreError::ReadOnly);
+    TQuoteBookWindow window(*accounts);
+    ASSERT_TRUE(ShowActive(window));
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.join(u'|').contains(
+        S(u"1 quote - read-only: The user accountant may read the quote book")))
+        << texts.join(u'|').toStdString();
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text().contains(S(u"Delete"))) {
+            EXPECT_FALSE(button->isEnabled());
+        }
+    }
+}
+
+// The main window with preferences and a local book of the test's own, and a book on the
+// test server that no password file or variable opens.
+class QuoteBookPlaceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const QString why = NewServerBook(server, database); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_FALSE(database.isEmpty());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv("PGPASSFILE", QFile::encodeName(home.filePath(QStringLiteral("no-pgpass"))));
+        qunsetenv("PGPASSWORD");
+        form = std::make_unique<TMainForm>();
+        form->SetStartupWait(0);
+        classic::Application().MainForm = form.get();
+        ASSERT_TRUE(ShowActive(*form));
+    }
+    void TearDown() override {
+        form.reset();
+        classic::Application().MainForm = nullptr;
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "PGPASSFILE"})
+            qunsetenv(name);
+    }
+
+    // Chooses the test server's book in File > Quote Book Location..., then does `more`
+    // in the dialog before OK.
+    void ChooseServer(const std::function<void(TQuoteBookLocationDialog&)>& more = {}) {
+        WhenModalOpens<TQuoteBookLocationDialog>([this, more](TQuoteBookLocationDialog& dialog) {
+            // On the button's circle: a click beyond its text doesn't count.
+            QRadioButton* choice = dialog.AgencyServer();
+            QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+            EXPECT_TRUE(dialog.AgencyServer()->isChecked());
+            for (QLineEdit* field : {dialog.Host(), dialog.Database(), dialog.User()})
+                field->clear();
+            QTest::keyClicks(dialog.Host(), S(u"127.0.0.1"));
+            dialog.Port()->setValue(server->Port());
+            QTest::keyClicks(dialog.Database(), database);
+            QTest::keyClicks(dialog.User(), S(u"agent_one"));
+            if (more)
+                more(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        form->QuoteBookLocationAction()->trigger();
+    }
+
+    // Types the password into the prompt when it comes, counting the prompts.
+    void AnswerPasswordPrompts() {
+        WhenModalOpens<QInputDialog>([this](QInputDialog& prompt) {
+            ++prompts;
+            EXPECT_EQ(prompt.textEchoMode(), QLineEdit::Password);
+            prompt.setTextValue(QString::fromLatin1(PostgresServer::RolePassword));
+            prompt.accept();
+        });
+    }
+
+    PostgresServer* server = nullptr;
+    QString database;
+    QTemporaryDir home;
+    std::unique_ptr<TMainForm> form;
+    int prompts = 0;
+};
+
+TEST_F(QuoteBookPlaceTest, TheServerChosenIsKeptWithoutAPasswordWhichIsAskedOnceASession) {
+    ChooseServer([](TQuoteBookLocationDialog& dialog) {
+        // A certificate authority named: the server's name is checked against it by default.
+        QTest::keyClicks(dialog.CaFile(), S(u"/etc/ssl/agency-ca.pem"));
+        EXPECT_EQ(dialog.TlsMode()->currentData().toString(), S(u"verify-full"));
+        dialog.TlsMode()->setCurrentIndex(0);
+    });
+    QuoteBookPlace place = ChosenQuoteBookPlace();
+    EXPECT_TRUE(place.OnServer);
+    ServerLocation expected = TestServerLocation(*server, database);
+    expected.SslRootCert = S(u"/etc/ssl/agency-ca.pem");
+    EXPECT_TRUE(place.Server == expected);
+    auto* book = dynamic_cast<PostgresQuoteStore*>(form->QuoteBook());
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->Where() == expected);
+    QFile preferences(home.filePath(QStringLiteral("config/varnaby/quotebook.conf")));
+    ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
+    const QByteArray kept = preferences.readAll();
+    EXPECT_TRUE(kept.contains("agent_one")) << kept.constData();
+    EXPECT_FALSE(kept.toLower().contains("password")) << kept.constData();
+    EXPECT_FALSE(kept.contains(PostgresServer::RolePassword)) << kept.constData();
+
+    // The test server has no certificate: opened without one.
+    place.Server.SslRootCert.clear();
+    ASSERT_TRUE(SetChosenQuoteBookPlace(place));
+    form->SetQuoteBook(MakeQuoteStore(ChosenQuoteBookPlace()));
+    ASSERT_TRUE(ServerStore(TestServerLocation(*server, database))->SaveNew(SampleQuote(1)).Ok());
+    AnswerPasswordPrompts();
+    form->QuoteBookAction()->trigger();
+    ASSERT_NE(form->QuoteBookWindow(), nullptr);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(form->QuoteBookWindow()->Model()->rowCount(), 1);
+
+    // The same server again this session: not asked again.
+    form->SetQuoteBook(MakeQuoteStore(ChosenQuoteBookPlace()));
+    form->QuoteBookAction()->trigger();
+    ASSERT_NE(form->QuoteBookWindow(), nullptr);
+    EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(QuoteBookPlaceTest, TheLocationDialogCopiesTheLocalQuotesToTheServerAndCountsThem) {
+    SqliteQuoteStore local(QuoteBookLocation());
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(local.SaveNew(SampleQuote(n)).Ok());
+    const auto shared = ServerStore(TestServerLocation(*server, database));
+    const Quote there = shared->SaveNew(SampleQuote(7)).Value;
+    ASSERT_TRUE(local.Undelete(there).Ok());
+
+    MessageBoxRecorder boxes;
+    AnswerPasswordPrompts();
+    ChooseServer([](TQuoteBookLocationDialog& dialog) {
+        QTest::mouseClick(dialog.CopyToServer(), Qt::LeftButton);
+    });
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text,
+              S(u"3 quotes were copied; 1 already there were left as they are."));
+    EXPECT_EQ(shared->Count({}).Value, 4);
+    EXPECT_EQ(prompts, 1);
+}
+
+} // namespace
