@@ -43,7 +43,7 @@ QDate PlainDate(QStringView text) {
 } // namespace
 
 QDateTime UtcTime(QDate date, QTime time) {
-    // Qt 6.5 replaced the time spec with a lightweight UTC zone and deprecated the former.
+    // Qt 6.5 added a lightweight UTC zone, and 6.8 deprecates the Qt::UTC constructor.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     return QDateTime(date, time, QTimeZone::UTC);
 #else
