@@ -2,6 +2,7 @@
 // bytes come at once or one at a time, and the same fields as libcsv for well-formed CSV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csv.h>
 #include <random>
 #include <string>

@@ -9,6 +9,7 @@
 //                                   limit and saves it again, printing "saved <identifier>"
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
