@@ -116,18 +116,17 @@ StoreStatus WriteFailed(const QuoteCsvWriter& writer) {
 
 } // namespace
 
-bool QuoteCsvWriter::Write(const QString& line) {
-    const QByteArray bytes = line.toUtf8();
-    return device_.write(bytes) == bytes.size();
+bool QuoteCsvWriter::Write(const std::string& line) {
+    const auto size = static_cast<qint64>(line.size());
+    return device_.write(line.data(), size) == size;
 }
 
 bool QuoteCsvWriter::WriteHeader() {
-    return device_.write("\xEF\xBB\xBF", 3) == 3 &&
-           Write(QString::fromStdString(CsvLine(HeaderCells())));
+    return device_.write("\xEF\xBB\xBF", 3) == 3 && Write(CsvLine(HeaderCells()));
 }
 
 bool QuoteCsvWriter::WriteQuote(const Quote& quote) {
-    return Write(QString::fromStdString(CsvLine(CellsOf(quote))));
+    return Write(CsvLine(CellsOf(quote)));
 }
 
 bool QuoteCsvWriter::Finish() {

@@ -6,6 +6,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "Quote.h"
@@ -30,7 +31,8 @@ public:
     QString ErrorString() const { return device_.errorString(); }
 
 private:
-    bool Write(const QString& line);
+    // A line already in UTF-8.
+    bool Write(const std::string& line);
 
     QIODevice& device_;
 };
