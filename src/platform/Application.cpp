@@ -82,7 +82,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    ShowMessageBox({QString::fromUtf8(error.what()), TMsgDlgType::mtError, mbOK, 0, true});
+    ShowMessageBox({QString::fromUtf8(error.what()), TMsgDlgType::mtError, mbOK, 0, true, {}});
 }
 
 } // namespace classic

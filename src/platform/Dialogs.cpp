@@ -68,9 +68,14 @@ int ShowMessageBox(const MessageBoxRequest& request) {
         return hook(request);
     QMessageBox box(IconOf(request.type), CaptionOf(request), request.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    qsizetype asked = 0;
     for (const Choice& choice : kChoices) {
-        if (request.buttons & choice.button)
-            box.addButton(choice.standard);
+        if (!(request.buttons & choice.button))
+            continue;
+        QPushButton* button = box.addButton(choice.standard);
+        if (asked < request.captions.size() && !request.captions[asked].isEmpty())
+            button->setText(request.captions[asked]);
+        ++asked;
     }
     if (box.buttons().isEmpty())
         box.addButton(QMessageBox::Ok);
@@ -91,7 +96,12 @@ int ShowMessageBox(const MessageBoxRequest& request) {
 }
 
 int MessageDlg(const QString& text, TMsgDlgType type, unsigned buttons, int helpContext) {
-    return ShowMessageBox({text, type, buttons, helpContext, false});
+    return ShowMessageBox({text, type, buttons, helpContext, false, {}});
+}
+
+int MessageDlg(const QString& text, TMsgDlgType type, unsigned buttons,
+               const QStringList& captions) {
+    return ShowMessageBox({text, type, buttons, 0, false, captions});
 }
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace classic {
@@ -33,6 +34,9 @@ struct MessageBoxRequest {
     unsigned buttons = mbOK;
     int helpContext = 0;
     bool errorReport = false;
+    // Own captions for the buttons asked for, in the order of the button sets above (Yes, No,
+    // OK, Cancel, ...); a button past the end, or given an empty one, keeps its standard text.
+    QStringList captions;
 };
 
 // A modal message box with the type's caption and icon ("Error" for mtError) and the buttons
@@ -40,6 +44,9 @@ struct MessageBoxRequest {
 // box is closed otherwise. A help context other than 0 adds a Help button, which asks the
 // application's help for that context and leaves the box open.
 int MessageDlg(const QString& text, TMsgDlgType type, unsigned buttons, int helpContext);
+// The same with the buttons named for what they do, where Yes and No would not say it.
+int MessageDlg(const QString& text, TMsgDlgType type, unsigned buttons,
+               const QStringList& captions);
 
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 // Replaces the real message boxes (tests); an empty hook goes back to them. Returns the old one.

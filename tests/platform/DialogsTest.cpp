@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -103,6 +104,32 @@ TEST(MessageDlgHelpTest, AHelpContextAddsAHelpButtonThatAsksForItsTopic) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].first, classic::HELP_CONTEXT);
     EXPECT_EQ(asked[0].second, 40);
+}
+
+} // namespace
+
+namespace {
+
+// Buttons named for what they do keep their results, and a caption left empty keeps the
+// standard text.
+TEST(MessageDlgCaptionsTest, OwnCaptionsNameTheButtonsAndKeepTheirResults) {
+    RealBoxes real;
+    QStringList shown;
+    PressWhenShown(QMessageBox::No, &shown);
+    EXPECT_EQ(classic::MessageDlg(
+                  QStringLiteral("Theirs changed."), classic::TMsgDlgType::mtConfirmation,
+                  classic::mbYes | classic::mbNo | classic::mbCancel,
+                  QStringList{QStringLiteral("&Reload Theirs"), QStringLiteral("Save as &New")}),
+              classic::mrNo);
+    shown.sort();
+    QStringList standardCancel;
+    {
+        QMessageBox box;
+        standardCancel << box.addButton(QMessageBox::Cancel)->text().remove(u'&');
+    }
+    EXPECT_EQ(shown, (QStringList{standardCancel[0], QStringLiteral("Reload Theirs"),
+                                  QStringLiteral("Save as New")}))
+        << shown.join(',').toStdString();
 }
 
 } // namespace
