@@ -38,6 +38,13 @@ bool ConnectionBad(const QSqlDatabase& db) {
     return !connection || (status && status(connection) == ConnectionBadStatus);
 }
 
+// A value of a libpq connection option, quoted so that spaces, quotes and backslashes in it stay
+// part of it.
+QString OptionValue(QString value) {
+    value.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + value + u'\'';
+}
+
 } // namespace
 
 PostgresQuoteStore::PostgresQuoteStore(ServerLocation where, int connectTimeoutSeconds)
@@ -59,9 +66,18 @@ void PostgresQuoteStore::Close() {
 }
 
 QString PostgresQuoteStore::Location() const {
+    // Where a service gives the rest, its name is what the user chose.
+    if (!where_.Service.isEmpty() && where_.Host.isEmpty() && where_.Database.isEmpty())
+        return QStringLiteral("the server's service %1").arg(where_.Service);
     return QStringLiteral("the database %1 on %2, port %3")
         .arg(where_.Database, where_.Host.isEmpty() ? QStringLiteral("this computer") : where_.Host)
         .arg(where_.Port);
+}
+
+std::unique_ptr<PostgresQuoteStore> PostgresQuoteStore::Another() const {
+    auto other = std::make_unique<PostgresQuoteStore>(where_, connectTimeoutSeconds_);
+    other->password_ = password_;
+    return other;
 }
 
 void PostgresQuoteStore::SetPassword(const QString& password) {
@@ -143,17 +159,32 @@ StoreStatus PostgresQuoteStore::Open() {
                                                 "libqt6sql6-psql)."));
     }
     db_.setHostName(where_.Host);
-    db_.setPort(where_.Port);
+    // The port goes with the host: a service that gives the host gives its port too.
+    if (where_.Service.isEmpty() || !where_.Host.isEmpty())
+        db_.setPort(where_.Port);
     db_.setDatabaseName(where_.Database);
     db_.setUserName(where_.User);
     db_.setPassword(password_);
-    // Fixed option names; the values are the location's own, which hold no spaces or ';'.
+    // Qt's driver turns every ';' of the options into a space, so a value can't hold one.
+    const std::pair<const char*, QString> named[] = {{"sslmode", where_.SslMode},
+                                                     {"sslrootcert", where_.SslRootCert},
+                                                     {"service", where_.Service}};
     QStringList options{QStringLiteral("connect_timeout=%1").arg(connectTimeoutSeconds_),
                         QStringLiteral("application_name=Varnaby")};
-    if (!where_.SslMode.isEmpty())
-        options << QStringLiteral("sslmode=") + where_.SslMode;
-    if (!where_.SslRootCert.isEmpty())
-        options << QStringLiteral("sslrootcert=") + where_.SslRootCert;
+    for (const auto& [option, value] : named) {
+        if (value.isEmpty())
+            continue;
+        if (value.contains(u';')) {
+            Close();
+            return StoreStatus::Fail(StoreError::CannotOpen,
+                                     QStringLiteral("The quote book's location can't be used: "
+                                                    "\"%1\" holds a ';', which the connection "
+                                                    "to the server can't pass on. Rename or move "
+                                                    "the file, or choose another name.")
+                                         .arg(value));
+        }
+        options << QString::fromLatin1(option) + u'=' + OptionValue(value);
+    }
     db_.setConnectOptions(options.join(u';'));
     if (!db_.open()) {
         const StoreStatus status = ConnectFailure(db_.lastError());

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "SqlQuoteStore.h"
 
@@ -18,6 +19,9 @@ struct ServerLocation {
     QString User;
     QString SslMode;     // libpq's sslmode; empty for libpq's own default
     QString SslRootCert; // the file of the certificate authority that signed the server's
+    // A service of libpq's service file (pg_service.conf), which gives whatever of the above it
+    // names; what is set here wins over it, and the port only with a host.
+    QString Service;
 
     friend bool operator==(const ServerLocation&, const ServerLocation&) = default;
 };
@@ -32,8 +36,15 @@ public:
     ~PostgresQuoteStore() override;
 
     const ServerLocation& Where() const { return where_; }
+    int ConnectTimeoutSeconds() const { return connectTimeoutSeconds_; }
+    // True while the connection is up as far as is known; a lost one is found at the next
+    // call, and Open connects again.
+    bool Connected() const { return open_ && !lost_; }
     QString Location() const override;
     QString UserName() const override { return role_; }
+    // A store of its own on the same book, as the same user with the same password: a
+    // connection belongs to the thread that opens it.
+    std::unique_ptr<PostgresQuoteStore> Another() const;
     // The password for this session, held in memory only; empty leaves it to libpq's sources.
     void SetPassword(const QString& password);
     // True when the last connection failed for want of a password that none of libpq's

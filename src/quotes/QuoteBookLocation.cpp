@@ -20,6 +20,7 @@ constexpr char DatabaseKey[] = "Server/Database";
 constexpr char UserKey[] = "Server/User";
 constexpr char SslModeKey[] = "Server/SslMode";
 constexpr char SslRootCertKey[] = "Server/SslRootCert";
+constexpr char ServiceKey[] = "Server/Service";
 
 QString Text(const QSettings& preferences, const char* key) {
     return preferences.value(QLatin1String(key)).toString();
@@ -53,6 +54,7 @@ QuoteBookPlace ChosenQuoteBookPlace() {
     place.Server.User = Text(preferences, UserKey);
     place.Server.SslMode = Text(preferences, SslModeKey);
     place.Server.SslRootCert = Text(preferences, SslRootCertKey);
+    place.Server.Service = Text(preferences, ServiceKey);
     return place;
 }
 
@@ -65,6 +67,7 @@ bool SetChosenQuoteBookPlace(const QuoteBookPlace& place) {
     preferences.setValue(QLatin1String(UserKey), place.Server.User);
     preferences.setValue(QLatin1String(SslModeKey), place.Server.SslMode);
     preferences.setValue(QLatin1String(SslRootCertKey), place.Server.SslRootCert);
+    preferences.setValue(QLatin1String(ServiceKey), place.Server.Service);
     preferences.sync();
     return preferences.status() == QSettings::NoError;
 }

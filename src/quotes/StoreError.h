@@ -22,6 +22,7 @@ enum class StoreError {
     LoginFailed,       // the server refused the user name or password, or needs a password
     NotAllowed,        // the server's user may not do that (its role lacks the grant)
     Failed,            // any other failure of the database or the file system
+    Cancelled,         // the user stopped it (connecting to the server) before it was done
 };
 
 struct StoreStatus {

@@ -1,9 +1,11 @@
 // What only an agency's book on a PostgreSQL server does, on a real server the tests start:
 // two agents on one quote, the accounts role that only reads, each fault of the connection told
 // in the user's words, and a connection lost in the middle of a save.
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <atomic>
@@ -248,6 +250,63 @@ TEST_F(QuoteServerTest, TlsAcceptsTheServerOnlyUnderTheNameItsCertificateGives) 
                 << what << ": " << status.Message.toStdString();
         }
     }
+}
+
+// What the user types into the location reaches libpq whole: a file name with spaces, quotes and
+// backslashes, and a service of libpq's service file; a ';', which Qt's driver can't pass on, is
+// refused with the reason rather than cut.
+TEST_F(QuoteServerTest, ALocationReachesTheServerWhateverItsNamesHold) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto copyOfAuthority = [&](const QString& name) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(QFile::copy(server->CaFile(), path)) << path.toStdString();
+        return path;
+    };
+    const QString odd = copyOfAuthority(S(u"Agency's CA \\ 2026.pem"));
+    const QString semicolon = copyOfAuthority(S(u"agency;ca.pem"));
+    QFile services(folder.filePath(S(u"pg_service.conf")));
+    ASSERT_TRUE(services.open(QIODevice::WriteOnly));
+    services.write(QStringLiteral("[agency book]\nhost=localhost\nport=%1\ndbname=%2\n")
+                       .arg(server->Port())
+                       .arg(database)
+                       .toUtf8());
+    services.close();
+    qputenv("PGSERVICEFILE", QFile::encodeName(services.fileName()));
+
+    const struct {
+        const char* what;
+        QString caFile;
+        bool byService;
+        StoreError error;
+    } cases[] = {
+        {"spaces, a quote and a backslash", odd, false, StoreError::None},
+        {"a semicolon", semicolon, false, StoreError::CannotOpen},
+        {"a service", QString(), true, StoreError::None},
+    };
+    for (const auto& c : cases) {
+        ServerLocation where = TestServerLocation(*server, database);
+        where.Host = S(u"localhost");
+        if (c.byService) {
+            where.Service = S(u"agency book");
+            where.Host.clear();
+            where.Port = 5432; // left to the service with the host
+            where.Database.clear();
+        } else {
+            where.SslMode = S(u"verify-full");
+            where.SslRootCert = c.caFile;
+        }
+        const auto store = ServerStore(where);
+        if (c.byService)
+            store->SetPassword(QString::fromLatin1(PostgresServer::RolePassword));
+        const StoreStatus status = store->Open();
+        EXPECT_EQ(status.Error, c.error) << c.what << ": " << status.Message.toStdString();
+        if (c.error == StoreError::CannotOpen) {
+            EXPECT_TRUE(status.Message.contains(S(u"holds a ';'")))
+                << c.what << ": " << status.Message.toStdString();
+        }
+    }
+    qunsetenv("PGSERVICEFILE");
 }
 
 TEST_F(QuoteServerTest, ABookSetUpForAnotherVersionOpensReadOnlyWithTheReason) {
