@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +25,7 @@ TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
     : QDialog(parent), local_(new QRadioButton(QStringLiteral("This &computer"), this)),
       server_(new QRadioButton(QStringLiteral("Agency &server"), this)), host_(new QLineEdit(this)),
       port_(new QSpinBox(this)), database_(new QLineEdit(this)), user_(new QLineEdit(this)),
-      tlsMode_(new QComboBox(this)), caFile_(new QLineEdit(this)),
+      service_(new QLineEdit(this)), tlsMode_(new QComboBox(this)), caFile_(new QLineEdit(this)),
       toServer_(
           new QPushButton(QStringLiteral("Copy this computer's quotes &to the server"), this)),
       toComputer_(
@@ -38,6 +39,8 @@ TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
                           QString::fromLatin1(mode));
     host_->setPlaceholderText(QStringLiteral("server name or address"));
     caFile_->setPlaceholderText(QStringLiteral("the certificate authority's file, for TLS"));
+    user_->setPlaceholderText(QStringLiteral("your login name when empty"));
+    service_->setPlaceholderText(QStringLiteral("a service of PostgreSQL's service file"));
 
     auto* form = new QFormLayout;
     auto row = [&](const QString& text, QWidget* field) {
@@ -50,13 +53,17 @@ TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
     row(QStringLiteral("P&ort:"), port_);
     row(QStringLiteral("&Database:"), database_);
     row(QStringLiteral("&User name:"), user_);
+    row(QStringLiteral("Ser&vice:"), service_);
     row(QStringLiteral("T&LS:"), tlsMode_);
     row(QStringLiteral("C&A file:"), caFile_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            &TQuoteBookLocationDialog::helpRequested);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(local_);
@@ -70,7 +77,7 @@ TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
     for (QRadioButton* choice : {local_, server_})
         connect(choice, &QRadioButton::toggled, this,
                 &TQuoteBookLocationDialog::UpdateControlStates);
-    for (QLineEdit* field : {host_, database_, caFile_})
+    for (QLineEdit* field : {host_, database_, service_, caFile_})
         connect(field, &QLineEdit::textChanged, this,
                 &TQuoteBookLocationDialog::UpdateControlStates);
     // verify-full where a certificate authority is named: its certificate and the host's name
@@ -82,14 +89,27 @@ TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
     connect(toServer_, &QPushButton::clicked, this, [this] { emit copyRequested(true); });
     connect(toComputer_, &QPushButton::clicked, this, [this] { emit copyRequested(false); });
     UpdateControlStates();
+    // Room for the copy buttons' words and a long host or file name.
+    resize(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 72),
+           sizeHint().height());
+}
+
+void TQuoteBookLocationDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::HelpContents)) {
+        emit helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TQuoteBookLocationDialog::UpdateControlStates() {
     const bool onServer = server_->isChecked();
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{host_, port_, database_, user_, tlsMode_, caFile_})
+    for (QWidget* field : std::initializer_list<QWidget*>{host_, port_, database_, user_, service_,
+                                                          tlsMode_, caFile_})
         field->setEnabled(onServer);
-    const bool named = !database_->text().trimmed().isEmpty();
+    // A service can name the database itself.
+    const bool named =
+        !database_->text().trimmed().isEmpty() || !service_->text().trimmed().isEmpty();
     ok_->setEnabled(!onServer || named);
     toServer_->setEnabled(named);
     toComputer_->setEnabled(named);
@@ -101,6 +121,7 @@ void TQuoteBookLocationDialog::ShowPlace(const QuoteBookPlace& place) {
     port_->setValue(place.Server.Port);
     database_->setText(place.Server.Database);
     user_->setText(place.Server.User);
+    service_->setText(place.Server.Service);
     tlsMode_->setCurrentIndex(std::max(0, tlsMode_->findData(place.Server.SslMode)));
     caFile_->setText(place.Server.SslRootCert);
     UpdateControlStates();
@@ -113,6 +134,7 @@ QuoteBookPlace TQuoteBookLocationDialog::ChosenPlace() const {
     place.Server.Port = port_->value();
     place.Server.Database = database_->text().trimmed();
     place.Server.User = user_->text().trimmed();
+    place.Server.Service = service_->text().trimmed();
     place.Server.SslMode = tlsMode_->currentData().toString();
     place.Server.SslRootCert = caFile_->text().trimmed();
     return place;

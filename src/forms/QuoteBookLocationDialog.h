@@ -29,6 +29,7 @@ public:
     QSpinBox* Port() const { return port_; }
     QLineEdit* Database() const { return database_; }
     QLineEdit* User() const { return user_; }
+    QLineEdit* Service() const { return service_; }
     QComboBox* TlsMode() const { return tlsMode_; }
     QLineEdit* CaFile() const { return caFile_; }
     QPushButton* CopyToServer() const { return toServer_; }
@@ -37,6 +38,11 @@ public:
 signals:
     // The copy buttons: true to the server, false back to this computer.
     void copyRequested(bool toServer);
+    // F1 or the Help button.
+    void helpRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpdateControlStates();
@@ -47,6 +53,7 @@ private:
     QSpinBox* port_;
     QLineEdit* database_;
     QLineEdit* user_;
+    QLineEdit* service_;
     QComboBox* tlsMode_;
     QLineEdit* caFile_;
     QPushButton* toServer_;

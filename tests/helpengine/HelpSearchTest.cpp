@@ -64,9 +64,9 @@ TEST_P(HelpFileSearch, ListsThePagesHoldingEveryWord) {
 INSTANTIATE_TEST_SUITE_P(
     Queries, HelpFileSearch,
     ::testing::Values(
-        SearchCase{"spreadsheet", {"copying.html", "quotebook.html"}}, SearchCase{"CREDIT", {"limits.html"}},
-        SearchCase{"Varnaby.Ini", {"settings.html"}}, SearchCase{"399.99", {"gross.html"}},
-        SearchCase{"1,213.96", {"gross.html", "limits.html"}},
+        SearchCase{"spreadsheet", {"copying.html", "quotebook.html"}},
+        SearchCase{"CREDIT", {"limits.html"}}, SearchCase{"Varnaby.Ini", {"settings.html"}},
+        SearchCase{"399.99", {"gross.html"}}, SearchCase{"1,213.96", {"gross.html", "limits.html"}},
         SearchCase{"penny gross", {"gross.html", "nett.html"}},
         SearchCase{"step strictly", {"rounding.html"}},
         SearchCase{"accepts", {"commission.html", "gross.html", "limits.html", "nett.html"}},
@@ -80,8 +80,9 @@ TEST(HelpSearchIndex, TitlesComeFromThePagesAndEveryPageIsIndexed) {
     std::map<QString, QString> titles;
     for (const auto& page : index.Pages())
         titles[page.path] = page.title;
-    EXPECT_EQ(titles.size(), 12u);
+    EXPECT_EQ(titles.size(), 13u);
     EXPECT_EQ(titles["quotebook.html"], QStringLiteral("The quote book"));
+    EXPECT_EQ(titles["sharedbook.html"], QStringLiteral("The agency's shared quote book"));
     EXPECT_EQ(titles["gross.html"], QStringLiteral("Gross calculation"));
     EXPECT_EQ(titles["limits.html"], QStringLiteral("What Varnaby accepts"));
 }
