@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -17,6 +19,8 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
+#include <chrono>
+#include <future>
 #include <string>
 
 #include "Accessible.h"
@@ -47,6 +51,7 @@ namespace {
 constexpr char HelpFile[] = "Varnaby.chm";
 constexpr std::int32_t UsingHelpContext = 100;
 constexpr std::int32_t QuoteBookContext = 120;
+constexpr std::int32_t SharedBookContext = 130;
 
 // The client area the controls were placed in (the window's 418 x 400 less its frame,
 // caption and menu bar).
@@ -131,9 +136,22 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->FeeNumberEdit->setFocus();
 }
 
+// What a connection tried on a thread of its own found.
+struct Reached {
+    StoreStatus Status;
+    bool NeedsPassword = false;
+};
+
+struct TMainForm::Reaching {
+    std::thread Thread;
+    std::future<Reached> Result;
+};
+
 TMainForm::~TMainForm() {
     if (bookCheck_.joinable())
         bookCheck_.join();
+    for (Reaching& attempt : reaching_)
+        attempt.Thread.join();
     // The book's window goes before the book it lists.
     delete bookWindow_;
 }
@@ -405,12 +423,71 @@ bool TMainForm::OfferMoveAside(const QString& message) {
     return true;
 }
 
+StoreStatus TMainForm::ReachServer(PostgresQuoteStore& server, bool& needsPassword) {
+    using namespace std::chrono_literals;
+    // Attempts given up on earlier that have ended since.
+    std::erase_if(reaching_, [](Reaching& attempt) {
+        if (attempt.Result.wait_for(0s) != std::future_status::ready)
+            return false;
+        attempt.Thread.join();
+        return true;
+    });
+    needsPassword = false;
+    std::promise<Reached> promise;
+    Reaching attempt{{}, promise.get_future()};
+    attempt.Thread =
+        std::thread([probe = server.Another(), promise = std::move(promise)]() mutable {
+            Reached reached{probe->Open(), probe->NeedsPassword()};
+            probe.reset(); // its connection belongs to this thread
+            promise.set_value(std::move(reached));
+        });
+    // A server that answers at once shows no wait at all.
+    if (attempt.Result.wait_for(250ms) != std::future_status::ready) {
+        QProgressDialog wait(
+            QStringLiteral("Connecting to the quote book on %1...").arg(server.Location()),
+            QStringLiteral("Cancel"), 0, 0, this);
+        wait.setWindowTitle(QStringLiteral("Quote Book"));
+        wait.setWindowModality(Qt::ApplicationModal);
+        wait.setMinimumDuration(0);
+        wait.setAutoClose(false);
+        wait.setAutoReset(false);
+        QEventLoop loop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (attempt.Result.wait_for(0s) == std::future_status::ready)
+                loop.quit();
+        });
+        connect(&wait, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        poll.start(20);
+        wait.show();
+        loop.exec();
+        if (wait.wasCanceled() && attempt.Result.wait_for(0s) != std::future_status::ready) {
+            reaching_.push_back(std::move(attempt));
+            return StoreStatus::Fail(StoreError::Cancelled,
+                                     QStringLiteral("Connecting to the quote book on %1 was "
+                                                    "cancelled.")
+                                         .arg(server.Location()));
+        }
+    }
+    attempt.Thread.join();
+    const Reached reached = attempt.Result.get();
+    if (!reached.Status.Ok() && reached.Status.Error != StoreError::ReadOnly) {
+        needsPassword = reached.NeedsPassword;
+        return reached.Status;
+    }
+    // The server answered a moment ago: this store's own connection follows at once.
+    return server.Open();
+}
+
 StoreStatus TMainForm::ConnectBook(QuoteStore& book) {
     auto* server = dynamic_cast<PostgresQuoteStore*>(&book);
-    if (server && serverPassword_ && serverPassword_->first == server->Where())
+    if (!server || server->Connected())
+        return book.Open();
+    if (serverPassword_ && serverPassword_->first == server->Where())
         server->SetPassword(serverPassword_->second);
-    StoreStatus status = book.Open();
-    if (!server || !server->NeedsPassword())
+    bool needsPassword = false;
+    StoreStatus status = ReachServer(*server, needsPassword);
+    if (!needsPassword)
         return status;
     bool given = false;
     const QString password = QInputDialog::getText(this, QStringLiteral("Quote Book"),
@@ -419,30 +496,77 @@ StoreStatus TMainForm::ConnectBook(QuoteStore& book) {
     if (!given)
         return status;
     server->SetPassword(password);
-    status = book.Open();
-    if (!server->NeedsPassword() && status.Error != StoreError::LoginFailed)
+    status = ReachServer(*server, needsPassword);
+    if (!needsPassword && status.Error != StoreError::LoginFailed &&
+        status.Error != StoreError::Cancelled)
         serverPassword_.emplace(server->Where(), password);
     return status;
 }
 
-QuoteStore* TMainForm::OpenedBook() {
+StoreStatus TMainForm::OpenBook() {
     QuoteStore* book = QuoteBook();
     StoreStatus status = ConnectBook(*book);
     if (status.Error == StoreError::Corrupt && OfferMoveAside(status.Message))
         status = book->Open();
+    return status;
+}
+
+QuoteStore* TMainForm::OpenedBook() {
+    const StoreStatus status = OpenBook();
     if (!status.Ok() && status.Error != StoreError::ReadOnly) {
-        classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        // The user who cancelled the wait knows.
+        if (status.Error != StoreError::Cancelled)
+            classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
         return nullptr;
     }
-    return book;
+    return QuoteBook();
+}
+
+void TMainForm::RefreshBookWindow() {
+    if (bookWindow_)
+        bookWindow_->Refresh();
 }
 
 bool TMainForm::StoreQuote(Quote& quote, bool asNew) {
     QuoteStore* book = QuoteBook();
+    // A connection lost since the book opened is made again with the wait shown, not inside
+    // the save where the window would freeze until it timed out.
+    if (auto* server = dynamic_cast<PostgresQuoteStore*>(book); server && !server->Connected()) {
+        const StoreStatus status = ConnectBook(*server);
+        if (!status.Ok() && status.Error != StoreError::ReadOnly) {
+            if (status.Error != StoreError::Cancelled)
+                classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK,
+                                    0);
+            return false;
+        }
+    }
     StoreResult<Quote> saved = asNew ? book->SaveNew(quote) : book->Update(quote);
-    // Changed or deleted by someone else since it was read: theirs stays, this can go beside it.
-    if (!asNew &&
-        (saved.Error() == StoreError::Conflict || saved.Error() == StoreError::NotFound)) {
+    // Changed by someone else since it was read: theirs is never overwritten. Theirs can come
+    // into the calculator instead, or this can go beside it.
+    if (!asNew && saved.Error() == StoreError::Conflict) {
+        const int answer = classic::MessageDlg(
+            saved.Status.Message +
+                QStringLiteral("\n\nReload Theirs puts their version in the calculator in place "
+                               "of yours; Save as New keeps both."),
+            classic::TMsgDlgType::mtConfirmation,
+            classic::mbYes | classic::mbNo | classic::mbCancel,
+            QStringList{QStringLiteral("&Reload Theirs"), QStringLiteral("Save as &New")});
+        if (answer == classic::mrCancel)
+            return false;
+        if (answer == classic::mrYes) {
+            const StoreResult<Quote> theirs = book->Get(quote.Id);
+            if (theirs.Ok()) {
+                ReopenQuote(theirs.Value);
+                quote = theirs.Value;
+                return true;
+            }
+            saved.Status = theirs.Status; // gone as well, or the book failed: said below
+        } else {
+            saved = book->SaveNew(quote);
+        }
+    }
+    // Deleted by someone else: this can be saved as new.
+    if (!asNew && saved.Error() == StoreError::NotFound) {
         if (classic::MessageDlg(saved.Status.Message +
                                     QStringLiteral("\n\nSave this as a new quote instead?"),
                                 classic::TMsgDlgType::mtConfirmation,
@@ -502,8 +626,7 @@ void TMainForm::SaveQuote1Click() {
             dialog.TakeInto(quote);
             if (StoreQuote(quote, asNew)) {
                 savedAs_ = quote;
-                if (bookWindow_)
-                    bookWindow_->Model()->Reload();
+                RefreshBookWindow();
                 return;
             }
         }
@@ -513,20 +636,32 @@ void TMainForm::SaveQuote1Click() {
 void TMainForm::QuoteBook1Click() {
     classic::Guarded([this] {
         if (!bookWindow_) {
-            QuoteStore* book = OpenedBook();
-            if (!book)
+            const StoreStatus status = OpenBook();
+            // An unreachable server still opens the window, which says why and offers to
+            // reconnect.
+            if (!status.Ok() && status.Error != StoreError::ReadOnly &&
+                status.Error != StoreError::Offline) {
+                if (status.Error != StoreError::Cancelled)
+                    classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError,
+                                        classic::mbOK, 0);
                 return;
-            bookWindow_ = new TQuoteBookWindow(*book, this);
+            }
+            bookWindow_ = new TQuoteBookWindow(*QuoteBook(), this, status);
             connect(bookWindow_, &TQuoteBookWindow::reopenRequested, this, &TMainForm::ReopenQuote);
-            connect(bookWindow_, &TQuoteBookWindow::helpRequested, this, [this] {
+            connect(bookWindow_, &TQuoteBookWindow::helpRequested, this,
+                    [this] { ShowHelpTopic(QuoteBookContext); });
+            connect(bookWindow_, &TQuoteBookWindow::reconnectRequested, this, [this] {
                 classic::Guarded([this] {
-                    HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(HelpFile));
-                    classic::Application().HelpCommand(classic::HELP_CONTEXT, QuoteBookContext);
+                    const StoreStatus status = ConnectBook(*QuoteBook());
+                    if (status.Ok() || status.Error == StoreError::ReadOnly)
+                        RefreshBookWindow();
+                    else if (status.Error != StoreError::Cancelled)
+                        bookWindow_->SetOffline(status.Message);
                 });
             });
             CheckBookInBackground();
         } else {
-            bookWindow_->Model()->Reload();
+            bookWindow_->Refresh();
         }
         bookWindow_->show();
         bookWindow_->raise();
@@ -538,6 +673,8 @@ void TMainForm::QuoteBookLocation1Click() {
     classic::Guarded([this] {
         TQuoteBookLocationDialog dialog(this);
         dialog.ShowPlace(ChosenQuoteBookPlace());
+        connect(&dialog, &TQuoteBookLocationDialog::helpRequested, this,
+                [this] { ShowHelpTopic(SharedBookContext); });
         connect(&dialog, &TQuoteBookLocationDialog::copyRequested, this,
                 [this, &dialog](bool toServer) {
                     classic::Guarded([&] { CopyBooks(dialog.ChosenPlace().Server, toServer); });
@@ -558,7 +695,8 @@ void TMainForm::CopyBooks(const ServerLocation& server, bool toServer) {
     PostgresQuoteStore shared(server);
     if (const StoreStatus status = ConnectBook(shared);
         !status.Ok() && !(status.Error == StoreError::ReadOnly && !toServer)) {
-        classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
+        if (status.Error != StoreError::Cancelled)
+            classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
         return;
     }
     const StoreResult<CopyCounts> copied =
@@ -572,8 +710,7 @@ void TMainForm::CopyBooks(const ServerLocation& server, bool toServer) {
     classic::MessageDlg(
         text, copied.Ok() ? classic::TMsgDlgType::mtInformation : classic::TMsgDlgType::mtError,
         classic::mbOK, 0);
-    if (bookWindow_)
-        bookWindow_->Model()->Reload();
+    RefreshBookWindow();
 }
 
 void TMainForm::CheckBookInBackground() {
@@ -599,8 +736,15 @@ void TMainForm::BookChecked(const QString& path, const StoreStatus& status) {
         const auto* file = dynamic_cast<const SqliteQuoteStore*>(book_.get());
         if (status.Error != StoreError::Corrupt || !file || file->Path() != path)
             return;
-        if (OfferMoveAside(status.Message) && bookWindow_)
-            bookWindow_->Model()->Reload();
+        if (OfferMoveAside(status.Message))
+            RefreshBookWindow();
+    });
+}
+
+void TMainForm::ShowHelpTopic(std::int32_t context) {
+    classic::Guarded([&] {
+        HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(HelpFile));
+        classic::Application().HelpCommand(classic::HELP_CONTEXT, context);
     });
 }
 

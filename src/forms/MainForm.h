@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "PostgresQuoteStore.h"
 #include "Quote.h"
@@ -119,12 +120,21 @@ private:
     void SetTabOrder();
     void FitLabel(QLabel* label);
     void HelpCommand(const char* helpfile, unsigned command);
+    // The program's help file at a topic of the quote book's windows.
+    void ShowHelpTopic(std::int32_t context);
 
     // The book, opened if need be; null when it can't be (the reason was shown).
     QuoteStore* OpenedBook();
     // Opens the book, asking for the server's password once a session where libpq's password
-    // file, service file and environment give none.
+    // file, service file and environment give none; Cancelled when the user stopped the wait.
     StoreStatus ConnectBook(QuoteStore& book);
+    // Connects to the server without freezing the window: first on a thread of its own, while
+    // the window waits a moment and then shows that it is connecting, with Cancel.
+    StoreStatus ReachServer(PostgresQuoteStore& server, bool& needsPassword);
+    // ConnectBook, then the offer to move a damaged book aside.
+    StoreStatus OpenBook();
+    // The book's window lists the book again, keeping the user's place, and is back online.
+    void RefreshBookWindow();
     // Copies the quotes between this computer's book and the server's, then says how many.
     void CopyBooks(const ServerLocation& server, bool toServer);
     // Offers to move a damaged book aside; true when a new book can start.
@@ -146,6 +156,9 @@ private:
     std::unique_ptr<QuoteStore> book_;
     TQuoteBookWindow* bookWindow_ = nullptr;
     std::thread bookCheck_;
+    // Connections given up waiting for, left to end on their own within their timeout.
+    struct Reaching;
+    std::vector<Reaching> reaching_;
     // The last calculation as a quote would keep it, and the quote it was last saved as or
     // reopened from.
     std::optional<Quote> calculated_;

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,9 +20,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Application.h"
 #include "Dialogs.h"
@@ -166,10 +170,15 @@ void TQuoteListModel::SetQuery(const QuoteQuery& query) {
 }
 
 void TQuoteListModel::Reload() {
-    beginResetModel();
-    rows_.clear();
     auto count = store_.Count(query_);
     status_ = count.Status;
+    // A lost connection leaves the rows listed as they were, for the user to go on reading.
+    if (count.Error() == StoreError::Offline) {
+        emit failed(status_);
+        return;
+    }
+    beginResetModel();
+    rows_.clear();
     total_ = count.Ok() ? count.Value : 0;
     endResetModel();
     if (!count.Ok())
@@ -183,13 +192,15 @@ const Quote* TQuoteListModel::QuoteAt(int row) const {
                                                             : nullptr;
 }
 
-TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent)
+TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const StoreStatus& opened)
     : QWidget(parent, Qt::Window), store_(store), model_(new TQuoteListModel(store, this)),
       search_(new QLineEdit(this)), fromCheck_(new QCheckBox(QStringLiteral("Fro&m:"), this)),
       from_(new QDateEdit(QDate::currentDate(), this)),
       toCheck_(new QCheckBox(QStringLiteral("&To:"), this)),
       to_(new QDateEdit(QDate::currentDate(), this)), list_(new QTableView(this)),
-      status_(new QLabel(this)), delete_(nullptr) {
+      status_(new QLabel(this)), delete_(nullptr), offlineBar_(new QFrame(this)),
+      offlineText_(new QLabel(offlineBar_)),
+      reconnect_(new QPushButton(QStringLiteral("Reco&nnect"), offlineBar_)) {
     setWindowTitle(QStringLiteral("Quote Book"));
     status_->setWordWrap(true); // a read-only book's reason can be long
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -247,8 +258,21 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent)
     buttons->addWidget(button(QStringLiteral("&Help"), [this] { emit helpRequested(); }));
     buttons->addWidget(button(QStringLiteral("C&lose"), [this] { close(); }));
 
+    // Offline: said above the list, where it stays until the book is back.
+    static_cast<QFrame*>(offlineBar_)->setFrameShape(QFrame::StyledPanel);
+    offlineBar_->setAccessibleName(QStringLiteral("Offline"));
+    offlineText_->setWordWrap(true);
+    offlineText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    reconnect_->setAutoDefault(false);
+    connect(reconnect_, &QPushButton::clicked, this, [this] { emit reconnectRequested(); });
+    auto* offline = new QHBoxLayout(offlineBar_);
+    offline->addWidget(offlineText_, 1);
+    offline->addWidget(reconnect_);
+    offlineBar_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
+    layout->addWidget(offlineBar_);
     layout->addWidget(list_, 1);
     layout->addWidget(status_);
     layout->addLayout(buttons);
@@ -266,11 +290,13 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent)
     refresh->setSingleShot(true);
     refresh->setInterval(250);
     connect(refresh, &QTimer::timeout, this, [this] {
-        model_->Reload();
-        ShowStatus();
+        if (!offline_)
+            Refresh();
     });
     store_.WatchChanges([refresh] { refresh->start(); });
 
+    if (opened.Error == StoreError::Offline)
+        SetOffline(opened.Message);
     Requery();
     // Sized once to the headings and the first rows; later searches keep the widths still.
     list_->resizeColumnsToContents();
@@ -285,14 +311,92 @@ void TQuoteBookWindow::showEvent(QShowEvent* event) {
     search_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TQuoteBookWindow::Requery() {
+QuoteQuery TQuoteBookWindow::QueryShown() const {
     QuoteQuery query = model_->Query();
     query.Search = search_->text();
     query.From = fromCheck_->isChecked() ? from_->date() : QDate();
     query.To = toCheck_->isChecked() ? to_->date() : QDate();
-    model_->SetQuery(query);
+    return query;
+}
+
+void TQuoteBookWindow::Requery() {
+    // Offline, each keystroke would only try the server again: the search waits for Reconnect.
+    if (offline_) {
+        ShowStatus();
+        return;
+    }
+    model_->SetQuery(QueryShown());
     SelectFirst();
     ShowStatus();
+}
+
+void TQuoteBookWindow::Refresh() {
+    const bool wasOffline = offline_;
+    offline_ = false;
+    offlineBar_->hide();
+    const QuoteQuery query = QueryShown();
+    const QuoteQuery& listed = model_->Query();
+    if (wasOffline &&
+        (query.Search != listed.Search || query.From != listed.From || query.To != listed.To)) {
+        Requery(); // typed while offline
+        return;
+    }
+
+    // The user's place: the quotes they had chosen and how far down they were.
+    const auto idAt = [this](int row) {
+        const Quote* quote = model_->QuoteAt(row);
+        return quote ? quote->Id : QString();
+    };
+    const QModelIndex currentIndex = list_->currentIndex();
+    const QString current = idAt(currentIndex.row());
+    QSet<QString> selected;
+    for (const QModelIndex& row : list_->selectionModel()->selectedRows())
+        selected.insert(idAt(row.row()));
+    const int scrolled = list_->verticalScrollBar()->value();
+    const int loaded = model_->rowCount();
+
+    model_->Reload();
+    // As many rows as before, so that the place is there to go back to.
+    while (model_->rowCount() < loaded && model_->canFetchMore({}))
+        model_->fetchMore({});
+
+    int currentRow = -1;
+    QItemSelection selection;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const QString& id = model_->QuoteAt(row)->Id;
+        if (id == current)
+            currentRow = row;
+        if (selected.contains(id))
+            selection.select(model_->index(row, 0),
+                             model_->index(row, TQuoteListModel::ColumnCount - 1));
+    }
+    // The current quote gone: the one that took its place.
+    if (currentRow < 0 && currentIndex.isValid() && model_->rowCount() > 0)
+        currentRow = std::min(currentIndex.row(), model_->rowCount() - 1);
+    if (currentRow >= 0) {
+        const QModelIndex index = model_->index(currentRow, std::max(0, currentIndex.column()));
+        list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        if (selection.isEmpty())
+            selection.select(model_->index(currentRow, 0),
+                             model_->index(currentRow, TQuoteListModel::ColumnCount - 1));
+    }
+    list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    list_->verticalScrollBar()->setValue(scrolled);
+    ShowStatus();
+}
+
+void TQuoteBookWindow::SetOffline(const QString& why) {
+    offline_ = true;
+    offlineText_->setText(why);
+    offlineBar_->show();
+    ShowStatus();
+}
+
+bool TQuoteBookWindow::EnsureOnline() {
+    if (!offline_)
+        return true;
+    emit reconnectRequested();
+    return !offline_;
 }
 
 void TQuoteBookWindow::SelectFirst() {
@@ -307,14 +411,18 @@ void TQuoteBookWindow::ShowStatus() {
                        : QStringLiteral("%1 quotes").arg(QLocale().toString(model_->Total()));
     // The reason (a newer program's book, a server's book of another version, a role that only
     // reads) is the store's to tell.
-    if (store_.IsReadOnly())
+    if (offline_)
+        text += QStringLiteral(" listed before the book went offline");
+    else if (store_.IsReadOnly())
         text += QStringLiteral(" - read-only: ") + store_.ReadOnlyReason();
     status_->setText(text);
     delete_->setEnabled(!store_.IsReadOnly());
 }
 
 void TQuoteBookWindow::Report(const StoreStatus& status) {
-    if (!status.Ok())
+    if (status.Error == StoreError::Offline)
+        SetOffline(status.Message);
+    else if (!status.Ok())
         ShowError(status.Message);
 }
 
@@ -340,6 +448,8 @@ void TQuoteBookWindow::ReopenCurrent() {
 
 void TQuoteBookWindow::DeleteSelected() {
     classic::Guarded([this] {
+        if (!EnsureOnline())
+            return;
         const std::vector<Quote> quotes = SelectedQuotes();
         if (quotes.empty())
             return;
@@ -370,6 +480,8 @@ void TQuoteBookWindow::DeleteSelected() {
 
 void TQuoteBookWindow::UndoDelete() {
     classic::Guarded([this] {
+        if (!EnsureOnline())
+            return;
         if (deleted_.empty())
             return;
         const StoreStatus status = store_.Undelete(deleted_.back());
@@ -394,6 +506,8 @@ void TQuoteBookWindow::CopySelected() {
 
 void TQuoteBookWindow::PrintCurrent() {
     classic::Guarded([this] {
+        if (!EnsureOnline())
+            return;
         const std::vector<Quote> quotes = SelectedQuotes();
         if (quotes.empty())
             return;
@@ -410,6 +524,8 @@ void TQuoteBookWindow::PrintCurrent() {
 
 void TQuoteBookWindow::SavePdf() {
     classic::Guarded([this] {
+        if (!EnsureOnline())
+            return;
         const std::vector<Quote> quotes = SelectedQuotes();
         if (quotes.empty())
             return;
@@ -439,6 +555,8 @@ bool TQuoteBookWindow::SavePdfTo(const QString& path) {
 
 void TQuoteBookWindow::Export() {
     classic::Guarded([this] {
+        if (!EnsureOnline())
+            return;
         const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Quotes"),
                                                           QStringLiteral("Quotes.csv"),
                                                           QStringLiteral("CSV files (*.csv)"));
@@ -469,6 +587,8 @@ bool TQuoteBookWindow::ExportTo(const QString& path) {
 
 void TQuoteBookWindow::EditAgencyDetails() {
     classic::Guarded([this] {
+        if (!EnsureOnline())
+            return;
         auto current = store_.Agency();
         if (!current.Ok()) {
             ShowError(current.Status.Message);

@@ -75,7 +75,10 @@ class TQuoteBookWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TQuoteBookWindow(QuoteStore& store, QWidget* parent = nullptr);
+    // A store that couldn't be reached (`opened` Offline) opens the window offline, listing
+    // nothing until it reconnects.
+    explicit TQuoteBookWindow(QuoteStore& store, QWidget* parent = nullptr,
+                              const StoreStatus& opened = {});
     ~TQuoteBookWindow() override;
 
     QLineEdit* SearchBox() const { return search_; }
@@ -85,6 +88,15 @@ public:
     QDateEdit* FromDate() const { return from_; }
     QCheckBox* ToCheck() const { return toCheck_; }
     QDateEdit* ToDate() const { return to_; }
+
+    // Lists the book again as it is now, keeping the current and selected quotes and the
+    // scroll position where they are still listed; back online if it was offline.
+    void Refresh();
+    // Says that the book can't be reached and why, until Refresh; the list keeps what it showed,
+    // and commands that need the book ask to reconnect first.
+    void SetOffline(const QString& why);
+    bool IsOffline() const { return offline_; }
+    QPushButton* ReconnectButton() const { return reconnect_; }
 
     // The quotes selected, in list order; the current one when none is.
     std::vector<Quote> SelectedQuotes() const;
@@ -105,6 +117,9 @@ public:
 signals:
     void reopenRequested(const Quote& quote);
     void helpRequested();
+    // Reconnect, or a command that needs the book while offline: whoever connects it calls
+    // Refresh on success, SetOffline otherwise.
+    void reconnectRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,10 +127,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QuoteQuery QueryShown() const;
     void Requery();
     void ShowStatus();
     void Report(const StoreStatus& status);
     void SelectFirst();
+    // False when the book is offline and reconnecting didn't bring it back.
+    bool EnsureOnline();
 
     QuoteStore& store_;
     TQuoteListModel* model_;
@@ -127,5 +145,9 @@ private:
     QTableView* list_;
     QLabel* status_;
     QPushButton* delete_;
+    QWidget* offlineBar_;
+    QLabel* offlineText_;
+    QPushButton* reconnect_;
+    bool offline_ = false;
     std::vector<Quote> deleted_; // most recent last, for Ctrl+Z
 };

@@ -8,14 +8,21 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Application.h"
 #include "MainForm.h"
@@ -70,6 +77,53 @@ TEST(QuoteBookServerTest, AColleaguesChangesShowInAnOpenBookWindow) {
     ASSERT_TRUE(theirs->Delete(saved.Value.Id).Ok());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Listed(window) == QStringList{S(u"Mine")}; }, 5000))
         << Listed(window).join(u',').toStdString();
+}
+
+// A colleague's save reloads the list under the user: the quote they were on stays chosen and
+// the list stays scrolled where it was, pages beyond the first included.
+TEST(QuoteBookServerTest, AColleaguesChangeKeepsTheUsersPlaceInTheList) {
+    PostgresServer* server = nullptr;
+    QString database;
+    if (const QString why = NewServerBook(server, database); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const auto mine = ServerStore(TestServerLocation(*server, database, PostgresServer::AgentOne));
+    const auto theirs =
+        ServerStore(TestServerLocation(*server, database, PostgresServer::AgentTwo));
+    for (int n = 0; n < 450; ++n)
+        ASSERT_TRUE(mine->SaveNew(SampleQuote(n)).Ok());
+
+    TQuoteBookWindow window(*mine);
+    ASSERT_TRUE(ShowActive(window));
+    QTableView* list = window.List();
+    list->setFocus();
+    // Down to the third page, as the user scrolls, then a few rows chosen there.
+    while (window.Model()->rowCount() < 420 && window.Model()->canFetchMore({}))
+        list->scrollToBottom(), QCoreApplication::processEvents();
+    ASSERT_GE(window.Model()->rowCount(), 420);
+    list->selectionModel()->setCurrentIndex(window.Model()->index(410, 1),
+                                            QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    list->scrollTo(window.Model()->index(405, 0), QAbstractItemView::PositionAtTop);
+    const QString current = window.Model()->QuoteAt(list->currentIndex().row())->Id;
+    const auto chosen = [&] {
+        QStringList ids;
+        for (const Quote& quote : window.SelectedQuotes())
+            ids << quote.Id;
+        return ids;
+    };
+    const QStringList selected = chosen();
+    ASSERT_EQ(selected.size(), 2);
+    const int scrolled = list->verticalScrollBar()->value();
+
+    Quote colleagues = SampleQuote(9999);
+    colleagues.EngagementDate = QDate(2099, 1, 1); // listed last, below the user's place
+    ASSERT_TRUE(theirs->SaveNew(colleagues).Ok());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Model()->Total() == 451; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Model()->QuoteAt(list->currentIndex().row())->Id, current);
+    EXPECT_EQ(chosen(), selected);
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
 }
 
 TEST(QuoteBookServerTest, TheAccountsWindowSaysWhyItOnlyReadsAndOffersNoDelete) {
@@ -216,6 +270,87 @@ TEST_F(QuoteBookPlaceTest, TheLocationDialogCopiesTheLocalQuotesToTheServerAndCo
               S(u"3 quotes were copied; 1 already there were left as they are."));
     EXPECT_EQ(shared->Count({}).Value, 4);
     EXPECT_EQ(prompts, 1);
+}
+
+// A server that takes the connection and never answers (a network that drops it): the wait is
+// shown while the window goes on, and Cancel ends it at once, with nothing more to say.
+TEST_F(QuoteBookPlaceTest, ConnectingShowsAWaitThatCancelStops) {
+    // Listening, never accepting: the system completes the connection, and nothing answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    const auto closeSilent = qScopeGuard([silent] { close(silent); });
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ServerLocation where = TestServerLocation(*server, database);
+    where.Port = ntohs(address.sin_port);
+    form->SetQuoteBook(std::make_unique<PostgresQuoteStore>(where, 3));
+    MessageBoxRecorder boxes;
+    QString said;
+    WhenModalOpens<QProgressDialog>([&](QProgressDialog& wait) {
+        said = wait.labelText();
+        QTest::keyClick(&wait, Qt::Key_Escape);
+    });
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(said.startsWith(S(u"Connecting to the quote book on the database")))
+        << said.toStdString();
+    EXPECT_EQ(form->QuoteBookWindow(), nullptr);
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls[0].text.toStdString();
+}
+
+// The server gone while the book is open: the window keeps its list and says why above it;
+// commands that need the book try again first; Reconnect brings the book back, with what was
+// typed meanwhile.
+TEST_F(QuoteBookPlaceTest, AServerGoneAwayLeavesTheListOfflineUntilReconnect) {
+    const auto shared = ServerStore(TestServerLocation(*server, database));
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(shared->SaveNew(SampleQuote(n)).Ok());
+    QuoteBookPlace place;
+    place.OnServer = true;
+    place.Server = TestServerLocation(*server, database);
+    ASSERT_TRUE(SetChosenQuoteBookPlace(place));
+    form->SetQuoteBook(MakeQuoteStore(place));
+    AnswerPasswordPrompts();
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    TQuoteBookWindow* window = form->QuoteBookWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Model()->rowCount(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+
+    MessageBoxRecorder boxes;
+    auto offlineSays = [&] {
+        QStringList texts;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisible())
+                texts << label->text();
+        return texts.join(u'|');
+    };
+    ASSERT_TRUE(server->Stop());
+    QTest::keyClicks(window->SearchBox(), S(u"Artiste 1"));
+    EXPECT_TRUE(window->IsOffline());
+    EXPECT_TRUE(window->ReconnectButton()->isVisible());
+    EXPECT_TRUE(offlineSays().contains(S(u"was lost"))) << offlineSays().toStdString();
+    EXPECT_EQ(window->Model()->rowCount(), 3) << "what was listed stays";
+
+    // Delete needs the book: it tries to connect, which fails, and deletes nothing.
+    window->List()->setFocus();
+    QTest::keyClick(window->List(), Qt::Key_Delete);
+    EXPECT_TRUE(window->IsOffline());
+    EXPECT_TRUE(offlineSays().contains(S(u"can't be reached"))) << offlineSays().toStdString();
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls[0].text.toStdString();
+
+    ASSERT_TRUE(server->Start());
+    QTest::mouseClick(window->ReconnectButton(), Qt::LeftButton);
+    EXPECT_FALSE(window->IsOffline());
+    EXPECT_FALSE(window->ReconnectButton()->isVisible());
+    ASSERT_EQ(window->Model()->rowCount(), 1);
+    EXPECT_EQ(window->Model()->QuoteAt(0)->Artiste, S(u"Artiste 1"));
+    EXPECT_EQ(prompts, 1) << "the password is kept for the session";
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls[0].text.toStdString();
 }
 
 } // namespace

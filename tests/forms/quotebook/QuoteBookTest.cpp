@@ -1,5 +1,6 @@
 // The quote book as a user meets it: the main window's Save Quote and Quote Book commands, the
 // save dialog and the book's window, driven by keys and clicks, over a real book file.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,6 +17,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,7 +29,10 @@
 #include <sys/stat.h>
 
 #include "Application.h"
+#include "HelpRouter.h"
+#include "HelpTypes.h"
 #include "MainForm.h"
+#include "QuoteBookLocationDialog.h"
 #include "QuoteBookWindow.h"
 #include "QuoteSamples.h"
 #include "SaveQuoteDialog.h"
@@ -212,6 +218,144 @@ TEST_F(QuoteBookTest, AQuoteDeletedElsewhereIsOfferedToBeSavedAsNew) {
     EXPECT_NE(stored[0].Id, first[0].Id);
     EXPECT_EQ(stored[0].Artiste, QStringLiteral("Gone Elsewhere"));
     EXPECT_EQ(stored[0].Results.NettFee, 20000000);
+}
+
+// A quote another copy changed since it was opened here is never overwritten: the user takes
+// theirs into the calculator, keeps both, or goes back to the save dialog.
+struct ConflictCase {
+    const char* name;
+    int answer;
+    QStringList artistesStored;
+};
+
+class QuoteConflictTest : public QuoteBookTest, public testing::WithParamInterface<ConflictCase> {};
+
+TEST_P(QuoteConflictTest, TheirChangeIsReloadedKeptBesideOrLeftForTheDialog) {
+    const ConflictCase& c = GetParam();
+    Calculate("1000");
+    const QStringList theirReport = MemoLines();
+    WhenSaveDialogOpens([](TSaveQuoteDialog& dialog) {
+        QTest::keyClicks(dialog.Artiste(), QStringLiteral("Ours"));
+        QTest::keyClick(dialog.Artiste(), Qt::Key_Return);
+    });
+    PressCtrl(Qt::Key_S);
+    std::vector<Quote> stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    Quote theirs = stored[0];
+    theirs.Artiste = QStringLiteral("Theirs");
+    ASSERT_TRUE(SqliteQuoteStore(BookPath()).Update(theirs).Ok()); // another copy's change
+
+    Calculate("2000");
+    MessageBoxRecorder boxes;
+    boxes.onCall = [&] {
+        // The first asks whether to update the quote; the second is the conflict.
+        boxes.reply = boxes.calls.size() == 1 ? classic::mrYes : c.answer;
+    };
+    bool backInDialog = false;
+    WhenSaveDialogOpens([&](TSaveQuoteDialog& dialog) {
+        QTest::keyClick(dialog.Artiste(), Qt::Key_Return);
+        // Cancel leaves the quote in the dialog, to save again or give up.
+        if (c.answer == classic::mrCancel)
+            WhenSaveDialogOpens([&](TSaveQuoteDialog& again) {
+                backInDialog = again.Artiste()->text() == QStringLiteral("Ours");
+                QTest::keyClick(again.Artiste(), Qt::Key_Escape);
+            });
+    });
+    PressCtrl(Qt::Key_S);
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    const classic::MessageBoxRequest& conflict = boxes.calls[1];
+    EXPECT_TRUE(conflict.text.contains(QStringLiteral("was changed")))
+        << conflict.text.toStdString();
+    EXPECT_EQ(conflict.buttons, classic::mbYes | classic::mbNo | classic::mbCancel);
+    EXPECT_EQ(conflict.captions,
+              (QStringList{QStringLiteral("&Reload Theirs"), QStringLiteral("Save as &New")}));
+    EXPECT_EQ(backInDialog, c.answer == classic::mrCancel);
+
+    QStringList artistes;
+    for (const Quote& quote : Stored())
+        artistes << quote.Artiste;
+    artistes.sort();
+    EXPECT_EQ(artistes, c.artistesStored);
+
+    if (c.answer == classic::mrYes) {
+        // Theirs is in the calculator now, and the next save updates it.
+        EXPECT_EQ(MemoLines(), theirReport);
+        boxes.onCall = {};
+        boxes.reply = classic::mrYes;
+        QString offered;
+        WhenSaveDialogOpens([&](TSaveQuoteDialog& dialog) {
+            offered = dialog.Artiste()->text();
+            QTest::keyClick(dialog.Artiste(), Qt::Key_Escape);
+        });
+        PressCtrl(Qt::Key_S);
+        EXPECT_EQ(offered, QStringLiteral("Theirs"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuoteConflictTest,
+    testing::Values(ConflictCase{"ReloadTheirs", classic::mrYes, {QStringLiteral("Theirs")}},
+                    ConflictCase{"SaveAsNew",
+                                 classic::mrNo,
+                                 {QStringLiteral("Ours"), QStringLiteral("Theirs")}},
+                    ConflictCase{"Cancel", classic::mrCancel, {QStringLiteral("Theirs")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// File > Quote Book Location... by keyboard alone: each field has an Alt letter of its own that
+// reaches it, each is named for a screen reader by its label, and F1 opens the shared book's help.
+TEST_F(QuoteBookTest, TheLocationDialogIsReachedByItsAltLettersAndNamedForScreenReaders) {
+    std::vector<std::pair<unsigned, std::intptr_t>> asked;
+    form->HTMLhelpRouter1->SetOnHelp(
+        [&](std::uint16_t command, std::intptr_t data, bool& callHelp) {
+            asked.emplace_back(command, data);
+            callHelp = false;
+            return true;
+        });
+    bool checked = false;
+    WhenModalOpens<TQuoteBookLocationDialog>([&](TQuoteBookLocationDialog& dialog) {
+        checked = true;
+        QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+        // A button's Alt letter clicks it as the mouse would, a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.AgencyServer()->isChecked(); }));
+        const std::pair<Qt::Key, QWidget*> fields[] = {
+            {Qt::Key_H, dialog.Host()},     {Qt::Key_O, dialog.Port()},
+            {Qt::Key_D, dialog.Database()}, {Qt::Key_U, dialog.User()},
+            {Qt::Key_V, dialog.Service()},  {Qt::Key_L, dialog.TlsMode()},
+            {Qt::Key_A, dialog.CaFile()}};
+        for (const auto& [key, field] : fields) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus == field || field->isAncestorOf(focus))
+                << QKeySequence(key).toString().toStdString() << " reached "
+                << (focus ? focus->metaObject()->className() : "nothing");
+            QAccessibleInterface* named = QAccessible::queryAccessibleInterface(field);
+            ASSERT_NE(named, nullptr);
+            EXPECT_FALSE(named->text(QAccessible::Name).isEmpty())
+                << QKeySequence(key).toString().toStdString();
+        }
+        // No two commands share a letter.
+        QStringList letters;
+        for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+            QString text;
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                text = label->text();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                text = button->text();
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < text.size())
+                letters << text.mid(amp + 1, 1).toLower();
+        }
+        QStringList distinct = letters;
+        distinct.removeDuplicates();
+        EXPECT_EQ(distinct.size(), letters.size()) << letters.join(u',').toStdString();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    form->QuoteBookLocationAction()->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(asked,
+              (std::vector<std::pair<unsigned, std::intptr_t>>{{classic::HELP_CONTEXT, 130}}));
 }
 
 TEST_F(QuoteBookTest, CancelSavesNothing) {
