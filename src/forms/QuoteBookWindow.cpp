@@ -135,7 +135,7 @@ QVariant TQuoteListModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 bool TQuoteListModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && static_cast<std::int64_t>(rows_.size()) < total_;
+    return !offline_ && !parent.isValid() && static_cast<std::int64_t>(rows_.size()) < total_;
 }
 
 void TQuoteListModel::fetchMore(const QModelIndex& parent) {
@@ -170,6 +170,8 @@ void TQuoteListModel::SetQuery(const QuoteQuery& query) {
 }
 
 void TQuoteListModel::Reload() {
+    if (offline_)
+        return;
     auto count = store_.Count(query_);
     status_ = count.Status;
     // A lost connection leaves the rows listed as they were, for the user to go on reading.
@@ -202,6 +204,8 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const Sto
       offlineText_(new QLabel(offlineBar_)),
       reconnect_(new QPushButton(QStringLiteral("Reco&nnect"), offlineBar_)) {
     setWindowTitle(QStringLiteral("Quote Book"));
+    // Before the list is sorted, which lists the book.
+    model_->SetOffline(opened.Error == StoreError::Offline);
     status_->setWordWrap(true); // a read-only book's reason can be long
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -333,6 +337,7 @@ void TQuoteBookWindow::Requery() {
 void TQuoteBookWindow::Refresh() {
     const bool wasOffline = offline_;
     offline_ = false;
+    model_->SetOffline(false);
     offlineBar_->hide();
     const QuoteQuery query = QueryShown();
     const QuoteQuery& listed = model_->Query();
@@ -387,6 +392,7 @@ void TQuoteBookWindow::Refresh() {
 
 void TQuoteBookWindow::SetOffline(const QString& why) {
     offline_ = true;
+    model_->SetOffline(true);
     offlineText_->setText(why);
     offlineBar_->show();
     ShowStatus();
@@ -411,7 +417,9 @@ void TQuoteBookWindow::ShowStatus() {
                        : QStringLiteral("%1 quotes").arg(QLocale().toString(model_->Total()));
     // The reason (a newer program's book, a server's book of another version, a role that only
     // reads) is the store's to tell.
-    if (offline_)
+    if (offline_ && model_->rowCount() == 0)
+        text = QStringLiteral("Offline: nothing listed");
+    else if (offline_)
         text += QStringLiteral(" listed before the book went offline");
     else if (store_.IsReadOnly())
         text += QStringLiteral(" - read-only: ") + store_.ReadOnlyReason();

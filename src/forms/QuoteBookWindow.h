@@ -51,6 +51,9 @@ public:
     void SetQuery(const QuoteQuery& query);
     // Lists the book again, as after a change.
     void Reload();
+    // Offline, the model asks the book nothing (each ask would try to connect again) and keeps
+    // the rows it has.
+    void SetOffline(bool offline) { offline_ = offline; }
     const Quote* QuoteAt(int row) const;
     // How many quotes the query finds, all pages together.
     std::int64_t Total() const { return total_; }
@@ -68,6 +71,7 @@ private:
     std::vector<Quote> rows_;
     std::int64_t total_ = 0;
     StoreStatus status_;
+    bool offline_ = false;
     mutable std::map<QString, std::shared_ptr<const LocaleServices>> money_;
 };
 

@@ -273,33 +273,56 @@ TEST_F(QuoteBookPlaceTest, TheLocationDialogCopiesTheLocalQuotesToTheServerAndCo
 }
 
 // A server that takes the connection and never answers (a network that drops it): the wait is
-// shown while the window goes on, and Cancel ends it at once, with nothing more to say.
-TEST_F(QuoteBookPlaceTest, ConnectingShowsAWaitThatCancelStops) {
-    // Listening, never accepting: the system completes the connection, and nothing answers.
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(silent, 0);
-    const auto closeSilent = qScopeGuard([silent] { close(silent); });
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(silent, 4), 0);
-    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    ServerLocation where = TestServerLocation(*server, database);
-    where.Port = ntohs(address.sin_port);
-    form->SetQuoteBook(std::make_unique<PostgresQuoteStore>(where, 3));
-    MessageBoxRecorder boxes;
-    QString said;
-    WhenModalOpens<QProgressDialog>([&](QProgressDialog& wait) {
-        said = wait.labelText();
-        QTest::keyClick(&wait, Qt::Key_Escape);
-    });
-    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(said.startsWith(S(u"Connecting to the quote book on the database")))
-        << said.toStdString();
-    EXPECT_EQ(form->QuoteBookWindow(), nullptr);
-    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls[0].text.toStdString();
+// shown while the window goes on. Cancel ends it at once with nothing more to say; waited out,
+// the book's window opens offline, saying why, without trying the server again.
+TEST_F(QuoteBookPlaceTest, ConnectingShowsAWaitThatCancelStopsOrThatEndsOffline) {
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "waited out");
+        // Listening, never answering: the system completes the connection, and nothing more.
+        const int silent = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(silent, 0);
+        const auto closeSilent = qScopeGuard([silent] { close(silent); });
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+        ASSERT_EQ(listen(silent, 8), 0);
+        ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        ServerLocation where = TestServerLocation(*server, database);
+        where.Port = ntohs(address.sin_port);
+        form->SetQuoteBook(std::make_unique<PostgresQuoteStore>(where, 2));
+
+        MessageBoxRecorder boxes;
+        QString said;
+        WhenModalOpens<QProgressDialog>([&](QProgressDialog& wait) {
+            said = wait.labelText();
+            if (cancel)
+                QTest::keyClick(&wait, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(ShowActive(*form)); // a closed dialog leaves no window active offscreen
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(said.startsWith(S(u"Connecting to the quote book on the database")))
+            << said.toStdString();
+        EXPECT_TRUE(boxes.calls.empty()) << boxes.calls[0].text.toStdString();
+        int attempts = 0;
+        std::vector<int> taken;
+        for (int connection; (connection = accept(silent, nullptr, nullptr)) >= 0;)
+            taken.push_back(connection), ++attempts;
+        for (const int connection : taken)
+            close(connection);
+        EXPECT_EQ(attempts, 1);
+        TQuoteBookWindow* window = form->QuoteBookWindow();
+        if (cancel) {
+            EXPECT_EQ(window, nullptr);
+            continue;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->IsOffline());
+        EXPECT_TRUE(window->ReconnectButton()->isVisible());
+        EXPECT_EQ(window->Model()->rowCount(), 0);
+    }
 }
 
 // The server gone while the book is open: the window keeps its list and says why above it;
