@@ -81,6 +81,19 @@ QIcon CloseGlyph(const QStyle& style) {
 }
 } // namespace
 
+namespace {
+// What a connection tried on a thread of its own found.
+struct Reached {
+    StoreStatus Status;
+    bool NeedsPassword = false;
+};
+} // namespace
+
+struct TMainForm::Reaching {
+    std::thread Thread;
+    std::future<Reached> Result;
+};
+
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm) {
     InitResources();
     ui->setupUi(this);
@@ -135,17 +148,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     BindHandlers();
     ui->FeeNumberEdit->setFocus();
 }
-
-// What a connection tried on a thread of its own found.
-struct Reached {
-    StoreStatus Status;
-    bool NeedsPassword = false;
-};
-
-struct TMainForm::Reaching {
-    std::thread Thread;
-    std::future<Reached> Result;
-};
 
 TMainForm::~TMainForm() {
     if (bookCheck_.joinable())
