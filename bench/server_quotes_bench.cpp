@@ -5,7 +5,8 @@
 //
 // SERVER_BENCH_EXPLAIN=FILE copies the server's log to FILE at the end, with the plan and timing
 // of every statement the program sent (auto_explain); the timing slows the figures, so use it
-// for plans only.
+// for plans only. SERVER_BENCH_HOLD=1 keeps the server after the benchmarks until standard input
+// ends, to look into it with psql.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -291,6 +292,12 @@ int main(int argc, char** argv) {
         if (!QFile::copy(bench.server->LogFile(), explain))
             std::fprintf(stderr, "the server's log could not be copied to %s\n",
                          explain.toLocal8Bit().constData());
+    }
+    if (bench.server && !qEnvironmentVariableIsEmpty("SERVER_BENCH_HOLD")) {
+        std::fprintf(stderr, "psql -h %s -p %d -U postgres: the server stops at the end of input\n",
+                     bench.server->SocketFolder().toLocal8Bit().constData(), bench.server->Port());
+        for (char buffer[256]; std::fread(buffer, 1, sizeof buffer, stdin) > 0;) {
+        }
     }
     // Stopped while Qt is still there to run pg_ctl.
     bench.server.reset();
