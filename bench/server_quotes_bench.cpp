@@ -173,7 +173,9 @@ struct Bench {
                            .arg(Originals)))
                 return false;
         }
-        return Admin(database, QStringLiteral("VACUUM ANALYZE")) && Check(database, size);
+        // Written out now, so that the writes of the copies don't go on under the timings.
+        return Admin(database, QStringLiteral("VACUUM ANALYZE")) &&
+               Admin(database, QStringLiteral("CHECKPOINT")) && Check(database, size);
     }
 
     bool Check(const QString& database, int size) {
@@ -222,7 +224,6 @@ void BM_OpenToFirstRows(benchmark::State& state) {
         benchmark::DoNotOptimize(page.Value.data());
     }
 }
-BENCHMARK(BM_OpenToFirstRows)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // What each keystroke in the search box costs: the new list's count and first page, after the
 // list of the text one keystroke shorter (another letter for the first). From a text most quotes
@@ -255,9 +256,6 @@ void BM_SearchKeystroke(benchmark::State& state) {
     }
     state.SetLabel(QStringLiteral("\"%1\": %2 found").arg(text).arg(found).toStdString());
 }
-BENCHMARK(BM_SearchKeystroke)
-    ->ArgsProduct({{100'000, 1'000'000}, benchmark::CreateDenseRange(0, 5, 1)})
-    ->Unit(benchmark::kMillisecond);
 
 // One new quote saved, committed and synced on the server before it returns.
 void BM_Save(benchmark::State& state) {
@@ -274,7 +272,17 @@ void BM_Save(benchmark::State& state) {
         }
     }
 }
+// The smaller book's first, before the larger one is made beside it: its own server would hold
+// it in memory, which the larger book's making and reading would take for themselves.
+BENCHMARK(BM_OpenToFirstRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)
+    ->ArgsProduct({{100'000}, benchmark::CreateDenseRange(0, 5, 1)})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenToFirstRows)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)
+    ->ArgsProduct({{1'000'000}, benchmark::CreateDenseRange(0, 5, 1)})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
