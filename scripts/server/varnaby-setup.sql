@@ -88,7 +88,7 @@ BEGIN
         venue_key text COLLATE "C" NOT NULL,
         reference_key text COLLATE "C" NOT NULL
     );
-    CREATE INDEX quotes_by_engagement_date ON varnaby.quotes (engagement_date, n);
+    CREATE INDEX quotes_by_engagement_date ON varnaby.quotes (engagement_date NULLS FIRST, n);
     CREATE INDEX quotes_by_artiste ON varnaby.quotes (artiste_key, n);
     CREATE INDEX quotes_by_client ON varnaby.quotes (client_key, n);
     CREATE INDEX quotes_by_venue ON varnaby.quotes (venue_key, n);
@@ -126,6 +126,20 @@ BEGIN
         ADD COLUMN saved_by text NOT NULL DEFAULT '',
         ADD COLUMN changed_by text NOT NULL DEFAULT '';
     UPDATE varnaby.book_version SET version = 2;
+END
+$$;
+
+-- The list's first order, undated quotes first and then by date, is read from this index going
+-- up and down; with the dates' nulls last, as a book set up before had them, it was sorted anew
+-- from every quote.
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_indexes WHERE schemaname = 'varnaby'
+                   AND indexname = 'quotes_by_engagement_date'
+                   AND indexdef LIKE '%(engagement_date NULLS FIRST, n)%') THEN
+        DROP INDEX IF EXISTS varnaby.quotes_by_engagement_date;
+        CREATE INDEX quotes_by_engagement_date ON varnaby.quotes (engagement_date NULLS FIRST, n);
+    END IF;
 END
 $$;
 

@@ -359,8 +359,16 @@ StoreStatus PostgresQuoteStore::Failure(const QSqlError& error, const QString& d
 }
 
 StoreResult<SqlQuoteStore::Source> PostgresQuoteStore::SourceOf(const QuoteQuery& query,
-                                                                SourceUse) {
+                                                                SourceUse use) {
     Source source;
+    if (Searches(query) && use == SourceUse::Count && !query.From.isValid() &&
+        !query.To.isValid()) {
+        // Each quote has one search key, and each key one quote: counted from the keys alone.
+        source.From = Sql(" FROM quote_search");
+        source.Where = Sql(" WHERE key LIKE ? ESCAPE '\\'");
+        source.Values << ContainsPattern(query.Search);
+        return {{}, source};
+    }
     source.From = Sql(" FROM quotes");
     QStringList conditions;
     if (Searches(query)) {

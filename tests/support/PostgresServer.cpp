@@ -134,6 +134,14 @@ PostgresServer* PostgresServer::Shared(QString* why) {
     return environment->server.get();
 }
 
+std::unique_ptr<PostgresServer> PostgresServer::Own(QString* why, bool durable) {
+    std::unique_ptr<PostgresServer> server(new PostgresServer);
+    server->durable_ = durable;
+    if (!server->Make(why))
+        return nullptr;
+    return server;
+}
+
 bool PostgresServer::Make(QString* why) {
     parts_ = std::make_unique<Parts>();
     Parts& p = *parts_;
@@ -174,7 +182,7 @@ bool PostgresServer::Make(QString* why) {
         p.running = Start();
     }
     if (!p.running) {
-        QFile log(p.folder.filePath(QStringLiteral("log")));
+        QFile log(LogFile());
         *why = QStringLiteral("the server would not start: ") +
                (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString());
         return false;
@@ -259,6 +267,10 @@ QString PostgresServer::CaFile() const {
     return parts_->folder.filePath(QStringLiteral("ca.crt"));
 }
 
+QString PostgresServer::LogFile() const {
+    return parts_->folder.filePath(QStringLiteral("log"));
+}
+
 PostgresServer::~PostgresServer() {
     if (parts_ && parts_->running)
         parts_->Server(QStringLiteral("pg_ctl"),
@@ -318,10 +330,10 @@ bool PostgresServer::Start() {
     // which the operating system's cache outlives.
     const QString options =
         QStringLiteral(
-            "-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off -c max_connections=40 "
+            "-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=%3 -c max_connections=40 "
             "-c ssl=on -c ssl_cert_file=%2/server.crt -c ssl_key_file=%2/server.key")
             .arg(port_)
-            .arg(SocketFolder());
+            .arg(SocketFolder(), durable_ ? QStringLiteral("on") : QStringLiteral("off"));
     const Ran started =
         parts_->Server(QStringLiteral("pg_ctl"),
                        {QStringLiteral("-D"), parts_->Data(), QStringLiteral("-l"),

@@ -23,6 +23,10 @@ public:
     // The test program's server, started at the first call. Null, with the reason in `why`,
     // when the server package is missing or the server would not start.
     static PostgresServer* Shared(QString* why);
+    // A server of the caller's own, stopped and removed when it is destroyed: for a program
+    // that is no test (a benchmark, the end-to-end tests' server). `durable` syncs every commit
+    // to disk, as an agency's server does; the tests' servers don't.
+    static std::unique_ptr<PostgresServer> Own(QString* why, bool durable = false);
 
     ~PostgresServer();
     PostgresServer(const PostgresServer&) = delete;
@@ -33,6 +37,8 @@ public:
     QString SocketFolder() const;
     // The certificate authority that signed the server's certificate, made for "localhost".
     QString CaFile() const;
+    // The server's log.
+    QString LogFile() const;
 
     // A new database holding an empty, set-up book; its name.
     QString NewBook();
@@ -56,4 +62,5 @@ private:
     std::unique_ptr<Parts> parts_;
     int port_ = 0;
     int made_ = 0;
+    bool durable_ = false;
 };
