@@ -75,7 +75,8 @@ struct Bench {
                 database,
                 QString::fromLatin1(PostgresServer::AgentOne),
                 QStringLiteral("verify-full"),
-                server->CaFile()};
+                server->CaFile(),
+                QString()};
     }
 
     std::unique_ptr<PostgresQuoteStore> Store(const QString& database) const {

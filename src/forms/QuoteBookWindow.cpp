@@ -38,6 +38,8 @@ namespace {
 
 // Rows fetched at a time as the list scrolls.
 constexpr std::int64_t PageSize = 200;
+// A list is counted this far; beyond, the window says "more than" and pages on regardless.
+constexpr std::int64_t CountedAtMost = 10000;
 
 QuoteSort SortOf(int column) {
     switch (column) {
@@ -135,7 +137,8 @@ QVariant TQuoteListModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 bool TQuoteListModel::canFetchMore(const QModelIndex& parent) const {
-    return !offline_ && !parent.isValid() && static_cast<std::int64_t>(rows_.size()) < total_;
+    return !offline_ && !parent.isValid() &&
+           (more_ || static_cast<std::int64_t>(rows_.size()) < total_);
 }
 
 void TQuoteListModel::fetchMore(const QModelIndex& parent) {
@@ -145,12 +148,26 @@ void TQuoteListModel::fetchMore(const QModelIndex& parent) {
     status_ = page.Status;
     if (!page.Ok() || page.Value.empty()) {
         // Nothing more can be read: the list ends here.
+        const bool counted = more_ || total_ != static_cast<std::int64_t>(rows_.size());
         total_ = static_cast<std::int64_t>(rows_.size());
+        more_ = false;
         if (!page.Ok())
             emit failed(status_);
+        if (counted)
+            emit totalChanged();
         return;
     }
     const int first = static_cast<int>(rows_.size());
+    const auto listed = static_cast<std::int64_t>(rows_.size() + page.Value.size());
+    // Past the count: what is listed is known exactly once the last page is in. Set before
+    // the rows go in, for whoever hears of them.
+    if (more_) {
+        total_ = std::max(total_, listed);
+        if (static_cast<std::int64_t>(page.Value.size()) < PageSize) {
+            total_ = listed;
+            more_ = false;
+        }
+    }
     beginInsertRows({}, first, first + static_cast<int>(page.Value.size()) - 1);
     for (Quote& quote : page.Value)
         rows_.push_back(std::move(quote));
@@ -172,7 +189,8 @@ void TQuoteListModel::SetQuery(const QuoteQuery& query) {
 void TQuoteListModel::Reload() {
     if (offline_)
         return;
-    auto count = store_.Count(query_);
+    // One past the limit tells "more than" from exactly that many.
+    auto count = store_.Count(query_, CountedAtMost + 1);
     status_ = count.Status;
     // A lost connection leaves the rows listed as they were, for the user to go on reading.
     if (count.Error() == StoreError::Offline) {
@@ -181,7 +199,8 @@ void TQuoteListModel::Reload() {
     }
     beginResetModel();
     rows_.clear();
-    total_ = count.Ok() ? count.Value : 0;
+    more_ = count.Ok() && count.Value > CountedAtMost;
+    total_ = count.Ok() ? std::min(count.Value, CountedAtMost) : 0;
     endResetModel();
     if (!count.Ok())
         emit failed(status_);
@@ -289,6 +308,9 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const Sto
         connect(date, &QDateEdit::dateChanged, this, &TQuoteBookWindow::Requery);
     connect(list_, &QTableView::doubleClicked, this, &TQuoteBookWindow::ReopenCurrent);
     connect(model_, &TQuoteListModel::failed, this, &TQuoteBookWindow::Report);
+    // Paging past a long list's count tells its number at the end.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &TQuoteBookWindow::ShowStatus);
+    connect(model_, &TQuoteListModel::totalChanged, this, &TQuoteBookWindow::ShowStatus);
     // A colleague's change to a shared book shows within moments; a burst of them reloads once.
     auto* refresh = new QTimer(this);
     refresh->setSingleShot(true);
@@ -412,9 +434,12 @@ void TQuoteBookWindow::SelectFirst() {
 }
 
 void TQuoteBookWindow::ShowStatus() {
-    QString text = model_->Total() == 1
-                       ? QStringLiteral("1 quote")
-                       : QStringLiteral("%1 quotes").arg(QLocale().toString(model_->Total()));
+    QString text =
+        model_->More()
+            ? QStringLiteral("More than %1 quotes").arg(QLocale().toString(model_->Total()))
+        : model_->Total() == 1
+            ? QStringLiteral("1 quote")
+            : QStringLiteral("%1 quotes").arg(QLocale().toString(model_->Total()));
     // The reason (a newer program's book, a server's book of another version, a role that only
     // reads) is the store's to tell.
     if (offline_ && model_->rowCount() == 0)

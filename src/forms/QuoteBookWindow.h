@@ -55,13 +55,18 @@ public:
     // the rows it has.
     void SetOffline(bool offline) { offline_ = offline; }
     const Quote* QuoteAt(int row) const;
-    // How many quotes the query finds, all pages together.
+    // How many quotes the query finds, all pages together: when More, at least that many.
     std::int64_t Total() const { return total_; }
+    // True while the list may hold more quotes than Total: a long list is counted only so far,
+    // and the rest as the view scrolls to it.
+    bool More() const { return more_; }
     // The last failure of the book, empty when it answered.
     const StoreStatus& LastStatus() const { return status_; }
 
 signals:
     void failed(const StoreStatus& status);
+    // Total or More changed with no rows added: the list ended where it wasn't expected to.
+    void totalChanged();
 
 private:
     QString Money(const Quote& quote, MoneyAmount amount) const;
@@ -70,6 +75,7 @@ private:
     QuoteQuery query_;
     std::vector<Quote> rows_;
     std::int64_t total_ = 0;
+    bool more_ = false;
     StoreStatus status_;
     bool offline_ = false;
     mutable std::map<QString, std::shared_ptr<const LocaleServices>> money_;

@@ -95,7 +95,11 @@ public:
     // At most `limit` quotes of the query's list, from the `offset`th on.
     virtual StoreResult<std::vector<Quote>> List(const QuoteQuery& query, std::int64_t offset,
                                                  std::int64_t limit) = 0;
-    virtual StoreResult<std::int64_t> Count(const QuoteQuery& query) = 0;
+    // How many quotes the query finds; with `atMost` above 0, counting stops there, as a
+    // window that says "more than" needs no more (a big shared book counts a short search's
+    // every match otherwise).
+    virtual StoreResult<std::int64_t> Count(const QuoteQuery& query, std::int64_t atMost) = 0;
+    StoreResult<std::int64_t> Count(const QuoteQuery& query) { return Count(query, 0); }
     // Calls `each` with every quote of the query's list in turn, holding one at a time, until
     // it returns false.
     virtual StoreStatus ForEach(const QuoteQuery& query,

@@ -526,7 +526,7 @@ StoreResult<std::vector<Quote>> SqlQuoteStore::List(const QuoteQuery& request, s
     return result;
 }
 
-StoreResult<std::int64_t> SqlQuoteStore::Count(const QuoteQuery& request) {
+StoreResult<std::int64_t> SqlQuoteStore::Count(const QuoteQuery& request, std::int64_t atMost) {
     if (StoreStatus status = EnsureOpen(); !status.Ok())
         return {status};
     if (!open_)
@@ -537,12 +537,17 @@ StoreResult<std::int64_t> SqlQuoteStore::Count(const QuoteQuery& request) {
     if (source.Value.Empty)
         return {};
     if (source.Value.Count)
-        return {{}, *source.Value.Count};
+        return {{}, atMost > 0 ? std::min(*source.Value.Count, atMost) : *source.Value.Count};
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(Sql("SELECT count(*)") + source.Value.From + source.Value.Where);
+    const QString rows = source.Value.From + source.Value.Where;
+    query.prepare(atMost > 0
+                      ? Sql("SELECT count(*) FROM (SELECT 1") + rows + Sql(" LIMIT ?) capped")
+                      : Sql("SELECT count(*)") + rows);
     for (const QVariant& value : source.Value.Values)
         query.addBindValue(value);
+    if (atMost > 0)
+        query.addBindValue(QVariant::fromValue<qlonglong>(atMost));
     if (!query.exec() || !query.next())
         return {Failure(query.lastError(), QStringLiteral("count the quotes"))};
     return {{}, query.value(0).toLongLong()};

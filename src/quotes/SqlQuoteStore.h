@@ -15,6 +15,7 @@ class QSqlError;
 
 class SqlQuoteStore : public QuoteStore {
 public:
+    using QuoteStore::Count;
     using QuoteStore::Delete;
     using QuoteStore::Undelete;
 
@@ -34,7 +35,7 @@ public:
     StoreStatus Undelete(const std::vector<Quote>& quotes) override;
     StoreResult<std::vector<Quote>> List(const QuoteQuery& query, std::int64_t offset,
                                          std::int64_t limit) override;
-    StoreResult<std::int64_t> Count(const QuoteQuery& query) override;
+    StoreResult<std::int64_t> Count(const QuoteQuery& query, std::int64_t atMost) override;
     StoreStatus ForEach(const QuoteQuery& query,
                         const std::function<bool(const Quote&)>& each) override;
     StoreResult<QStringList> UsedNames(NameField field) override;

@@ -173,6 +173,29 @@ TEST_P(QuoteSearchTest, ADateRangeNarrowsTheListAndLeavesOutUndatedQuotes) {
         (QStringList{S(u"R1"), S(u"R4")}));
 }
 
+// A count asked to stop at a limit says the limit when there are more, and the number itself when
+// there are not, whichever way the backend counts: the whole book, a search, a date range.
+TEST_P(QuoteSearchTest, ACountStopsAtItsLimit) {
+    const QuoteQuery queries[] = {
+        {},
+        {S(u"acme"), {}, {}, QuoteSort::EngagementDate, false},
+        {{}, QDate(2024, 1, 1), QDate(2024, 12, 31), QuoteSort::EngagementDate, false},
+        {S(u"acme"), QDate(2024, 1, 1), QDate(2024, 12, 31), QuoteSort::Reference, false},
+        {S(u"nobody at all"), {}, {}, QuoteSort::EngagementDate, false},
+    };
+    for (const QuoteQuery& query : queries) {
+        const std::int64_t all = store->Count(query).Value;
+        for (const std::int64_t limit : {std::int64_t{1}, all - 1, all, all + 5}) {
+            if (limit < 1)
+                continue;
+            const StoreResult<std::int64_t> counted = store->Count(query, limit);
+            ASSERT_TRUE(counted.Ok()) << counted.Status.Message.toStdString();
+            EXPECT_EQ(counted.Value, std::min(all, limit))
+                << query.Search.toStdString() << " limit " << limit;
+        }
+    }
+}
+
 TEST_P(QuoteSearchTest, EverySortColumnOrdersBothWays) {
     // Each column's order as the test works it out from the quotes themselves, the order they
     // were saved in breaking ties.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include "Application.h"
 #include "HelpRouter.h"
 #include "HelpTypes.h"
+#include "IsoTime.h"
 #include "MainForm.h"
 #include "QuoteBookLocationDialog.h"
 #include "QuoteBookWindow.h"
@@ -356,6 +359,52 @@ TEST_F(QuoteBookTest, TheLocationDialogIsReachedByItsAltLettersAndNamedForScreen
     EXPECT_TRUE(checked);
     EXPECT_EQ(asked,
               (std::vector<std::pair<unsigned, std::intptr_t>>{{classic::HELP_CONTEXT, 130}}));
+}
+
+// A long list is counted only so far: the window says "more than", and pages on past the count
+// as the user scrolls, until the last page tells the number.
+TEST(QuoteBookLongListTest, BeyondItsCountTheListSaysMoreThanAndPagesOnToTheEnd) {
+    QTemporaryDir dir;
+    SqliteQuoteStore store(dir.filePath(QStringLiteral("quotes.sqlite")));
+    std::vector<Quote> quotes;
+    for (int i = 0; i < 10250; ++i) {
+        Quote quote = SampleQuote(i);
+        quote.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        quote.SavedAt = UtcTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(i);
+        quote.ChangedAt = quote.SavedAt;
+        quote.RowVersion = 1;
+        quotes.push_back(quote);
+    }
+    ASSERT_TRUE(store.Undelete(quotes).Ok());
+
+    TQuoteBookWindow window(store);
+    ASSERT_TRUE(ShowActive(window));
+    const auto said = [&] {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join(u'|');
+    };
+    const auto many = [](std::int64_t n) { return QLocale().toString(n); };
+    EXPECT_TRUE(said().contains(QStringLiteral("More than %1 quotes").arg(many(10000))))
+        << said().toStdString();
+    while (window.Model()->canFetchMore({})) {
+        window.List()->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(window.Model()->rowCount(), 10250);
+    // Typing narrows it to a list counted whole.
+    QTest::keyClicks(window.SearchBox(), QStringLiteral("Artiste 1025"));
+    EXPECT_FALSE(window.Model()->More());
+    EXPECT_EQ(window.Model()->Total(), store.Count(window.Model()->Query()).Value);
+    window.SearchBox()->clear();
+    while (window.Model()->canFetchMore({})) {
+        window.List()->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(window.Model()->More());
+    EXPECT_TRUE(said().contains(QStringLiteral("%1 quotes").arg(many(10250))))
+        << said().toStdString();
 }
 
 TEST_F(QuoteBookTest, CancelSavesNothing) {
