@@ -2,7 +2,7 @@
 # Builds, for 64-bit Windows, the libraries Varnaby links that Debian doesn't package for Windows,
 # from Debian's own source packages of the running release (apt checks their signatures), and
 # keeps each in a cache folder named by its version, so that a second run builds nothing:
-# scripts/windows/libraries.sh [--install-only]
+# scripts/windows/libraries.sh [--install-only | --only NAME]
 # The cache is /var/cache/varnaby-windows (or $VARNABY_WINDOWS_CACHE); each library's step and
 # time is added to its times.log. Sourced by build.sh, which takes the prefixes from here.
 set -euo pipefail
@@ -88,24 +88,33 @@ source_tree() { # PACKAGE VERSION -> prints the folder
     echo "$dir"
 }
 
-# Runs one library's build into its own prefix unless that prefix is complete already.
+# Runs one library's build into its own prefix unless that prefix is complete already. One
+# build of a library at a time, also across runs: a second run waits for it, then finds it built.
 step() { # NAME VERSION FUNCTION
-    local prefix=$cache/$1-${2#*:}
+    if [ -n "$only" ] && [ "$1" != "$only" ]; then
+        return
+    fi
+    local prefix=$cache/$1-${2#*:} work=$cache/work/$1-${2#*:} lock
+    mkdir -p "$cache/work"
+    exec {lock}>"$work.lock"
+    flock "$lock"
     if [ -f "$prefix/.complete" ]; then
         echo "== $1 $2: cached in $prefix" >&2
+        exec {lock}>&-
         return
     fi
     echo "== $1 $2: building into $prefix" >&2
     local start=$SECONDS
-    rm -rf "$prefix" "$cache/build/$1-${2#*:}"
-    mkdir -p "$prefix" "$cache/build/$1-${2#*:}"
+    rm -rf "$prefix" "$work"
+    mkdir -p "$prefix" "$work"
     (
-        cd "$cache/build/$1-${2#*:}"
+        cd "$work"
         "$3" "$prefix"
     )
     touch "$prefix/.complete"
     echo "$(date -u +%FT%TZ) $1 $2 built in $((SECONDS - start)) s" | tee -a "$cache/times.log" >&2
-    rm -rf "$cache/build/$1-${2#*:}"
+    rm -rf "$work"
+    exec {lock}>&-
 }
 
 build_sqlite() {
@@ -164,16 +173,25 @@ build_mpfr() {
     make install >/dev/null
 }
 
+build_icu_host() {
+    local src
+    src=$(source_tree icu "$ICU_VERSION")
+    # A cross build of ICU runs the tools of a host build of the same source to make its data,
+    # from that build's own folder: this prefix is that folder.
+    cd "$1"
+    "$src/source/configure" --disable-tests --disable-samples --disable-extras \
+        --disable-layoutex >/dev/null
+    make >/dev/null
+}
+
 build_icu() {
     local src
     src=$(source_tree icu "$ICU_VERSION")
-    # A cross build of ICU runs the tools of a host build of the same source to make its data.
-    mkdir -p host cross
-    (cd host && "$src/source/configure" --disable-tests --disable-samples --disable-extras \
-        --disable-layoutex >/dev/null && make >/dev/null)
-    (cd cross && "$src/source/configure" --host=$host --prefix="$1" \
-        --with-cross-build="$PWD/host" --disable-tests --disable-samples --disable-extras \
-        --disable-layoutex --disable-tools >/dev/null && make >/dev/null && make install >/dev/null)
+    "$src/source/configure" --host=$host --prefix="$1" --with-cross-build="$ICU_HOST_PREFIX" \
+        --disable-tests --disable-samples --disable-extras --disable-layoutex \
+        --disable-tools >/dev/null
+    make >/dev/null
+    make install >/dev/null
 }
 
 build_qt() {
@@ -182,7 +200,8 @@ build_qt() {
     # Against Debian's host Qt of the same version for moc, uic, rcc and the rest. Debian's source
     # leaves out Qt's bundled SQLite (the driver takes ours) and the Wintab headers (no tablet
     # events); the Windows platform plugin needs OpenGL on. Only the modules Varnaby and its
-    # tests use.
+    # tests use, and of the image formats only JPEG (the splash) beside the built-in PNG. No
+    # pkg-config: it would find the host's libraries.
     cmake -S "$src" -B . -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DVARNABY_WINDOWS_PREFIXES="$SQLITE_PREFIX" -DCMAKE_INSTALL_PREFIX="$1" \
         -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
@@ -190,6 +209,7 @@ build_qt() {
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_tabletevent=OFF -DFEATURE_opengl=ON -DFEATURE_dbus=OFF -DFEATURE_icu=OFF \
         -DFEATURE_network=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
+        -DFEATURE_pkg_config=OFF -DFEATURE_gif=OFF -DFEATURE_direct2d=OFF \
         -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON \
         -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF \
         -DFEATURE_sql_ibase=OFF -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF \
@@ -232,14 +252,18 @@ SQLITE_PREFIX=$cache/sqlite3-${SQLITE_VERSION#*:}
 CHMLIB_PREFIX=$cache/chmlib-${CHMLIB_VERSION#*:}
 GMP_PREFIX=$cache/gmp-${GMP_VERSION#*:}
 MPFR_PREFIX=$cache/mpfr4-${MPFR_VERSION#*:}
+ICU_HOST_PREFIX=$cache/icu-host-${ICU_VERSION#*:}
 ICU_PREFIX=$cache/icu-${ICU_VERSION#*:}
 QT_PREFIX=$cache/qt6-base-${QT_VERSION#*:}
 LIBPQ_PREFIX=$cache/libpq-${POSTGRESQL_VERSION#*:}
 QT_PSQL_PREFIX=$cache/qt6-base-psql-${QT_VERSION#*:}-libpq-${POSTGRESQL_VERSION#*:}
 
+only=
 libraries_main() {
     install_packages
     [ "${1:-}" = --install-only ] && return
+    # One library alone (say qt6-base, while another run builds the rest).
+    [ "${1:-}" = --only ] && only=$2
     mkdir -p "$cache"
     # In the order that gives the earliest use: the small ones first, then ICU (the command line
     # needs nothing more), Qt (the program), and libpq (the shared book) last, which may fail
@@ -248,6 +272,7 @@ libraries_main() {
     step chmlib "$CHMLIB_VERSION" build_chmlib
     step gmp "$GMP_VERSION" build_gmp
     step mpfr4 "$MPFR_VERSION" build_mpfr
+    step icu-host "$ICU_VERSION" build_icu_host
     step icu "$ICU_VERSION" build_icu
     step qt6-base "$QT_VERSION" build_qt
     # Run apart (a condition would turn off set -e inside the steps).
