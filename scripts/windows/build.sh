@@ -98,3 +98,11 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\n' >"$out/qt.conf"
 
 echo "$(date -u +%FT%TZ) varnaby built in $((SECONDS - start)) s" | tee -a "$cache/times.log"
 echo "The program's folder: $out"
+
+if [ $tests = ON ]; then
+    # Under wine from the build tree, with the DLLs and plugins where they were built.
+    winepath=$(printf '%s;' "$QT_PREFIX/bin" "$ICU_PREFIX/bin" "$ICU_PREFIX/lib" \
+        "$SQLITE_PREFIX/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+    WINEDEBUG=-all WINEPATH=$winepath QT_PLUGIN_PATH=$QT_PREFIX/plugins \
+        ctest --test-dir "$dir" --output-on-failure
+fi

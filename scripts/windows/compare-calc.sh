@@ -13,16 +13,18 @@ trap 'rm -rf "$work"' EXIT
 
 export WINEDEBUG=-all WINEPREFIX=${WINEPREFIX:-$HOME/.wine-varnaby}
 # Both in the same British locale: the Windows program reads the same variables as on Linux.
-export LANG=en_GB.UTF-8 LC_ALL= LC_MONETARY= LC_NUMERIC=
+locale=(env LANG=en_GB.UTF-8 LC_ALL= LC_MONETARY= LC_NUMERIC=)
 
 failed=0
-# same LABEL ARGS...: both programs with ARGS; standard output, standard error and status.
+# same LABEL ARGS...: both programs with ARGS, each reading $input; standard output, standard
+# error and status.
+input=/dev/null
 same() {
     local label=$1
     shift
     local status=0 wstatus=0
-    "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err" || status=$?
-    wine "$exe" "$@" >"$work/wine.out" 2>"$work/wine.err" || wstatus=$?
+    "${locale[@]}" "$linux" "$@" <"$input" >"$work/linux.out" 2>"$work/linux.err" || status=$?
+    "${locale[@]}" wine "$exe" "$@" <"$input" >"$work/wine.out" 2>"$work/wine.err" || wstatus=$?
     if ! cmp -s "$work/linux.out" "$work/wine.out" || ! cmp -s "$work/linux.err" "$work/wine.err" ||
         [ $status != $wstatus ]; then
         echo "DIFFERS: $label (status $status on Linux, $wstatus under wine)"
@@ -63,6 +65,8 @@ printf 'fee,type,commission_rate,artiste_vat_rate,agent_vat_rate,round_to,ref\r\
 ' >"$work/batch.csv"
 cp "$work/batch.csv" "$work/in.csv"
 same "batch" --batch "$work/in.csv"
-same "batch from standard input" --batch - <"$work/batch.csv"
+input=$work/batch.csv
+same "batch from standard input" --batch -
+input=/dev/null
 same "no such batch file" --batch "$work/missing.csv"
 exit $failed
