@@ -6,8 +6,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 namespace {
+
+#ifdef _WIN32
+// The bytes as they are, as on Linux (no CR LF translation), in a handle no child inherits.
+constexpr int kReadFlags = O_RDONLY | O_BINARY | O_NOINHERIT;
+#else
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC;
+#endif
 
 std::string Failure(const char* what, const std::string& name, int error) {
     std::string message = what;
@@ -31,13 +41,18 @@ std::size_t FdSource::Read(char* buffer, std::size_t size) {
 }
 
 int FileSource::Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), kReadFlags);
     int error = fd < 0 ? errno : 0;
     struct stat status {};
     if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
         ::close(fd);
         error = EISDIR;
     }
+#ifdef _WIN32
+    // Windows refuses to open a folder at all, and says so as a denied access.
+    if (error == EACCES && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        error = EISDIR;
+#endif
     if (error != 0)
         throw StreamError(Failure("cannot open", path, error));
     return fd;

@@ -339,6 +339,17 @@ bool ValidateChmDirectory(QFile& file, QStringList* names) {
 }
 
 std::unique_ptr<ChmArchive> ChmArchive::Open(const QString& path) {
+#ifdef _WIN32
+    // No /proc on Windows: the file is checked, then chmlib opens it again by its path.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QStringList names;
+    if (!ValidateChmDirectory(file, &names))
+        return nullptr;
+    std::unique_ptr<chmFile, void (*)(chmFile*)> handle(
+        chm_open(QFile::encodeName(path).constData()), &chm_close);
+#else
     // One open file is checked and then read: chmlib opens it again through its descriptor's
     // /proc entry, never by the path, so a file swapped in meanwhile is never read unchecked.
     // Only a regular file is opened, without blocking (a FIFO would wait for a writer).
@@ -358,6 +369,7 @@ std::unique_ptr<ChmArchive> ChmArchive::Open(const QString& path) {
     // Owned from the moment it exists, so nothing below can leak it.
     std::unique_ptr<chmFile, void (*)(chmFile*)> handle(
         chm_open(("/proc/self/fd/" + std::to_string(fd)).c_str()), &chm_close);
+#endif
     if (!handle)
         return nullptr;
     std::unique_ptr<ChmArchive> archive(new ChmArchive(handle.get(), std::move(names)));

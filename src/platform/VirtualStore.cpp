@@ -2,9 +2,11 @@
 #include "VirtualStore.h"
 
 #include <cstdlib>
+#include <vector>
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -15,6 +17,12 @@ std::optional<fs::path>& DefaultRootOverride() {
     return root;
 }
 
+#ifdef _WIN32
+// No per-user store on Windows yet: the settings stay beside the program.
+fs::path EnvironmentStoreRoot() {
+    return {};
+}
+#else
 fs::path EnvironmentStoreRoot() {
     fs::path base;
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -37,6 +45,7 @@ fs::path EnvironmentStoreRoot() {
         return {};
     return base / "varnaby" / "VirtualStore";
 }
+#endif
 
 } // namespace
 

@@ -10,8 +10,13 @@
 #include "Shell.h"
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+#ifdef _WIN32
+        _putenv_s("QT_QPA_PLATFORM", "offscreen");
+#else
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#endif
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

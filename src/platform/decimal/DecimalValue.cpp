@@ -14,8 +14,11 @@
 #include "Ascii.h"
 
 // Where long double is the x87 extended type, the hardware reads decimal text into it in one
-// correctly rounded step.
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+// correctly rounded step. Not with MinGW-w64's libstdc++ (GCC 12): its from_chars sends a text
+// a hair above the midpoint of two extended values to the lower one, so Windows reads in
+// software.
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 &&  \
+    !defined(_WIN32)
 #define VARNABY_READS_EXTENDED 1
 #else
 #define VARNABY_READS_EXTENDED 0
