@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int PageSize = 60; // rows of a book window, with some to scroll into
+constexpr int PageSize = 200; // the rows a book window reads at a time
 // Quotes saved through the store itself, each then copied on the server to make up the book.
 constexpr int Originals = 10'000;
 
@@ -207,6 +207,9 @@ QString BookOf(benchmark::State& state, int size) {
     return database;
 }
 
+// The book window counts a list only this far (one past 10,000, to tell "more than").
+constexpr std::int64_t WindowCounts = 10'001;
+
 // The store as the book window opens it: a new connection, the book opened, the count for the
 // scroll bar and the first page.
 void BM_OpenToFirstRows(benchmark::State& state) {
@@ -216,9 +219,10 @@ void BM_OpenToFirstRows(benchmark::State& state) {
         return;
     for (auto _ : state) {
         const auto store = TheBench().Store(database);
-        const StoreResult<std::int64_t> count = store->Count({});
+        const StoreResult<std::int64_t> count = store->Count({}, WindowCounts);
         const StoreResult<std::vector<Quote>> page = store->List({}, 0, PageSize);
-        if (count.Value < size || page.Value.size() != PageSize) {
+        if (count.Value < std::min<std::int64_t>(size, WindowCounts) ||
+            page.Value.size() != PageSize) {
             state.SkipWithError((count.Status.Message + page.Status.Message).toUtf8().constData());
             break;
         }
@@ -243,10 +247,10 @@ void BM_SearchKeystroke(benchmark::State& state) {
     std::int64_t found = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        store->Count(before);
+        store->Count(before, WindowCounts);
         store->List(before, 0, PageSize);
         state.ResumeTiming();
-        const StoreResult<std::int64_t> count = store->Count(query);
+        const StoreResult<std::int64_t> count = store->Count(query, WindowCounts);
         const StoreResult<std::vector<Quote>> page = store->List(query, 0, PageSize);
         if (!count.Ok() || !page.Ok()) {
             state.SkipWithError((count.Status.Message + page.Status.Message).toUtf8().constData());
