@@ -309,14 +309,19 @@ TEST(KilledSaves, EveryQuoteReportedSavedSurvivesTwoHundredKills) {
         QProcess helper;
         helper.start(QStringLiteral(QUOTES_HELPER), {S(u"save"), book.path, S(u"0")});
         ASSERT_TRUE(helper.waitForStarted(10000));
-        // Killed any time from the book's opening on: mostly in the middle of a save.
+        // Killed any time from the book's opening on: mostly in the middle of a save. Every
+        // other run waits for a first save, so that the kills fall among saves however slowly
+        // this machine saves (a sanitizer's build, a loaded machine).
         ASSERT_TRUE(helper.waitForReadyRead(10000));
+        QByteArray output = helper.readAllStandardOutput();
+        while (kill % 2 == 0 && output.count('\n') < 2 && helper.waitForReadyRead(10000))
+            output += helper.readAllStandardOutput();
         QThread::usleep(static_cast<unsigned long>(delayUs(random)));
         helper.kill();
         ASSERT_TRUE(helper.waitForFinished(10000));
         if (helper.exitStatus() == QProcess::CrashExit)
             ++killedMidRun;
-        const QByteArray output = helper.readAllStandardOutput();
+        output += helper.readAllStandardOutput();
         ASSERT_FALSE(output.contains("error")) << output.toStdString();
         for (const QString& id : ReportedIds(output))
             reported.insert(id);
