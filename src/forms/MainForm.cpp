@@ -525,8 +525,26 @@ QuoteStore* TMainForm::OpenedBook() {
 }
 
 void TMainForm::RefreshBookWindow() {
-    if (bookWindow_)
+    if (!bookWindow_)
+        return;
+    // An offline window comes back only through a connection made with the wait shown: its
+    // list would otherwise try the server where the window can't show it.
+    if (bookWindow_->IsOffline())
+        ReconnectBookWindow();
+    else
         bookWindow_->Refresh();
+}
+
+void TMainForm::ReconnectBookWindow() {
+    classic::Guarded([this] {
+        const StoreStatus status = ConnectBook(*QuoteBook());
+        if (!bookWindow_)
+            return;
+        if (status.Ok() || status.Error == StoreError::ReadOnly)
+            bookWindow_->Refresh();
+        else if (status.Error != StoreError::Cancelled)
+            bookWindow_->SetOffline(status.Message);
+    });
 }
 
 bool TMainForm::StoreQuote(Quote& quote, bool asNew) {
@@ -652,18 +670,11 @@ void TMainForm::QuoteBook1Click() {
             connect(bookWindow_, &TQuoteBookWindow::reopenRequested, this, &TMainForm::ReopenQuote);
             connect(bookWindow_, &TQuoteBookWindow::helpRequested, this,
                     [this] { ShowHelpTopic(QuoteBookContext); });
-            connect(bookWindow_, &TQuoteBookWindow::reconnectRequested, this, [this] {
-                classic::Guarded([this] {
-                    const StoreStatus status = ConnectBook(*QuoteBook());
-                    if (status.Ok() || status.Error == StoreError::ReadOnly)
-                        RefreshBookWindow();
-                    else if (status.Error != StoreError::Cancelled)
-                        bookWindow_->SetOffline(status.Message);
-                });
-            });
+            connect(bookWindow_, &TQuoteBookWindow::reconnectRequested, this,
+                    &TMainForm::ReconnectBookWindow);
             CheckBookInBackground();
         } else {
-            bookWindow_->Refresh();
+            RefreshBookWindow();
         }
         bookWindow_->show();
         bookWindow_->raise();

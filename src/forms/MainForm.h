@@ -133,8 +133,11 @@ private:
     StoreStatus ReachServer(PostgresQuoteStore& server, bool& needsPassword);
     // ConnectBook, then the offer to move a damaged book aside.
     StoreStatus OpenBook();
-    // The book's window lists the book again, keeping the user's place, and is back online.
+    // The book's window lists the book again, keeping the user's place; offline, it tries to
+    // reconnect first.
     void RefreshBookWindow();
+    // Connects the book (the wait shown) and brings its window back online, or says why not.
+    void ReconnectBookWindow();
     // Copies the quotes between this computer's book and the server's, then says how many.
     void CopyBooks(const ServerLocation& server, bool toServer);
     // Offers to move a damaged book aside; true when a new book can start.

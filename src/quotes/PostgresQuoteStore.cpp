@@ -42,6 +42,9 @@ bool ConnectionBad(const QSqlDatabase& db) {
     return !connection || (status && status(connection) == ConnectionBadStatus);
 }
 
+// How long sent data may go unacknowledged before the connection is given up as lost.
+constexpr int TcpUserTimeoutMs = 15000;
+
 // A value of a libpq connection option, quoted so that spaces, quotes and backslashes in it stay
 // part of it.
 QString OptionValue(QString value) {
@@ -173,8 +176,14 @@ StoreStatus PostgresQuoteStore::Open() {
     const std::pair<const char*, QString> named[] = {{"sslmode", where_.SslMode},
                                                      {"sslrootcert", where_.SslRootCert},
                                                      {"service", where_.Service}};
+    // A network that drops the connection without a word fails a query within seconds, not
+    // after the system's many-minute retransmissions, with the window frozen meanwhile.
     QStringList options{QStringLiteral("connect_timeout=%1").arg(connectTimeoutSeconds_),
-                        QStringLiteral("application_name=Varnaby")};
+                        QStringLiteral("application_name=Varnaby"),
+                        QStringLiteral("tcp_user_timeout=%1").arg(TcpUserTimeoutMs),
+                        QStringLiteral("keepalives_idle=30"),
+                        QStringLiteral("keepalives_interval=10"),
+                        QStringLiteral("keepalives_count=3")};
     for (const auto& [option, value] : named) {
         if (value.isEmpty())
             continue;
