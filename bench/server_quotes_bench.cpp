@@ -18,6 +18,7 @@
 #include <memory>
 #include <random>
 
+#include "BenchNames.h"
 #include "IsoTime.h"
 #include "PostgresQuoteStore.h"
 #include "PostgresServer.h"
@@ -28,16 +29,6 @@ namespace {
 constexpr int PageSize = 200; // the rows a book window reads at a time
 // Quotes saved through the store itself, each then copied on the server to make up the book.
 constexpr int Originals = 10'000;
-
-// The names of quotes_bench: accented and plain, many shared between quotes.
-const QStringList FirstNames{S(u"Zoë"),    S(u"Zoe"),   S(u"Émile"), S(u"Anna"),     S(u"Björn"),
-                             S(u"Chloé"),  S(u"David"), S(u"Eve"),   S(u"François"), S(u"Gus"),
-                             S(u"Hélène"), S(u"Ian"),   S(u"José"),  S(u"Kai"),      S(u"Léa"),
-                             S(u"Mia"),    S(u"Noël"),  S(u"Otto"),  S(u"Pía"),      S(u"Rui")};
-const QStringList Surnames{S(u"Adams"),    S(u"Brown"),  S(u"Černý"),  S(u"Dubois"),  S(u"Evans"),
-                           S(u"Fischer"),  S(u"García"), S(u"Hughes"), S(u"Ivanova"), S(u"Jones"),
-                           S(u"Kowalski"), S(u"López"),  S(u"Müller"), S(u"Nowak"),   S(u"O'Brien"),
-                           S(u"Petit"),    S(u"Quinn"),  S(u"Rossi"),  S(u"Smith"),   S(u"Taylor")};
 
 struct Bench {
     std::unique_ptr<PostgresServer> server;
