@@ -143,6 +143,10 @@ BEGIN
 END
 $$;
 
+-- A search that finds thousands of quotes sorts them by date for one page: this gives each
+-- match's date from its number without reading its row.
+CREATE INDEX IF NOT EXISTS quotes_dates_by_number ON varnaby.quotes (n) INCLUDE (engagement_date);
+
 CREATE OR REPLACE FUNCTION varnaby.quote_changed_by() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN

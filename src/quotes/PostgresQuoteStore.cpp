@@ -385,8 +385,15 @@ StoreResult<SqlQuoteStore::Source> PostgresQuoteStore::SourceOf(const QuoteQuery
     source.From = Sql(" FROM quotes");
     QStringList conditions;
     if (Searches(query)) {
-        // The same folded keys as on this computer, found through their trigram index.
-        conditions << Sql("n IN (SELECT quote FROM quote_search WHERE key LIKE ? ESCAPE '\\')");
+        // The same folded keys as on this computer, found through their trigram index. The
+        // server would rather walk the list's order and look up each quote's key, which finds a
+        // page soon when most quotes match and reads for seconds when few do; when the count
+        // said few, OFFSET 0 has it take every match from the index first.
+        const bool few = use == SourceUse::Page && fewMatches_ &&
+                         fewMatches_->Search == query.Search && fewMatches_->From == query.From &&
+                         fewMatches_->To == query.To;
+        conditions << Sql("n IN (SELECT quote FROM quote_search WHERE key LIKE ? ESCAPE '\\'") +
+                          (few ? Sql(" OFFSET 0)") : Sql(")"));
         source.Values << ContainsPattern(query.Search);
     }
     AddDateRange(query, conditions, source.Values);
@@ -402,4 +409,25 @@ QString PostgresQuoteStore::OrderOf(const QuoteQuery& query) const {
     return QStringLiteral(" ORDER BY %1%2, n%3")
         .arg(QString::fromLatin1(SortColumn(query.Sort)), QString::fromLatin1(nulls),
              QString::fromLatin1(direction));
+}
+
+void PostgresQuoteStore::Counted(const QuoteQuery& query, std::optional<std::int64_t> exact) {
+    // Sorting this many matches by date through the index of dates by number takes about as
+    // long as the server's walk takes to find a page of a search that matches one in a hundred.
+    constexpr std::int64_t FewMatches = 10'000;
+    if (Searches(query) && exact && *exact <= FewMatches)
+        fewMatches_ = query;
+    else
+        fewMatches_.reset();
+}
+
+QString PostgresQuoteStore::PageOf(const QuoteQuery& query, const Source& source) const {
+    if (!Searches(query))
+        return SqlQuoteStore::PageOf(query, source);
+    // A search that finds thousands sorts them all for one page. Picked first by number and sort
+    // key alone, which the covering index by number gives without a row, and only the page's
+    // quotes then read whole: not one random read of a wide row per match.
+    const QString order = OrderOf(query);
+    return Sql(" FROM quotes WHERE n IN (SELECT n") + source.From + source.Where + order +
+           Sql(" LIMIT ? OFFSET ?)") + order;
 }

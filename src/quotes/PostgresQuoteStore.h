@@ -69,7 +69,9 @@ protected:
     QString LockSql() const override;
     StoreResult<Source> SourceOf(const QuoteQuery& query, SourceUse use) override;
     QString OrderOf(const QuoteQuery& query) const override;
+    QString PageOf(const QuoteQuery& query, const Source& source) const override;
     StoreStatus ReadOnlyStatus() const override;
+    void Counted(const QuoteQuery& query, std::optional<std::int64_t> exact) override;
 
 private:
     void Close();
@@ -85,4 +87,7 @@ private:
     bool lost_ = false;
     bool needsPassword_ = false;
     std::function<void()> changed_;
+    // The last search counted exactly, as the list counts before it reads a page: a search
+    // found no more than a few thousand times is listed from all its matches.
+    std::optional<QuoteQuery> fewMatches_;
 };

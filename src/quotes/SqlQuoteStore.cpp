@@ -484,8 +484,13 @@ StoreResult<std::vector<Quote>> SqlQuoteStore::Delete(const QStringList& ids) {
     return deleted;
 }
 
-StoreStatus SqlQuoteStore::Select(const QuoteQuery& request, SourceUse use, const QString& tail,
-                                  const QVariantList& tailValues, std::optional<QSqlQuery>& result,
+QString SqlQuoteStore::PageOf(const QuoteQuery& query, const Source& source) const {
+    return source.From + source.Where + OrderOf(query) + Sql(" LIMIT ? OFFSET ?");
+}
+
+StoreStatus SqlQuoteStore::Select(const QuoteQuery& request, SourceUse use,
+                                  const std::function<QString(const Source&)>& rest,
+                                  const QVariantList& restValues, std::optional<QSqlQuery>& result,
                                   const QString& doing) {
     if (StoreStatus status = EnsureOpen(); !status.Ok())
         return status;
@@ -498,9 +503,8 @@ StoreStatus SqlQuoteStore::Select(const QuoteQuery& request, SourceUse use, cons
         return {};
     QSqlQuery& query = result.emplace(db_);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1%2%3%4")
-                      .arg(Sql(QuoteColumns), source.Value.From, source.Value.Where, tail));
-    for (const QVariant& value : source.Value.Values + tailValues)
+    query.prepare(Sql("SELECT ") + Sql(QuoteColumns) + rest(source.Value));
+    for (const QVariant& value : source.Value.Values + restValues)
         query.addBindValue(value);
     if (!query.exec())
         return Failure(query.lastError(), doing);
@@ -513,9 +517,9 @@ StoreResult<std::vector<Quote>> SqlQuoteStore::List(const QuoteQuery& request, s
         return {};
     const QString doing = QStringLiteral("list the quotes");
     std::optional<QSqlQuery> query;
-    if (StoreStatus status =
-            Select(request, SourceUse::Page, OrderOf(request) + Sql(" LIMIT ? OFFSET ?"),
-                   {qint64(limit), qint64(std::max<std::int64_t>(offset, 0))}, query, doing);
+    if (StoreStatus status = Select(
+            request, SourceUse::Page, [&](const Source& source) { return PageOf(request, source); },
+            {qint64(limit), qint64(std::max<std::int64_t>(offset, 0))}, query, doing);
         !status.Ok() || !query)
         return {status};
     StoreResult<std::vector<Quote>> result;
@@ -550,14 +554,19 @@ StoreResult<std::int64_t> SqlQuoteStore::Count(const QuoteQuery& request, std::i
         query.addBindValue(QVariant::fromValue<qlonglong>(atMost));
     if (!query.exec() || !query.next())
         return {Failure(query.lastError(), QStringLiteral("count the quotes"))};
-    return {{}, query.value(0).toLongLong()};
+    const std::int64_t count = query.value(0).toLongLong();
+    Counted(request, atMost <= 0 || count < atMost ? std::optional(count) : std::nullopt);
+    return {{}, count};
 }
 
 StoreStatus SqlQuoteStore::ForEach(const QuoteQuery& request,
                                    const std::function<bool(const Quote&)>& each) {
     const QString doing = QStringLiteral("read the quotes");
     std::optional<QSqlQuery> query;
-    if (StoreStatus status = Select(request, SourceUse::All, OrderOf(request), {}, query, doing);
+    const auto all = [&](const Source& source) {
+        return source.From + source.Where + OrderOf(request);
+    };
+    if (StoreStatus status = Select(request, SourceUse::All, all, {}, query, doing);
         !status.Ok() || !query)
         return status;
     while (query->next())

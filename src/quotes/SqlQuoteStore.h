@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 #include "QuoteStore.h"
@@ -68,9 +69,18 @@ protected:
     virtual QString LockSql() const { return {}; }
     virtual StoreResult<Source> SourceOf(const QuoteQuery& query, SourceUse use) = 0;
     virtual QString OrderOf(const QuoteQuery& query) const;
+    // What follows the columns in the SELECT of a page of `source`'s quotes, in the list's order:
+    // its values are the source's, then the page's size and offset.
+    virtual QString PageOf(const QuoteQuery& query, const Source& source) const;
     virtual StoreStatus ReadOnlyStatus() const = 0;
     // After every commit made through this store.
     virtual void Committed() {}
+    // After each count of a query's quotes that went through the book: `exact` unless the count
+    // stopped at its limit.
+    virtual void Counted(const QuoteQuery& query, std::optional<std::int64_t> exact) {
+        (void)query;
+        (void)exact;
+    }
 
     // True when `query` searches for some text.
     static bool Searches(const QuoteQuery& query);
@@ -89,9 +99,10 @@ private:
     struct Transaction;
     class Inserter;
 
-    // Runs the SELECT of a query's quotes followed by `tail` into `result`, which stays empty
-    // when there is no book or the backend knows there are none.
-    StoreStatus Select(const QuoteQuery& query, SourceUse use, const QString& tail,
-                       const QVariantList& tailValues, std::optional<QSqlQuery>& result,
+    // Runs the SELECT of a query's quotes, the columns followed by `rest` of its source, into
+    // `result`, which stays empty when there is no book or the backend knows there are none.
+    StoreStatus Select(const QuoteQuery& query, SourceUse use,
+                       const std::function<QString(const Source&)>& rest,
+                       const QVariantList& restValues, std::optional<QSqlQuery>& result,
                        const QString& doing);
 };

@@ -277,6 +277,34 @@ TEST_P(QuoteSearchTest, ASearchSeesEveryChangeToTheBookHereOrElsewhere) {
     EXPECT_EQ(Found(query), (QStringList{S(u"R2"), S(u"R3"), S(u"R4"), S(u"R8"), S(u"zoe-ref")}));
 }
 
+TEST_P(QuoteSearchTest, ASearchListsTheSamePagesWhetherItWasCountedFirstOrNot) {
+    // A server lists a search counted as finding few from all its matches, and one not counted
+    // along the list's order; the pages must not tell which.
+    const QuoteQuery queries[] = {
+        {S(u"zoe"), {}, {}, QuoteSort::EngagementDate, false},
+        {S(u"club"), {}, {}, QuoteSort::EngagementDate, true}, // an undated quote, a tie
+        {S(u"acme"), QDate(2024, 1, 1), QDate(2024, 12, 31), QuoteSort::GrossFee, false},
+        {S(u"e"), {}, QDate(2024, 3, 1), QuoteSort::Artiste, true},
+    };
+    for (const QuoteQuery& query : queries) {
+        const auto pages = [&] {
+            QStringList references;
+            for (std::int64_t offset = 0; offset < 9; offset += 2)
+                for (const Quote& quote : store->List(query, offset, 2).Value)
+                    references << quote.Reference;
+            return references;
+        };
+        const auto unrelated = QuoteQuery{S(u"nothing like it"), {}, {}, query.Sort, false};
+        ASSERT_TRUE(store->Count(unrelated).Ok());
+        const QStringList uncounted = pages();
+        const StoreResult<std::int64_t> count = store->Count(query);
+        ASSERT_TRUE(count.Ok());
+        EXPECT_EQ(pages(), uncounted) << query.Search.toStdString();
+        EXPECT_EQ(uncounted.size(), count.Value) << query.Search.toStdString();
+        EXPECT_FALSE(uncounted.isEmpty()) << query.Search.toStdString();
+    }
+}
+
 TEST(QuoteSearchManyHits, APageOfAManyQuoteSearchIsInTheListsOrder) {
     // Enough quotes found that a page is read along the sort column's index.
     BookFolder book;
