@@ -69,7 +69,7 @@ folder_xml() {
     local rel=$1 pad=$2 name path component
     while IFS= read -r -d '' name; do
         path=${rel:+$rel/}$name
-        if [[ " ${user_files[*]} " == *" ${name,,} "* ]]; then
+        if [ -z "$rel" ] && [[ " ${user_files[*]} " == *" ${name,,} "* ]]; then
             echo "Leaving out $path: the settings are the user's" >&2
             continue
         fi
@@ -78,8 +78,9 @@ folder_xml() {
         echo "$pad  <File Id=\"$(id f "$path")\" Name=\"$(xml "$name")\" KeyPath=\"yes\"" \
             "Source=\"$(xml "Varnaby/$path")\"/>"
         if [ "$path" = varnaby.exe ]; then
-            # In the program's own component, so that it goes with the program. The save dialogs
-            # start in the working folder, which can only be one path for every user here.
+            # In the program's own component, so that it goes with the program. It starts in the
+            # program's folder: Windows Installer would fix a Documents folder to the installing
+            # user's, for every user.
             echo "$pad  <Shortcut Id=\"StartMenuShortcut\" Directory=\"ProgramMenuFolder\"" \
                 "Name=\"Varnaby\" Description=\"Fee calculator for entertainment agents\"" \
                 "Target=\"[#$(id f "$path")]\" WorkingDirectory=\"INSTALLDIR\"" \
