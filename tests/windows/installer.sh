@@ -198,6 +198,10 @@ msiexec /i "$(winepath -w "$old_msi")" || fail "installing $version failed (msie
 [ ! -e "$installed/Varnaby.Ini" ] ||
     fail "$version: the settings left in the program's folder were installed"
 check_installed "$version" "$work/old/Varnaby"
+# The installed command line program runs from there, with what it needs installed beside it.
+ran=$(wine "$(winepath -w "$installed/varnaby-calc.exe")" --version 2>/dev/null | tr -d '\r') || true
+[ "$ran" = "varnaby-calc $version" ] ||
+    fail "$version: the installed varnaby-calc.exe --version printed \"$ran\", not \"varnaby-calc $version\""
 make_user_files
 
 step "Upgrading to $newer"
