@@ -220,3 +220,7 @@ pictogram_icon() { # SIZE FILE
 for size in 16 24 32 48 64; do
     pictogram_icon $size "$out/icons/varnaby-$size.png"
 done
+
+# --- The Windows icon: every size in one file, for the programs' resources and the installer ---
+# Windows picks the size it needs from the file; ImageMagick keeps the 256 pixel one as PNG.
+convert "$out"/icons/varnaby-{16,24,32,48,64,128,256}.png "$out/varnaby.ico"

@@ -23,7 +23,8 @@ imports() { # FILE -> the DLL names it imports, in lower case
 }
 
 is_system() {
-    [[ $system_dlls == *" $1 "* || $1 == api-ms-win-* || $1 == ext-ms-win-* ]]
+    # The list's line ends count as spaces: a name at the end of a line is on it too.
+    [[ ${system_dlls//$'\n'/ } == *" $1 "* || $1 == api-ms-win-* || $1 == ext-ms-win-* ]]
 }
 
 shipped() { # NAME -> whether the folder has it (Windows looks there first, any case)

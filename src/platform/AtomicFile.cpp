@@ -6,6 +6,8 @@
 #ifdef _WIN32
 #include <algorithm>
 #include <windows.h>
+// <windows.h> makes ReplaceFile a macro for its own ReplaceFileW, which would rename ours here.
+#undef ReplaceFile
 #else
 #include <fcntl.h>
 #include <sys/file.h>
