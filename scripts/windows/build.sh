@@ -93,7 +93,7 @@ fi
 # in the folder above the program's; it looks only in the program's own.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\n' >"$out/qt.conf"
 "$here/collect-dlls.sh" "$out" "$QT_PREFIX/bin" "$ICU_PREFIX/bin" "$ICU_PREFIX/lib" \
-    "$SQLITE_PREFIX/bin" "$LIBPQ_PREFIX/bin" "$LIBPQ_PREFIX/lib" \
+    "$SQLITE_PREFIX/bin" "$LIBPQ_PREFIX/bin" "$LIBPQ_PREFIX/lib" "$OPENSSL_PREFIX/bin" \
     /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib
 
 echo "$(date -u +%FT%TZ) varnaby built in $((SECONDS - start)) s" | tee -a "$cache/times.log"

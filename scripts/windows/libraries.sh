@@ -26,6 +26,7 @@ GMP_VERSION=2:6.2.1+dfsg1-1.1
 MPFR_VERSION=4.2.0-1
 ICU_VERSION=72.1-3+deb12u1
 POSTGRESQL_VERSION=15.18-0+deb12u1
+OPENSSL_VERSION=3.0.20-1~deb12u2
 
 # Every Debian package the Windows build needs on this machine; none of them is part of the Linux
 # build's setup.
@@ -199,7 +200,9 @@ build_qt() {
     src=$(source_tree qt6-base "$QT_VERSION")
     # Against Debian's host Qt of the same version for moc, uic, rcc and the rest. Debian's source
     # leaves out Qt's bundled SQLite (the driver takes ours) and the Wintab headers (no tablet
-    # events); the Windows platform plugin needs OpenGL on. Only the modules Varnaby and its
+    # events); the Windows platform plugin needs OpenGL on. DirectWrite goes off with Direct2D:
+    # its font engine is built only with both, yet PrintSupport links to it when DirectWrite
+    # alone is on, so fonts come through GDI. Only the modules Varnaby and its
     # tests use, and of the image formats only JPEG (the splash) beside the built-in PNG. No
     # pkg-config: it would find the host's libraries.
     cmake -S "$src" -B . -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -210,6 +213,7 @@ build_qt() {
         -DFEATURE_tabletevent=OFF -DFEATURE_opengl=ON -DFEATURE_dbus=OFF -DFEATURE_icu=OFF \
         -DFEATURE_network=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_gif=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
         -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON \
         -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF \
         -DFEATURE_sql_ibase=OFF -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF \
@@ -220,12 +224,23 @@ build_qt() {
     ninja install >/dev/null
 }
 
+build_openssl() {
+    local src
+    src=$(source_tree openssl "$OPENSSL_VERSION")
+    # The libraries alone, for libpq's TLS: an agency's server is reached over the network.
+    perl "$src/Configure" mingw64 --cross-compile-prefix=$host- --prefix="$1" --libdir=lib \
+        shared no-tests >/dev/null
+    make build_libs >/dev/null
+    make install_dev install_runtime_libs >/dev/null
+}
+
 build_libpq() {
     local src
     src=$(source_tree postgresql-15 "$POSTGRESQL_VERSION")
-    # The client library alone, without TLS (no OpenSSL is built here) or zlib.
+    # The client library alone, with TLS from the OpenSSL above, without zlib.
     "$src/configure" --host=$host --prefix="$1" --without-readline --without-zlib \
-        --without-icu --without-openssl >/dev/null
+        --without-icu --with-openssl CPPFLAGS="-I$OPENSSL_PREFIX/include" \
+        LDFLAGS="-L$OPENSSL_PREFIX/lib" >/dev/null
     make -C src/interfaces/libpq >/dev/null
     make -C src/interfaces/libpq install >/dev/null
     make -C src/include install >/dev/null
@@ -255,8 +270,10 @@ MPFR_PREFIX=$cache/mpfr4-${MPFR_VERSION#*:}
 ICU_HOST_PREFIX=$cache/icu-host-${ICU_VERSION#*:}
 ICU_PREFIX=$cache/icu-${ICU_VERSION#*:}
 QT_PREFIX=$cache/qt6-base-${QT_VERSION#*:}
-LIBPQ_PREFIX=$cache/libpq-${POSTGRESQL_VERSION#*:}
-QT_PSQL_PREFIX=$cache/qt6-base-psql-${QT_VERSION#*:}-libpq-${POSTGRESQL_VERSION#*:}
+OPENSSL_PREFIX=$cache/openssl-${OPENSSL_VERSION#*:}
+LIBPQ_VERSION=$POSTGRESQL_VERSION-openssl-$OPENSSL_VERSION
+LIBPQ_PREFIX=$cache/libpq-${LIBPQ_VERSION#*:}
+QT_PSQL_PREFIX=$cache/qt6-base-psql-${QT_VERSION#*:}-libpq-${LIBPQ_VERSION#*:}
 
 only=
 libraries_main() {
@@ -266,8 +283,8 @@ libraries_main() {
     [ "${1:-}" = --only ] && only=$2
     mkdir -p "$cache"
     # In the order that gives the earliest use: the small ones first, then ICU (the command line
-    # needs nothing more), Qt (the program), and libpq (the shared book) last, which may fail
-    # without failing the rest.
+    # needs nothing more), Qt (the program), and OpenSSL and libpq (the shared book) last, which
+    # may fail without failing the rest.
     step sqlite3 "$SQLITE_VERSION" build_sqlite
     step chmlib "$CHMLIB_VERSION" build_chmlib
     step gmp "$GMP_VERSION" build_gmp
@@ -278,8 +295,9 @@ libraries_main() {
     # Run apart (a condition would turn off set -e inside the steps).
     local ok=0
     (
-        step libpq "$POSTGRESQL_VERSION" build_libpq
-        step qt6-base-psql "$QT_VERSION-libpq-$POSTGRESQL_VERSION" build_qt_psql
+        step openssl "$OPENSSL_VERSION" build_openssl
+        step libpq "$LIBPQ_VERSION" build_libpq
+        step qt6-base-psql "$QT_VERSION-libpq-$LIBPQ_VERSION" build_qt_psql
     ) &
     wait $! || ok=$?
     if [ $ok -ne 0 ]; then
