@@ -8,6 +8,10 @@
 #include "Exception.h"
 #include "WinHelp.h"
 
+#ifdef _WIN32
+#include <string>
+#endif
+
 namespace {
 
 // State shared by all routers.
@@ -78,16 +82,55 @@ const THTMLhelpRouter* InstalledRouter() {
 
 namespace {
 
+#ifdef _WIN32
+
+// Windows' own engine, from the system folder: never by its bare name, which the program's
+// folder or the current one could answer with a planted DLL.
+std::string HtmlHelpModuleBytes() {
+    const std::string folder = classic::SystemFolder();
+    return folder.empty() ? std::string() : folder + '\\' + classic::HtmlHelpModuleName;
+}
+
+// Its wide entry, so that a help file in a folder named in any script opens. (<windows.h> is
+// kept out: its macros take the help commands' names.)
+using HtmlHelpWProc = void*(__stdcall*)(void* caller, const wchar_t* file, unsigned command,
+                                        std::uintptr_t data);
+HtmlHelpWProc HtmlHelpWide = nullptr;
+
+// The router's UTF-8 call, made to the wide entry: the file name, and the keyword that the
+// index command takes, as UTF-16.
+classic::WindowHandle WideHtmlHelp(classic::WindowHandle caller, const char* file, unsigned command,
+                                   std::uintptr_t data) {
+    if (!HtmlHelpWide)
+        return 0;
+    const std::wstring wideFile = file ? QString::fromUtf8(file).toStdWString() : std::wstring();
+    std::wstring keyword;
+    if (command == classic::HH_DISPLAY_INDEX && data != 0) {
+        keyword = QString::fromUtf8(reinterpret_cast<const char*>(data)).toStdWString();
+        data = reinterpret_cast<std::uintptr_t>(keyword.c_str());
+    }
+    return reinterpret_cast<classic::WindowHandle>(HtmlHelpWide(
+        reinterpret_cast<void*>(caller), file ? wideFile.c_str() : nullptr, command, data));
+}
+
+#else
+
 // The module's path in the bytes the kernel gave for the program's (see ExePath).
 std::string HtmlHelpModuleBytes() {
     const std::string folder = classic::FolderOf(classic::Application().ExePath());
     return folder.empty() ? std::string() : folder + classic::HtmlHelpModuleName;
 }
 
+#endif
+
 } // namespace
 
 QString HtmlHelpModulePath() {
+#ifdef _WIN32
+    return QString::fromStdString(HtmlHelpModuleBytes());
+#else
     return QFile::decodeName(QByteArray::fromStdString(HtmlHelpModuleBytes()));
+#endif
 }
 
 void LoadHtmlHelp() {
@@ -98,9 +141,16 @@ void LoadHtmlHelp() {
     if (path.empty())
         return;
     HtmlHelpModule = classic::LoadLibrary(path);
-    if (HtmlHelpModule)
-        HtmlHelpEntry = reinterpret_cast<classic::HtmlHelpAProc>(
-            classic::GetProcAddress(HtmlHelpModule, "HtmlHelpA"));
+    if (!HtmlHelpModule)
+        return;
+#ifdef _WIN32
+    HtmlHelpWide =
+        reinterpret_cast<HtmlHelpWProc>(classic::GetProcAddress(HtmlHelpModule, "HtmlHelpW"));
+    HtmlHelpEntry = HtmlHelpWide ? WideHtmlHelp : nullptr;
+#else
+    HtmlHelpEntry = reinterpret_cast<classic::HtmlHelpAProc>(
+        classic::GetProcAddress(HtmlHelpModule, "HtmlHelpA"));
+#endif
 }
 
 bool HtmlHelpAvailable() {
@@ -119,6 +169,9 @@ void ResetHelpRouterUnit() {
         classic::FreeLibrary(HtmlHelpModule);
     HtmlHelpModule = nullptr;
     HtmlHelpEntry = nullptr;
+#ifdef _WIN32
+    HtmlHelpWide = nullptr;
+#endif
 }
 
 THTMLhelpRouter::THTMLhelpRouter(QObject* owner, bool designMode) : QObject(owner) {

@@ -84,8 +84,8 @@ classic::ModuleHandle LoadedHtmlHelpModule(); // the loaded engine module, or no
 const THTMLhelpRouter* InstalledRouter();     // the router installed on the application, or none
 
 // Where the engine module is loaded from: HtmlHelpModuleName in the directory of the
-// executable (Application().ExeName()); empty when that path isn't absolute. Never a bare
-// name, the working directory or a search path.
+// executable (Application().ExeName()), on Windows in the system folder; empty when that path
+// isn't absolute. Never a bare name, the working directory or a search path.
 QString HtmlHelpModulePath();
 
 // Loads the engine module once; a module without the HtmlHelpA entry stays loaded and isn't

@@ -37,6 +37,15 @@ void FreeLibrary(ModuleHandle module) {
         ::FreeLibrary(static_cast<HMODULE>(module));
 }
 
+std::string SystemFolder() {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    const std::u8string bytes = std::filesystem::path(folder).u8string();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 #else
 
 ModuleHandle LoadLibrary(const std::string& path) {

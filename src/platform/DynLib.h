@@ -15,4 +15,9 @@ ModuleHandle LoadLibrary(const std::string& path);
 void* GetProcAddress(ModuleHandle module, const char* name);
 void FreeLibrary(ModuleHandle module);
 
+#ifdef _WIN32
+// Windows' system folder ("C:\\Windows\\System32"), as UTF-8; empty when Windows doesn't say.
+std::string SystemFolder();
+#endif
+
 } // namespace classic

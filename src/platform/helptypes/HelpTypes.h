@@ -32,7 +32,12 @@ using HtmlHelpAProc = WindowHandle (*)(WindowHandle caller, const char* file, un
                                        std::uintptr_t data);
 }
 
-// The file name of the engine module, looked for in the program's own directory only.
+// The file name of the engine module: ours, looked for in the program's own directory only; on
+// Windows, Windows' own, in the system folder only.
+#ifdef _WIN32
+constexpr const char* HtmlHelpModuleName = "hhctrl.ocx";
+#else
 constexpr const char* HtmlHelpModuleName = "hhctrl.so";
+#endif
 
 } // namespace classic
