@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 #include <vector>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <shlobj.h>
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -18,9 +21,16 @@ std::optional<fs::path>& DefaultRootOverride() {
 }
 
 #ifdef _WIN32
-// No per-user store on Windows yet: the settings stay beside the program.
+// Where Windows itself puts the files an old program writes into a folder the user may not
+// write: the user's local application data, under VirtualStore.
 fs::path EnvironmentStoreRoot() {
-    return {};
+    wchar_t folder[MAX_PATH];
+    if (SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+        return {};
+    const fs::path base(folder);
+    if (!base.is_absolute())
+        return {};
+    return base / L"VirtualStore";
 }
 #else
 fs::path EnvironmentStoreRoot() {

@@ -7,7 +7,8 @@
 
 // The store root: the one set by SetDefaultVirtualStoreRoot if any, else $XDG_CONFIG_HOME (else
 // $HOME/.config, else the user's home from the system) followed by "varnaby/VirtualStore";
-// relative paths in the environment are ignored. Empty when there is no home to put it in.
+// relative paths in the environment are ignored. On Windows, Windows' own: VirtualStore in the
+// user's local application data. Empty when there is no home to put it in.
 std::filesystem::path DefaultVirtualStoreRoot();
 
 // Replaces the default store root (tests); nullopt goes back to the environment's. Returns the
