@@ -66,7 +66,8 @@ std::shared_ptr<const LocaleServices> MakeLocale(const std::string& name);
 std::shared_ptr<const LocaleServices> MakeLocale(const std::string& moneyName,
                                                  const std::string& numericName);
 
-// The locale named by the environment (see LocaleNamesFromEnvironment).
+// The locale named by the environment (see LocaleNamesFromEnvironment); on Windows, the user's
+// region in Windows' settings for both.
 std::shared_ptr<const LocaleServices> MakeEnvironmentLocale();
 
 // The user's locale as the program sees it; the environment's unless a test set another. Shared,
