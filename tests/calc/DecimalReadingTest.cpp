@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cfloat>
 #include <cstdint>
 #include <random>
 #include <stdint.h> // before mpfr.h, for its intmax_t functions
@@ -114,3 +115,40 @@ TEST(DecimalReadingTest, TheSoftwareReadingKeepsTheRangeRules) {
 }
 
 } // namespace
+
+#if LDBL_MANT_DIG == 64
+// The digits written for an amount in software, which Windows uses because its printf rounds
+// to nearest in every mode: as glibc's "%.*Le" writes them in each mode. (The literals are the
+// x87 type's values, so only where long double is that type.)
+TEST(DecimalWritingTest, TheSoftwareScientificFormRoundsInTheGivenMode) {
+    const struct {
+        long double magnitude;
+        int significant;
+        const char* nearest;
+        const char* up;
+        const char* down; // also towards zero
+    } cases[] = {
+        // A tie of money: nearest goes to even, and only upward rounding takes it up.
+        {1000000000000.125L, 15, "1.00000000000012e+12", "1.00000000000013e+12",
+         "1.00000000000012e+12"},
+        {2.5L, 1, "2e+00", "3e+00", "2e+00"},
+        {0.1L, 20, "1.0000000000000000000e-01", "1.0000000000000000001e-01",
+         "1.0000000000000000000e-01"},
+        {123456.789L, 6, "1.23457e+05", "1.23457e+05", "1.23456e+05"},
+        {999.95L, 4, "1.000e+03", "1.000e+03", "9.999e+02"},
+        {9.99999999999999999e20L, 3, "1.00e+21", "1.00e+21", "9.99e+20"},
+        {1e-300L, 18, "1.00000000000000000e-300", "1.00000000000000000e-300",
+         "9.99999999999999999e-301"},
+        {5e-4950L, 4, "5.103e-4950", "5.104e-4950", "5.103e-4950"}, // subnormal
+        {1.18973149535723176502e+4932L, 18, "1.18973149535723177e+4932",
+         "1.18973149535723177e+4932", "1.18973149535723176e+4932"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nearest);
+        EXPECT_EQ(ExtendedScientificText(c.magnitude, c.significant, FE_TONEAREST), c.nearest);
+        EXPECT_EQ(ExtendedScientificText(c.magnitude, c.significant, FE_UPWARD), c.up);
+        EXPECT_EQ(ExtendedScientificText(c.magnitude, c.significant, FE_DOWNWARD), c.down);
+        EXPECT_EQ(ExtendedScientificText(c.magnitude, c.significant, FE_TOWARDZERO), c.down);
+    }
+}
+#endif

@@ -37,8 +37,8 @@ std::string Canonical(bool negative, std::string_view whole, std::string_view fr
     return canonical;
 }
 
-mpfr_rnd_t CurrentRounding() {
-    switch (std::fegetround()) {
+mpfr_rnd_t RoundingOf(int mode) {
+    switch (mode) {
     case FE_UPWARD:
         return MPFR_RNDU;
     case FE_DOWNWARD:
@@ -48,6 +48,10 @@ mpfr_rnd_t CurrentRounding() {
     default:
         return MPFR_RNDN;
     }
+}
+
+mpfr_rnd_t CurrentRounding() {
+    return RoundingOf(std::fegetround());
 }
 
 } // namespace
@@ -80,6 +84,31 @@ std::optional<long double> ExtendedDigitsValue(bool negative, std::string_view w
     mpfr_set_emin(savedMin);
     mpfr_set_emax(savedMax);
     return value;
+}
+
+std::string ExtendedScientificText(long double magnitude, int significant, int roundingMode) {
+    mpfr_t x;
+    mpfr_init2(x, 64); // every extended value exactly
+    mpfr_set_ld(x, magnitude, MPFR_RNDN);
+    mpfr_exp_t exponent = 0;
+    char* digits = mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(significant), x,
+                                RoundingOf(roundingMode));
+    mpfr_clear(x);
+    // MPFR's digits are 0.ddd x 10^exponent; printf's d.dd x 10^(exponent - 1), with at least
+    // two exponent digits.
+    std::string text(1, digits[0]);
+    if (digits[1] != '\0') {
+        text += '.';
+        text += digits + 1;
+    }
+    mpfr_free_str(digits);
+    const long long power = static_cast<long long>(exponent) - 1;
+    const std::string powerDigits = std::to_string(power < 0 ? -power : power);
+    text += power < 0 ? "e-" : "e+";
+    if (powerDigits.size() < 2)
+        text += '0';
+    text += powerDigits;
+    return text;
 }
 
 template <typename T>

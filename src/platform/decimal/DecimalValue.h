@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The value of ±<whole>.<fraction>×10^exponent, given ASCII digits only (either part may be
@@ -24,6 +25,11 @@ DecimalDigitsValue<long double>(bool, std::string_view, std::string_view, long l
 // processor; where it is, the hardware's own reading gives the same.
 std::optional<long double> ExtendedDigitsValue(bool negative, std::string_view whole,
                                                std::string_view fraction, long long exponent = 0);
+
+// `magnitude` (finite, above zero) in the scientific form of "%.*Le" ("1.2345e+03") with
+// `significant` digits, rounded in `roundingMode` (FE_TONEAREST, FE_UPWARD, FE_DOWNWARD or
+// FE_TOWARDZERO), in software: MinGW-w64's printf rounds to nearest whatever the mode.
+std::string ExtendedScientificText(long double magnitude, int significant, int roundingMode);
 
 // A decimal number as the settings file holds it: optional sign, digits with one point (a full
 // stop or `separator`), an optional exponent, nothing else. Words such as "inf" or "nan" are

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Ascii.h"
+#include "DecimalValue.h"
 #include "Exception.h"
 
 std::optional<std::int32_t> TryStrToInt(std::string_view text) {
@@ -69,12 +70,16 @@ namespace {
 // |value| in scientific form with `significant` digits, rounded as the C library does in the
 // given rounding mode.
 std::string Scientific(RateValue magnitude, int significant, int roundingMode) {
+#ifdef _WIN32
+    return ExtendedScientificText(magnitude, significant, roundingMode);
+#else
     const int saved = std::fegetround();
     std::fesetround(roundingMode);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, magnitude);
     std::fesetround(saved);
     return buffer;
+#endif
 }
 
 // Whether |value| lies exactly halfway between two `significant`-digit decimals: it then has
