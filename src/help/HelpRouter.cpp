@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Exception.h"
+#include "PathBytes.h"
 #include "WinHelp.h"
 
 #ifdef _WIN32
@@ -126,11 +127,7 @@ std::string HtmlHelpModuleBytes() {
 } // namespace
 
 QString HtmlHelpModulePath() {
-#ifdef _WIN32
-    return QString::fromStdString(HtmlHelpModuleBytes());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(HtmlHelpModuleBytes()));
-#endif
+    return classic::TextOfPathBytes(HtmlHelpModuleBytes());
 }
 
 void LoadHtmlHelp() {

@@ -12,6 +12,7 @@
 #endif
 
 #include "Dialogs.h"
+#include "PathBytes.h"
 #include "WinHelp.h"
 
 namespace classic {
@@ -96,13 +97,13 @@ std::string TApplication::ExePath() const {
 #endif
 
 QString TApplication::ExeName() const {
-    return QFile::decodeName(QByteArray::fromStdString(ExePath()));
+    return TextOfPathBytes(ExePath());
 }
 
 void TApplication::SetExeName(std::optional<QString> path) {
     exePath_.reset();
     if (path)
-        exePath_ = QFile::encodeName(*path).toStdString();
+        exePath_ = PathBytesOfText(*path);
 }
 
 std::string KernelExeBytes(const char* link) {
@@ -129,7 +130,7 @@ std::string KernelExeBytes(const char* link) {
 }
 
 QString KernelExePath(const char* link) {
-    return QFile::decodeName(QByteArray::fromStdString(KernelExeBytes(link)));
+    return TextOfPathBytes(KernelExeBytes(link));
 }
 
 std::string FolderOf(const std::string& path) {

@@ -4,6 +4,7 @@
 #include "DecimalValue.h"
 #include "Exception.h"
 #include "IniText.h"
+#include "PathBytes.h"
 #include "SysUtils.h"
 #include "VirtualStore.h"
 
@@ -23,7 +24,7 @@ TMemIniFile::TMemIniFile(const std::string& fileName)
     : TMemIniFile(fileName, ::DefaultVirtualStoreRoot()) {}
 
 TMemIniFile::TMemIniFile(const std::string& fileName, fs::path virtualStoreRoot)
-    : TMemIniFile(FullPath(fileName).string(),
+    : TMemIniFile(classic::BytesOfPath(FullPath(classic::PathOfBytes(fileName))),
                   virtualStoreRoot.empty() ? fs::path() : FullPath(virtualStoreRoot), false) {}
 
 TMemIniFile TMemIniFile::InStoreRoot(const std::string& name) {
@@ -33,8 +34,10 @@ TMemIniFile TMemIniFile::InStoreRoot(const std::string& name) {
 TMemIniFile TMemIniFile::InStoreRoot(const std::string& name, fs::path storeRoot) {
     // Never the working directory: with no store the file has no place at all.
     const bool placed = !storeRoot.empty() && storeRoot.is_absolute();
-    return TMemIniFile(placed ? (storeRoot.lexically_normal() / name).string() : name, fs::path(),
-                       true);
+    return TMemIniFile(
+        placed ? classic::BytesOfPath(storeRoot.lexically_normal() / classic::PathOfBytes(name))
+               : name,
+        fs::path(), true);
 }
 
 TMemIniFile::TMemIniFile(std::string fileName, fs::path storeRoot, bool inStoreRoot)
@@ -43,13 +46,13 @@ TMemIniFile::TMemIniFile(std::string fileName, fs::path storeRoot, bool inStoreR
 }
 
 fs::path TMemIniFile::VirtualStorePath() const {
-    return ::VirtualStorePath(storeRoot_, fileName_);
+    return ::VirtualStorePath(storeRoot_, classic::PathOfBytes(fileName_));
 }
 
 void TMemIniFile::Load() {
     FileRead file;
     source_ = Source::Nowhere;
-    if (inStoreRoot_ && !fs::path(fileName_).is_absolute())
+    if (inStoreRoot_ && !classic::PathOfBytes(fileName_).is_absolute())
         return;
     // The store's copy counts only when it can be read; anything else there is passed over.
     if (const fs::path store = VirtualStorePath(); !store.empty()) {
@@ -59,7 +62,7 @@ void TMemIniFile::Load() {
         storeBlocked_ = file.state == FileState::Unusable;
     }
     if (source_ != Source::Store) {
-        file = ReadRegularFile(fileName_, MaxFileSize);
+        file = ReadRegularFile(classic::PathOfBytes(fileName_), MaxFileSize);
         // A file there that can't be read must never be replaced by one holding our keys.
         if (file.state != FileState::Unusable)
             source_ = Source::Folder;
@@ -117,9 +120,9 @@ void TMemIniFile::UpdateFile() {
     if (source_ == Source::Folder) {
         if (inStoreRoot_) {
             std::error_code error;
-            fs::create_directories(fs::path(fileName_).parent_path(), error);
+            fs::create_directories(classic::PathOfBytes(fileName_).parent_path(), error);
         }
-        if (ReplaceFile(fileName_, bytes))
+        if (ReplaceFile(classic::PathOfBytes(fileName_), bytes))
             return;
     }
     // Once the store holds a copy, that copy is the file: writing the original instead would
@@ -152,7 +155,7 @@ TIniFile::TIniFile(const std::string& fileName)
     : TIniFile(fileName, TMemIniFile::DefaultVirtualStoreRoot()) {}
 
 TIniFile::TIniFile(const std::string& fileName, fs::path virtualStoreRoot)
-    : fileName_(FullPath(fileName).string()),
+    : fileName_(classic::BytesOfPath(FullPath(classic::PathOfBytes(fileName)))),
       storeRoot_(virtualStoreRoot.empty() ? fs::path() : FullPath(virtualStoreRoot)) {}
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident,

@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "IniFile.h"
 #include "LocaleServices.h"
+#include "PathBytes.h"
 #include "SysUtils.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::string SettingsFileBytes() {
 }
 
 QString SettingsFilePath() {
-    return QFile::decodeName(QByteArray::fromStdString(SettingsFileBytes()));
+    return classic::TextOfPathBytes(SettingsFileBytes());
 }
 
 Settings LoadSettings() {
