@@ -55,6 +55,15 @@ TEST(LocaleServicesTest, GivesSymbolAndSeparators) {
     EXPECT_EQ(plain->DecimalSeparator(), ".");
 }
 
+#ifdef _WIN32
+TEST(LocaleServicesTest, OnWindowsTheRegionNamesTheLocaleWhateverTheEnvironmentSays) {
+    const std::string regionSymbol = MakeEnvironmentLocale()->CurrencySymbol();
+    const std::string other = regionSymbol == "€" ? "en_GB.UTF-8" : "de_DE.UTF-8";
+    _putenv_s("LC_ALL", other.c_str());
+    EXPECT_EQ(MakeEnvironmentLocale()->CurrencySymbol(), regionSymbol);
+    _putenv_s("LC_ALL", "");
+}
+#else
 TEST(LocaleServicesTest, TheEnvironmentNamesTheLocale) {
     const char* saved = std::getenv("LC_ALL");
     const std::string keep = saved ? saved : "";
@@ -67,6 +76,7 @@ TEST(LocaleServicesTest, TheEnvironmentNamesTheLocale) {
     else
         unsetenv("LC_ALL");
 }
+#endif
 
 // The fee field's money: the report's text for zero and positive amounts, the accounting form
 // for negative ones, and no sign on what rounds to zero.

@@ -1,11 +1,14 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 #include <utility>
 
 #include "Application.h"
@@ -180,8 +183,10 @@ TEST_F(SettingsTest, WhenNoPlaceCanBeWrittenTheSaveFailsNamingTheFile) {
         SaveSettings(chosen);
         FAIL() << "the save did not fail";
     } catch (const EIniFileException& error) {
-        EXPECT_EQ(error.Message(), "Unable to write to " +
-                                       program.dir.filePath("blocked/Varnaby.Ini").toStdString());
+        // The file's name as the system writes it (backslashes on Windows).
+        EXPECT_EQ(QString::fromStdString(error.Message()),
+                  QStringLiteral("Unable to write to ") +
+                      QDir::toNativeSeparators(program.dir.filePath("blocked/Varnaby.Ini")));
     }
 }
 
@@ -196,6 +201,18 @@ TEST_F(SettingsTest, ARateBeyondADoubleSavesAsItsDefault) {
     EXPECT_TRUE(saved.contains("\nAgentVat=1.79769313486232E308\n")) << saved.toStdString();
 }
 
+#ifdef _WIN32
+TEST_F(SettingsTest, TheProgramsFolderComesFromWindowsAlone) {
+    classic::Application().SetExeName(std::nullopt);
+    EXPECT_EQ(QFileInfo(classic::Application().ExeName()),
+              QFileInfo(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(classic::Application().ExeName().at(1), u':');
+    for (const char* relative : {"bin/varnaby.exe", "varnaby.exe", "C:varnaby.exe"}) {
+        classic::Application().SetExePath(relative);
+        EXPECT_EQ(SettingsFilePath(), QString()) << relative;
+    }
+}
+#else
 TEST_F(SettingsTest, TheProgramsFolderComesFromTheKernelAlone) {
     classic::Application().SetExeName(std::nullopt);
     EXPECT_EQ(classic::Application().ExeName(),
@@ -206,6 +223,8 @@ TEST_F(SettingsTest, TheProgramsFolderComesFromTheKernelAlone) {
     ASSERT_EQ(::symlink("bin/varnaby", QFile::encodeName(relative).constData()), 0);
     EXPECT_EQ(classic::KernelExePath(QFile::encodeName(relative).constData()), QString());
 }
+
+#endif
 
 TEST_F(SettingsTest, WhenTheProgramDoesntKnowItsFolderTheSettingsLiveInTheStoreAlone) {
     const QString work = program.dir.filePath("work");
@@ -228,6 +247,7 @@ TEST_F(SettingsTest, WhenTheProgramDoesntKnowItsFolderTheSettingsLiveInTheStoreA
     EXPECT_FALSE(QFile::exists(program.IniPath()));
 }
 
+#ifndef _WIN32
 // A folder whose name is not UTF-8 (a Latin-1 "é" from an old system): the settings go to the
 // folder the kernel named, byte for byte, and where it can't hold them, each such folder keeps
 // its own copy in the store.
@@ -257,5 +277,7 @@ TEST_F(SettingsTest, AFolderNamedInBytesThatArentUtf8KeepsItsOwnSettings) {
         EXPECT_EQ(LoadSettings().CommissionRate, rate) << name;
     }
 }
+
+#endif
 
 } // namespace
