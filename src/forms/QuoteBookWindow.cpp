@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
@@ -22,6 +23,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -555,6 +557,19 @@ void TQuoteBookWindow::PrintCurrent() {
     });
 }
 
+namespace {
+
+// Where a save dialog first offers to put `name`: the user's documents folder, not the working
+// folder, which for a program started from the Start menu is the program's own, read-only one.
+QString InDocuments(const QString& name) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder =
+        !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    return QDir(folder).filePath(name);
+}
+
+} // namespace
+
 void TQuoteBookWindow::SavePdf() {
     classic::Guarded([this] {
         if (!EnsureOnline())
@@ -566,8 +581,9 @@ void TQuoteBookWindow::SavePdf() {
                                  .arg(quotes.front().Reference.isEmpty() ? quotes.front().Artiste
                                                                          : quotes.front().Reference)
                                  .replace(QLatin1Char('/'), QLatin1Char('-'));
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), name,
-                                                          QStringLiteral("PDF files (*.pdf)"));
+        const QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), InDocuments(name),
+                                         QStringLiteral("PDF files (*.pdf)"));
         if (!path.isEmpty())
             SavePdfTo(path);
     });
@@ -591,7 +607,7 @@ void TQuoteBookWindow::Export() {
         if (!EnsureOnline())
             return;
         const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Quotes"),
-                                                          QStringLiteral("Quotes.csv"),
+                                                          InDocuments(QStringLiteral("Quotes.csv")),
                                                           QStringLiteral("CSV files (*.csv)"));
         if (!path.isEmpty())
             ExportTo(path);

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -601,6 +603,42 @@ TEST_F(FilledBookTest, CopiesRowsAsCellsAndExportsCsvAndPdf) {
     const QString pdf = dir.filePath(QStringLiteral("quote.pdf"));
     ASSERT_TRUE(book->SavePdfTo(pdf));
     ExpectQuoteSheet(pdf);
+}
+
+// The save dialogs start in the user's documents, not in the working folder, which for a program
+// started from Windows' Start menu is its own folder under Program Files.
+TEST_F(FilledBookTest, TheSaveDialogsOfferTheUsersDocumentsNotTheWorkingFolder) {
+    TQuoteBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    QTest::keyClicks(book->SearchBox(), QStringLiteral("zoe"));
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QDir(documents).exists() ? documents : QDir::homePath();
+    for (const auto& [key, name] : {std::pair{Qt::Key_F, QStringLiteral("Quote Q-ZOE.pdf")},
+                                    std::pair{Qt::Key_E, QStringLiteral("Quotes.csv")}}) {
+        QString offered;
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [&offered, poll] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            offered = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        poll->start();
+        // Each dialog takes the focus with it; the next Alt letter is the window's again.
+        book->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([book] { return QApplication::activeWindow() == book; }));
+        QTest::keyClick(book, key, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&offered] { return !offered.isEmpty(); }))
+            << name.toStdString();
+        EXPECT_EQ(QFileInfo(offered).absoluteFilePath(), QDir(expected).filePath(name));
+    }
+    QDir::setCurrent(working);
 }
 
 // Ctrl+P prints the selected quote's sheet on the printer the print dialog gives, on the
