@@ -96,6 +96,10 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\n' >"$out/qt.conf"
     "$SQLITE_PREFIX/bin" "$LIBPQ_PREFIX/bin" "$LIBPQ_PREFIX/lib" "$OPENSSL_PREFIX/bin" \
     /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib
 
+# The copies lose their symbols: a fraction of the size (libstdc++ alone is 23 MB with them), for
+# both the folder and the installer made of it.
+find "$out" \( -iname '*.dll' -o -iname '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+
 echo "$(date -u +%FT%TZ) varnaby built in $((SECONDS - start)) s" | tee -a "$cache/times.log"
 echo "The program's folder: $out"
 
