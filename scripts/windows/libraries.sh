@@ -31,7 +31,7 @@ OPENSSL_VERSION=3.0.20-1~deb12u2
 # Every Debian package the Windows build needs on this machine; none of them is part of the Linux
 # build's setup.
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-          mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 dpkg-dev cmake ninja-build
+          mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 fonts-wine dpkg-dev cmake ninja-build
           pkg-config tcl g++ make autoconf automake libtool bison flex fp-utils libchm-dev googletest libcli11-dev
           nlohmann-json3-dev "qt6-base-dev-tools=${QT_VERSION}" "qt6-base-dev=${QT_VERSION}")
 
