@@ -58,6 +58,12 @@ fail() {
     exit 1
 }
 step() { echo "== $*"; }
+# A fault that needn't stop the checks after it; the run fails at its end.
+faults=()
+later_fail() {
+    echo "FAIL: $*" >&2
+    faults+=("$*")
+}
 
 # --- The installer ------------------------------------------------------------------------------
 if [ -d "$input" ]; then
@@ -274,8 +280,18 @@ about=$(timeout 20 xdotool search --sync --onlyvisible --name '^SplashScreen$' |
 shot "$about" about-box
 refocus "$about"
 xdotool key Escape
-sleep 0.5
-xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1 && fail "Esc did not close the About box"
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1; then
+    import -window root "$shots/about-after-esc.png" 2>/dev/null || true
+    later_fail "Esc did not close the About box (closed by a click then)"
+    xdotool mousemove --window "$about" 100 100 click 1
+    sleep 1
+    xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1 &&
+        fail "neither Esc nor a click closed the About box"
+fi
 
 step "Help (F1)"
 refocus "$main"
@@ -328,12 +344,13 @@ cp "$expected" "$work/settings-before"
     >/dev/null 2>&1 || fail "uninstalling failed (msiexec $?; see $work/uninstall.log)"
 wineserver -w
 left=$(while IFS= read -r file; do
-    [ -e "$installed/$file" ] && [ ! -d "$installed/$file" ] && echo "$file"
+    if [ -e "$installed/$file" ] && [ ! -d "$installed/$file" ]; then echo "$file"; fi
 done <"$work/installed-files")
 [ -z "$left" ] || fail "the uninstall left what the installer put in $installed: $left"
 cmp -s "$book_file" "$work/book-before" || fail "the uninstall changed or removed the quote book $book_file"
 cmp -s "$expected" "$work/settings-before" || fail "the uninstall changed or removed the settings $expected"
 [ -z "$source_folder" ] || [ ! -e "$installed/varnaby.exe" ] || fail "varnaby.exe is still installed"
 
+[ ${#faults[@]} = 0 ] || fail "${#faults[@]} check(s) failed above"
 failed=0
 echo "PASS: the installed program calculates, copies, keeps its quote book and settings, and shows its About box and help under wine"
