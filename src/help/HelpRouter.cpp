@@ -104,7 +104,17 @@ classic::WindowHandle WideHtmlHelp(classic::WindowHandle caller, const char* fil
                                    std::uintptr_t data) {
     if (!HtmlHelpWide)
         return 0;
-    const std::wstring wideFile = file ? QString::fromUtf8(file).toStdWString() : std::wstring();
+    // Windows' engine takes a bare name from the current folder; ours, like the program, means
+    // the program's own folder, whatever folder it was started in.
+    QString name = file ? QString::fromUtf8(file) : QString();
+    const bool full =
+        name.startsWith(u'\\') || name.startsWith(u'/') || (name.size() > 1 && name.at(1) == u':');
+    if (file && !full) {
+        const std::string folder = classic::FolderOf(classic::Application().ExePath());
+        if (!folder.empty())
+            name = QDir::toNativeSeparators(QString::fromStdString(folder)) + name;
+    }
+    const std::wstring wideFile = name.toStdWString();
     std::wstring keyword;
     if (command == classic::HH_DISPLAY_INDEX && data != 0) {
         keyword = QString::fromUtf8(reinterpret_cast<const char*>(data)).toStdWString();
