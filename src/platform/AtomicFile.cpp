@@ -54,6 +54,10 @@ std::string TemporaryPrefix(const fs::path& path) {
     return prefix;
 }
 
+// Each system's own: whether a save's temporary is plainly abandoned, and its removal.
+bool IsAbandoned(const fs::path& temporary);
+void RemoveTemporary(const fs::path& temporary);
+
 } // namespace
 
 #ifdef _WIN32
@@ -136,6 +140,8 @@ FileRead ReadRegularFile(const fs::path& path, std::int64_t maxSize) {
     return file;
 }
 
+namespace {
+
 // Whether a temporary is plainly abandoned: a save keeps its temporary open, unshared, until
 // it is closed for the rename, so a file nobody else has open is one no save is writing.
 bool IsAbandoned(const fs::path& temporary) {
@@ -144,19 +150,11 @@ bool IsAbandoned(const fs::path& temporary) {
     return handle && IsRegular(handle.Get());
 }
 
-void RemoveStaleTemporaries(const fs::path& path) {
-    const std::string prefix = TemporaryPrefix(path);
-    std::error_code error;
-    for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix) ||
-            name.find_first_not_of(kLetters, prefix.size()) != std::string::npos)
-            continue;
-        if (IsAbandoned(it->path()))
-            DeleteFileW(it->path().c_str());
-    }
+void RemoveTemporary(const fs::path& temporary) {
+    DeleteFileW(temporary.c_str());
 }
+
+} // namespace
 
 bool ReplaceFile(const fs::path& target, std::string_view content) {
     std::error_code error;
@@ -249,6 +247,8 @@ FileRead ReadRegularFile(const fs::path& path, std::int64_t maxSize) {
     return file;
 }
 
+namespace {
+
 // Whether a temporary is plainly abandoned: no process holds the lock that a save keeps on its
 // temporary until the rename.
 bool IsAbandoned(const fs::path& temporary) {
@@ -263,19 +263,11 @@ bool IsAbandoned(const fs::path& temporary) {
     return abandoned;
 }
 
-void RemoveStaleTemporaries(const fs::path& path) {
-    const std::string prefix = TemporaryPrefix(path);
-    std::error_code error;
-    for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix) ||
-            name.find_first_not_of(kLetters, prefix.size()) != std::string::npos)
-            continue;
-        if (IsAbandoned(it->path()))
-            ::unlink(it->path().c_str());
-    }
+void RemoveTemporary(const fs::path& temporary) {
+    ::unlink(temporary.c_str());
 }
+
+} // namespace
 
 bool ReplaceFile(const fs::path& target, std::string_view content) {
     std::error_code error;
@@ -346,3 +338,17 @@ bool ReplaceFile(const fs::path& target, std::string_view content) {
 }
 
 #endif
+
+void RemoveStaleTemporaries(const fs::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code error;
+    for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix) ||
+            name.find_first_not_of(kLetters, prefix.size()) != std::string::npos)
+            continue;
+        if (IsAbandoned(it->path()))
+            RemoveTemporary(it->path());
+    }
+}
