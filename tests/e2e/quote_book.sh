@@ -28,27 +28,9 @@ start() {
     main=$MAIN
 }
 
-# Without a window manager a window that closes leaves the focus nowhere; give it back.
-refocus() {
-    sleep 0.5
-    xdotool windowfocus --sync "$1"
-    sleep 0.3
-}
-
 quit() {
-    refocus "$main"
+    xsession_refocus "$main"
     xsession_escape_quits || fail "closing the main window"
-}
-
-clipboard_is() {
-    printf '%s' "$1" >"$WORK/expected"
-    for _ in $(seq 50); do
-        timeout 5 xclip -o -selection clipboard >"$WORK/clipboard" 2>/dev/null || true
-        cmp -s "$WORK/expected" "$WORK/clipboard" && return 0
-        sleep 0.1
-    done
-    echo "--- expected"; cat "$WORK/expected"; echo; echo "--- clipboard"; cat "$WORK/clipboard"
-    return 1
 }
 
 report=$'Gross Fee: £1,213.96\r\nGross Fee VAT: £0.00\r\nTotal Fee: £1,213.96\r\nCommission: £182.09\r\nCommission VAT: £31.87\r\nTotal Commission: £213.96\r\nNett Fee: £1,000.00'
@@ -60,17 +42,12 @@ sleep 0.2
 xdotool type --delay 50 1000
 xdotool key Return
 xdotool key alt+p
-clipboard_is "$report" || fail "the first calculation's report"
+xsession_clipboard_is "$report" || fail "the first calculation's report"
 xdotool key ctrl+s
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save Quote$' | head -n1) ||
     fail "Ctrl+S showed no Save Quote dialog"
-refocus "$dialog"
-xdotool type --delay 30 "The Blue Notes"
-xdotool key Tab
-xdotool type --delay 30 "Harbour Lights Events"
-xdotool key Tab
-xdotool type --delay 30 "Town Hall"
-xdotool key Return
+xsession_refocus "$dialog"
+xsession_type_quote_names
 sleep 1
 xdotool search --onlyvisible --name '^Save Quote$' >/dev/null 2>&1 && fail "Enter did not save"
 [ -s "$XDG_DATA_HOME/varnaby/quotes.sqlite" ] || fail "no quote book file"
@@ -81,20 +58,20 @@ start 2
 xdotool key ctrl+o
 book=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quote Book$' | head -n1) ||
     fail "Ctrl+O showed no quote book"
-refocus "$book"
+xsession_refocus "$book"
 xdotool type --delay 50 "harbour"
 sleep 0.5
 xdotool key Return
-refocus "$main"
+xsession_refocus "$main"
 xdotool key alt+p
-clipboard_is "$report" || fail "the reopened quote's report differs from the first run's"
+xsession_clipboard_is "$report" || fail "the reopened quote's report differs from the first run's"
 
 # The CSV and the PDF, through their file dialogs.
-refocus "$book"
+xsession_refocus "$book"
 xdotool key alt+e
 export=$(timeout 20 xdotool search --sync --onlyvisible --name '^Export Quotes$' | head -n1) ||
     fail "Export showed no file dialog"
-refocus "$export"
+xsession_refocus "$export"
 xdotool key ctrl+a
 xdotool type --delay 20 "$WORK/quotes.csv"
 xdotool key Return
@@ -112,11 +89,11 @@ assert row['Gross fee'] == '1213.96' and row['Nett fee'] == '1000.00', row
 assert row['Currency'] == 'GBP', row
 PY
 
-refocus "$book"
+xsession_refocus "$book"
 xdotool key alt+f
 pdf_dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save as PDF$' | head -n1) ||
     fail "Save as PDF showed no file dialog"
-refocus "$pdf_dialog"
+xsession_refocus "$pdf_dialog"
 xdotool key ctrl+a
 xdotool type --delay 20 "$WORK/quote.pdf"
 xdotool key Return
@@ -134,7 +111,7 @@ if [ -n "${QUOTE_PAGE_DIR:-}" ]; then
     pdftoppm -png -r 60 -singlefile "$WORK/quote.pdf" "$QUOTE_PAGE_DIR/quote-page"
 fi
 
-refocus "$book"
+xsession_refocus "$book"
 xdotool key Escape
 quit
 echo "PASS"

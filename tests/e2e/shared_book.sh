@@ -100,55 +100,37 @@ start() {
             >/dev/null 2>&1 || break
         sleep 0.1
     done
-    refocus "${MAIN[$1]}"
-}
-
-# Without a window manager a window that closes leaves the focus nowhere; give it back.
-refocus() {
-    sleep 0.5
-    xdotool windowfocus --sync "$1"
-    sleep 0.3
-}
-
-clipboard_is() {
-    printf '%s' "$1" >"$WORK/expected"
-    for _ in $(seq 50); do
-        timeout 5 xclip -o -selection clipboard >"$WORK/clipboard" 2>/dev/null || true
-        cmp -s "$WORK/expected" "$WORK/clipboard" && return 0
-        sleep 0.1
-    done
-    echo "--- expected"; cat "$WORK/expected"; echo; echo "--- clipboard"; cat "$WORK/clipboard"
-    return 1
+    xsession_refocus "${MAIN[$1]}"
 }
 
 # reopen N: copy N opens the book, finds the quote by part of the client's name and reopens it.
 reopen() {
-    refocus "${MAIN[$1]}"
+    xsession_refocus "${MAIN[$1]}"
     xdotool key ctrl+o
     local book
     book=$(window "$1" 'Quote Book') || fail "Ctrl+O showed copy $1 no quote book"
-    refocus "$book"
+    xsession_refocus "$book"
     xdotool type --delay 50 "harbour"
     sleep 0.5
     xdotool key Return
     sleep 0.5
     if xdotool search --all --onlyvisible --pid "${PID[$1]}" --name '^Quote Book$' >/dev/null; then
-        refocus "$book"
+        xsession_refocus "$book"
         xdotool key Escape
     fi
-    refocus "${MAIN[$1]}"
+    xsession_refocus "${MAIN[$1]}"
 }
 
 # change N VENUE: copy N saves the reopened quote again, as an update, at another venue.
 change() {
-    refocus "${MAIN[$1]}"
+    xsession_refocus "${MAIN[$1]}"
     xdotool key ctrl+s
     local question dialog
     question=$(window "$1" 'Confirm') || fail "copy $1 was not asked whether to update the quote"
-    refocus "$question"
+    xsession_refocus "$question"
     xdotool key alt+y
     dialog=$(window "$1" 'Save Quote') || fail "copy $1 showed no Save Quote dialog"
-    refocus "$dialog"
+    xsession_refocus "$dialog"
     xdotool key alt+v ctrl+a
     xdotool type --delay 30 "$2"
     xdotool key Return
@@ -163,16 +145,11 @@ sleep 0.2
 xdotool type --delay 50 1000
 xdotool key Return
 xdotool key alt+p
-clipboard_is "$report" || fail "copy 1's report"
+xsession_clipboard_is "$report" || fail "copy 1's report"
 xdotool key ctrl+s
 dialog=$(window 1 'Save Quote') || fail "Ctrl+S showed copy 1 no Save Quote dialog"
-refocus "$dialog"
-xdotool type --delay 30 "The Blue Notes"
-xdotool key Tab
-xdotool type --delay 30 "Harbour Lights Events"
-xdotool key Tab
-xdotool type --delay 30 "Town Hall"
-xdotool key Return
+xsession_refocus "$dialog"
+xsession_type_quote_names
 sleep 1
 xdotool search --all --onlyvisible --pid "${PID[1]}" --name '^Save Quote$' >/dev/null 2>&1 &&
     fail "Enter did not save"
@@ -185,7 +162,7 @@ start 2
 xdotool windowmove "${MAIN[2]}" 640 0
 reopen 2
 xdotool key alt+p
-clipboard_is "$report" || fail "the quote reopened by copy 2 differs from copy 1's"
+xsession_clipboard_is "$report" || fail "the quote reopened by copy 2 differs from copy 1's"
 
 # Both reopen it and change it; copy 1 saves first.
 reopen 1
@@ -214,7 +191,7 @@ done
 if [ -n "${SHARED_BOOK_SHOT_DIR:-}" ]; then
     import -window root "$SHARED_BOOK_SHOT_DIR/shared-book-conflict.png"
 fi
-refocus "$conflict"
+xsession_refocus "$conflict"
 xdotool key Escape
 sleep 1
 xdotool search --all --onlyvisible --pid "${PID[2]}" 2>/dev/null | grep -qx "$conflict" &&
@@ -222,7 +199,7 @@ xdotool search --all --onlyvisible --pid "${PID[2]}" 2>/dev/null | grep -qx "$co
 # The quote stays in the dialog after a failed save: cancel that too.
 if dialog=$(xdotool search --all --onlyvisible --pid "${PID[2]}" --name '^Save Quote$' |
     head -n1) && [ -n "$dialog" ]; then
-    refocus "$dialog"
+    xsession_refocus "$dialog"
     xdotool key Escape
     sleep 0.5
 fi
@@ -232,7 +209,7 @@ varnaby.quotes")" = "1|Pier Pavilion|2|agent_one" ] ||
 
 # Both still run and close as ever.
 for n in 1 2; do
-    refocus "${MAIN[$n]}"
+    xsession_refocus "${MAIN[$n]}"
     xdotool key Escape
     for _ in $(seq 100); do
         kill -0 "${PID[$n]}" 2>/dev/null || break

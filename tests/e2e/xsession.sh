@@ -76,3 +76,34 @@ xsession_escape_quits() {
     PROGRAM_PID=
     [ "$status" -eq 0 ] || { echo "the program ended with status $status"; return 1; }
 }
+
+# Without a window manager a window that closes leaves the focus nowhere, and one behind another
+# stays there; give the window the focus and bring it up.
+xsession_refocus() {
+    sleep 0.5
+    xdotool windowraise "$1"
+    xdotool windowfocus --sync "$1"
+    sleep 0.3
+}
+
+# Whether the clipboard comes to hold exactly TEXT within about five seconds; shows both when not.
+xsession_clipboard_is() {
+    printf '%s' "$1" >"$WORK/expected"
+    for _ in $(seq 50); do
+        timeout 5 xclip -o -selection clipboard >"$WORK/clipboard" 2>/dev/null || true
+        cmp -s "$WORK/expected" "$WORK/clipboard" && return 0
+        sleep 0.1
+    done
+    echo "--- expected"; cat "$WORK/expected"; echo; echo "--- clipboard"; cat "$WORK/clipboard"
+    return 1
+}
+
+# Types the test quote's names into the focused Save Quote dialog and saves it with Enter.
+xsession_type_quote_names() {
+    xdotool type --delay 30 "The Blue Notes"
+    xdotool key Tab
+    xdotool type --delay 30 "Harbour Lights Events"
+    xdotool key Tab
+    xdotool type --delay 30 "Town Hall"
+    xdotool key Return
+}

@@ -131,15 +131,6 @@ LOCPATH=$work/locale scripts/windows/compare-calc.sh "$installed" "$linux_bin/va
 # --- The programs on the display ----------------------------------------------------------------
 main=
 
-# Without a window manager a window that closes leaves the focus nowhere, and one behind another
-# stays there; give it the focus and bring it up.
-refocus() {
-    sleep 0.5
-    xdotool windowraise "$1"
-    xdotool windowfocus --sync "$1"
-    sleep 0.3
-}
-
 # Starts the installed varnaby.exe as the Start menu shortcut does, in its folder; sets main to
 # its main window, focused, once the splash is gone.
 start_windows() { # LOG
@@ -152,11 +143,11 @@ start_windows() { # LOG
         xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1 || break
         sleep 0.1
     done
-    refocus "$main"
+    xsession_refocus "$main"
 }
 
 quit() { # WHAT
-    refocus "$main"
+    xsession_refocus "$main"
     xsession_escape_quits || fail "$1: Esc did not end the program as it should"
 }
 
@@ -234,13 +225,8 @@ step "Saving the quote"
 xdotool key ctrl+s
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save Quote$' | head -n1) ||
     fail "Ctrl+S showed no Save Quote dialog"
-refocus "$dialog"
-xdotool type --delay 30 "The Blue Notes"
-xdotool key Tab
-xdotool type --delay 30 "Harbour Lights Events"
-xdotool key Tab
-xdotool type --delay 30 "Town Hall"
-xdotool key Return
+xsession_refocus "$dialog"
+xsession_type_quote_names
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^Save Quote$' >/dev/null 2>&1 || break
     sleep 0.1
@@ -259,26 +245,26 @@ start_windows program2.log
 xdotool key ctrl+o
 book=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quote Book$' | head -n1) ||
     fail "Ctrl+O showed no quote book"
-refocus "$book"
+xsession_refocus "$book"
 shot "$book" quote-book
 clear_clipboard
 xdotool type --delay 50 "harbour"
 sleep 0.5
 xdotool key Return
-refocus "$main"
+xsession_refocus "$main"
 xdotool key alt+p
 read_report "$work/report2" || fail "no report on the clipboard after reopening the quote"
 same_report "$work/report1" "$work/report2" "the reopened quote's report differs from the first run's"
 # The book stays open: under wine, Esc in it was seen to end the whole program.
 
 step "The About box"
-refocus "$main"
+xsession_refocus "$main"
 # Alt+A is Calculate's first; the About button is clicked, below the menu bar.
 xdotool mousemove --window "$main" 357 "$((268 + ${VARNABY_MENU_HEIGHT:-20}))" click 1
 about=$(timeout 20 xdotool search --sync --onlyvisible --name '^SplashScreen$' | head -n1) ||
     fail "the About button showed no About box"
 shot "$about" about-box
-refocus "$about"
+xsession_refocus "$about"
 xdotool key Escape
 for _ in $(seq 30); do
     xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1 || break
@@ -294,19 +280,19 @@ if xdotool search --onlyvisible --name '^SplashScreen$' >/dev/null 2>&1; then
 fi
 
 step "Help (F1)"
-refocus "$main"
+xsession_refocus "$main"
 xdotool key F1
 help=$(timeout 30 xdotool search --sync --onlyvisible --name 'Help' | head -n1) ||
     fail "F1 showed no help window"
 echo "The help window: \"$(xdotool getwindowname "$help")\""
 sleep 2
 shot "$help" help-window
-refocus "$help"
+xsession_refocus "$help"
 xdotool key alt+F4
 sleep 1
 
 step "Changing the commission rate to 12.5%"
-refocus "$main"
+xsession_refocus "$main"
 xdotool mousemove --window "$main" 225 "$((104 + ${VARNABY_MENU_HEIGHT:-20}))" click 1
 sleep 0.2
 xdotool key ctrl+a
