@@ -8,15 +8,10 @@
 #include <utility>
 
 #include "DriverLibrary.h"
+#include "QuoteColumns.h"
 #include "SearchText.h"
 
 namespace {
-
-QString Sql(const char* text) {
-    return QString::fromLatin1(text);
-}
-
-std::atomic<int> connectionCount{0};
 
 // The channel of the setup script's notification of a change to the quotes.
 constexpr const char* ChangesChannel = "varnaby_quotes";
@@ -30,16 +25,15 @@ DriverLibraryFunction<int (*)(const void*)> pqStatus("libpq.so.5", "PQstatus");
 
 // True when the connection is gone: the server stopped, the network broke, or an administrator
 // ended the session.
-bool ConnectionBad(const QSqlDatabase& db) {
+// `connection` is the driver's handle, if it is libpq's.
+bool ConnectionBad(const QSqlDatabase& db, std::optional<void*> connection) {
     if (!db.isValid() || !db.driver())
         return true;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    if (!connection)
         return false;
-    const void* connection = *static_cast<const void* const*>(handle.constData());
     const auto status = pqStatus.Get();
     constexpr int ConnectionBadStatus = 1; // libpq's CONNECTION_BAD
-    return !connection || (status && status(connection) == ConnectionBadStatus);
+    return !*connection || (status && status(*connection) == ConnectionBadStatus);
 }
 
 // How long sent data may go unacknowledged before the connection is given up as lost.
@@ -55,21 +49,12 @@ QString OptionValue(QString value) {
 } // namespace
 
 PostgresQuoteStore::PostgresQuoteStore(ServerLocation where, int connectTimeoutSeconds)
-    : where_(std::move(where)), connectTimeoutSeconds_(connectTimeoutSeconds),
-      connectionName_(QStringLiteral("varnaby-server-%1").arg(++connectionCount)) {}
-
-PostgresQuoteStore::~PostgresQuoteStore() {
-    Close();
-}
+    : SqlQuoteStore("varnaby-server"), where_(std::move(where)),
+      connectTimeoutSeconds_(connectTimeoutSeconds) {}
 
 void PostgresQuoteStore::Close() {
-    open_ = false;
+    CloseConnection();
     lost_ = false;
-    if (db_.isValid()) {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
-    }
 }
 
 QString PostgresQuoteStore::Location() const {
@@ -157,14 +142,10 @@ StoreStatus PostgresQuoteStore::Open() {
     readOnly_ = false;
     fileVersion_ = 0;
     needsPassword_ = false;
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
-    if (!db_.isValid()) {
-        Close();
-        return StoreStatus::Fail(StoreError::NoDriver,
-                                 QStringLiteral("A quote book on a server needs Qt's PostgreSQL "
-                                                "driver, which is not installed (Debian package "
-                                                "libqt6sql6-psql)."));
-    }
+    if (StoreStatus status = AddConnection(
+            "QPSQL", "A quote book on a server needs Qt's PostgreSQL driver", "libqt6sql6-psql");
+        !status.Ok())
+        return status;
     db_.setHostName(where_.Host);
     // The port goes with the host: a service that gives the host gives its port too.
     if (where_.Service.isEmpty() || !where_.Host.isEmpty())
@@ -251,13 +232,7 @@ StoreStatus PostgresQuoteStore::Open() {
     query.finish();
 
     if (fileVersion_ > SchemaVersion)
-        readOnlyMessage_ =
-            QStringLiteral("The quote book in %1 was set up for a newer version of Varnaby (its "
-                           "version %2; this program knows up to %3). It is open read-only: its "
-                           "quotes can be found and reopened, but nothing can be saved in it.")
-                .arg(Location())
-                .arg(fileVersion_)
-                .arg(SchemaVersion);
+        readOnlyMessage_ = NewerBookMessage("The quote book in %1 was set up for");
     else if (fileVersion_ < SchemaVersion)
         readOnlyMessage_ =
             QStringLiteral("The quote book in %1 is of an older version (%2) than this program's "
@@ -312,13 +287,6 @@ StoreStatus PostgresQuoteStore::Check() {
     return EnsureOpen();
 }
 
-StoreStatus PostgresQuoteStore::EnsureOpen() {
-    if (open_ && !lost_)
-        return {};
-    const StoreStatus status = Open();
-    return status.Error == StoreError::ReadOnly && readOnly_ ? StoreStatus{} : status;
-}
-
 StoreStatus PostgresQuoteStore::BeginWrite(bool) {
     if (StoreStatus status = EnsureOpen(); !status.Ok())
         return status;
@@ -332,7 +300,8 @@ StoreStatus PostgresQuoteStore::Failure(const QSqlError& error, const QString& d
     // Connection faults (class 08) and a session ended by the server or its administrator
     // (57P01-57P03), or a connection that libpq knows is gone.
     if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")) ||
-        error.type() == QSqlError::ConnectionError || !db_.isOpen() || ConnectionBad(db_)) {
+        error.type() == QSqlError::ConnectionError || !db_.isOpen() ||
+        ConnectionBad(db_, NativeHandle("PGconn*"))) {
         lost_ = true;
         // Only a lost answer to the commit leaves the save's fate unknown; before it the server
         // rolls the whole transaction back.

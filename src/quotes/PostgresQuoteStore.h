@@ -33,7 +33,6 @@ public:
 
     explicit PostgresQuoteStore(ServerLocation where,
                                 int connectTimeoutSeconds = DefaultConnectTimeoutSeconds);
-    ~PostgresQuoteStore() override;
 
     const ServerLocation& Where() const { return where_; }
     int ConnectTimeoutSeconds() const { return connectTimeoutSeconds_; }
@@ -62,7 +61,7 @@ public:
     StoreStatus Check() override;
 
 protected:
-    StoreStatus EnsureOpen() override;
+    bool Lost() const override { return lost_; }
     StoreStatus BeginWrite(bool create) override;
     StoreStatus Failure(const QSqlError& error, const QString& doing) override;
     QString BeginSql() const override;
@@ -81,7 +80,6 @@ private:
     ServerLocation where_;
     int connectTimeoutSeconds_;
     QString password_;
-    QString connectionName_;
     QString role_;
     QString readOnlyMessage_;
     bool lost_ = false;

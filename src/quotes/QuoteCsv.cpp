@@ -6,79 +6,18 @@
 #include <string>
 
 #include "CsvField.h"
-#include "ExactNumber.h"
-#include "IsoTime.h"
+#include "QuoteColumns.h"
 
 namespace {
 
-// A cell of a row: text that a spreadsheet must keep as text, or one of our own numbers.
-struct Cell {
-    QString Text;
-    bool Number = false;
-};
-
-const QStringList& Header() {
-    static const QStringList header{
-        QStringLiteral("Identifier"),       QStringLiteral("Reference"),
-        QStringLiteral("Engagement date"),  QStringLiteral("Artiste"),
-        QStringLiteral("Client"),           QStringLiteral("Venue"),
-        QStringLiteral("Calculation type"), QStringLiteral("Fee"),
-        QStringLiteral("Commission rate"),  QStringLiteral("Artiste VAT registered"),
-        QStringLiteral("Artiste VAT rate"), QStringLiteral("Agent VAT registered"),
-        QStringLiteral("Agent VAT rate"),   QStringLiteral("Round up"),
-        QStringLiteral("Round up step"),    QStringLiteral("Gross fee"),
-        QStringLiteral("Gross fee VAT"),    QStringLiteral("Total fee"),
-        QStringLiteral("Commission"),       QStringLiteral("Commission VAT"),
-        QStringLiteral("Total commission"), QStringLiteral("Nett fee"),
-        QStringLiteral("Currency"),         QStringLiteral("Notes"),
-        QStringLiteral("Saved at"),         QStringLiteral("Changed at"),
-    };
-    return header;
+std::vector<CsvCell> CellsOf(const Quote& quote) {
+    std::vector<CsvCell> cells;
+    for (const QuoteColumn* column : CsvColumns())
+        cells.push_back(column->Value.Cell(quote));
+    return cells;
 }
 
-std::vector<Cell> CellsOf(const Quote& quote) {
-    const CalculationInputs& in = quote.Inputs;
-    const CalculationResults& out = quote.Results;
-    auto text = [](const QString& value) { return Cell{value, false}; };
-    auto amount = [](MoneyAmount value) { return Cell{AmountText(value), true}; };
-    auto rate = [](RateValue value) {
-        return Cell{PlainRateText(value).value_or(QString()), true};
-    };
-    auto yesNo = [](bool value) {
-        return Cell{value ? QStringLiteral("Yes") : QStringLiteral("No"), false};
-    };
-    auto time = [](const QDateTime& value) { return Cell{IsoTimeText(value), true}; };
-    return {
-        text(quote.Id),
-        text(quote.Reference),
-        Cell{IsoDateText(quote.EngagementDate), true},
-        text(quote.Artiste),
-        text(quote.Client),
-        text(quote.Venue),
-        text(CalculationTypeName(quote)),
-        rate(in.Fee),
-        rate(in.CommissionRate),
-        yesNo(in.ArtisteVatRegistered),
-        rate(in.ArtisteVatRate),
-        yesNo(in.AgentVatRegistered),
-        rate(in.AgentVatRate),
-        yesNo(in.RoundUp),
-        Cell{QString::number(in.RoundUpStep), true},
-        amount(out.GrossFee),
-        amount(out.GrossFeeVat),
-        amount(out.TotalFee),
-        amount(out.Commission),
-        amount(out.CommissionVat),
-        amount(out.TotalCommission),
-        amount(out.NettFee),
-        text(quote.CurrencyCode),
-        text(quote.Notes),
-        time(quote.SavedAt),
-        time(quote.ChangedAt),
-    };
-}
-
-std::string CsvLine(const std::vector<Cell>& cells) {
+std::string CsvLine(const std::vector<CsvCell>& cells) {
     std::string line;
     line.reserve(512);
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -90,14 +29,17 @@ std::string CsvLine(const std::vector<Cell>& cells) {
     return line;
 }
 
-std::vector<Cell> HeaderCells() {
-    std::vector<Cell> cells;
-    for (const QString& name : Header())
-        cells.push_back({name, false});
+std::vector<CsvCell> HeaderCells() {
+    static const std::vector<CsvCell> cells = [] {
+        std::vector<CsvCell> headings;
+        for (const QuoteColumn* column : CsvColumns())
+            headings.push_back({CsvHeading(*column), false});
+        return headings;
+    }();
     return cells;
 }
 
-std::string TabLine(const std::vector<Cell>& cells) {
+std::string TabLine(const std::vector<CsvCell>& cells) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)

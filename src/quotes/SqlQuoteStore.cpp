@@ -5,61 +5,30 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "ExactNumber.h"
 #include "IsoTime.h"
+#include "QuoteColumns.h"
 #include "SearchText.h"
 
 namespace {
-
-// Every column of a quote, in the order ReadQuote and BindQuote take them.
-constexpr const char* QuoteColumns =
-    "id, artiste, client, venue, engagement_date, reference, notes, calculation_type, fee, "
-    "commission_rate, artiste_vat_registered, artiste_vat_rate, agent_vat_registered, "
-    "agent_vat_rate, round_up, round_up_step, fee_text, commission_rate_text, "
-    "artiste_vat_rate_text, agent_vat_rate_text, round_up_step_text, gross_fee, gross_fee_vat, "
-    "total_fee, commission, commission_vat, total_commission, nett_fee, currency, locale, "
-    "saved_at, changed_at, row_version, saved_by, changed_by";
-constexpr int QuoteColumnCount = 35;
-// The derived columns that follow them in an insert.
-constexpr const char* KeyColumns = "artiste_key, client_key, venue_key, reference_key";
-constexpr int KeyColumnCount = 4;
-
-QString Sql(const char* text) {
-    return QString::fromLatin1(text);
-}
 
 // Qt binds a null QString as NULL; every text column holds text, if empty.
 QVariant Text(const QString& text) {
     return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
 }
 
-QVariant DateValue(const QDate& date) {
-    return date.isValid() ? QVariant(IsoDateText(date)) : QVariant(QMetaType::fromType<QString>());
-}
-
-// The quote's stored form of its inputs, or the reason it has none.
-struct StoredInputs {
-    QString Fee, CommissionRate, ArtisteVatRate, AgentVatRate;
-};
-
-std::optional<QString> CheckQuote(const Quote& quote, StoredInputs* stored) {
+// Why the quote can't be kept, if it can't.
+std::optional<QString> CheckQuote(const Quote& quote) {
     const CalculationInputs& in = quote.Inputs;
     if (in.CalculationType != ctGross && in.CalculationType != ctNett)
         return QStringLiteral("The calculation type %1 is neither gross nor nett.")
             .arg(in.CalculationType);
-    const std::pair<RateValue, QString*> values[] = {{in.Fee, &stored->Fee},
-                                                     {in.CommissionRate, &stored->CommissionRate},
-                                                     {in.ArtisteVatRate, &stored->ArtisteVatRate},
-                                                     {in.AgentVatRate, &stored->AgentVatRate}};
-    for (const auto& value : values) {
-        const std::optional<QString> text = RateText(value.first);
-        if (!text)
+    // The fee and the rates are kept as the text that reads back as each.
+    for (const RateValue value : {in.Fee, in.CommissionRate, in.ArtisteVatRate, in.AgentVatRate})
+        if (!RateText(value))
             return QStringLiteral("The fee and the rates must be ordinary numbers.");
-        *value.second = *text;
-    }
     const QString& currency = quote.CurrencyCode;
     if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(),
                                              [](QChar c) { return c >= u'A' && c <= u'Z'; }))
@@ -68,112 +37,6 @@ std::optional<QString> CheckQuote(const Quote& quote, StoredInputs* stored) {
         (quote.EngagementDate.year() < 1 || quote.EngagementDate.year() > 9999))
         return QStringLiteral("The engagement date must lie in the years 1 to 9999.");
     return std::nullopt;
-}
-
-Quote ReadQuote(const QSqlQuery& query) {
-    auto text = [&](int column) { return query.value(column).toString(); };
-    auto number = [&](int column) { return query.value(column).toLongLong(); };
-    auto rate = [&](int column) { return ReadRateText(text(column)).value_or(RateValue(NAN)); };
-    Quote quote;
-    quote.Id = text(0);
-    quote.Artiste = text(1);
-    quote.Client = text(2);
-    quote.Venue = text(3);
-    if (!query.isNull(4))
-        quote.EngagementDate = ReadIsoDate(text(4));
-    quote.Reference = text(5);
-    quote.Notes = text(6);
-    quote.Inputs.CalculationType = static_cast<std::int32_t>(number(7));
-    quote.Inputs.Fee = rate(8);
-    quote.Inputs.CommissionRate = rate(9);
-    quote.Inputs.ArtisteVatRegistered = number(10) != 0;
-    quote.Inputs.ArtisteVatRate = rate(11);
-    quote.Inputs.AgentVatRegistered = number(12) != 0;
-    quote.Inputs.AgentVatRate = rate(13);
-    quote.Inputs.RoundUp = number(14) != 0;
-    quote.Inputs.RoundUpStep = static_cast<std::int32_t>(number(15));
-    quote.InputTexts = {text(16), text(17), text(18), text(19), text(20)};
-    quote.Results = {number(21), number(22), number(23), number(24),
-                     number(25), number(26), number(27)};
-    quote.CurrencyCode = text(28);
-    quote.Locale = text(29);
-    quote.SavedAt = ReadIsoTime(text(30));
-    quote.ChangedAt = ReadIsoTime(text(31));
-    quote.RowVersion = number(32);
-    quote.SavedBy = text(33);
-    quote.ChangedBy = text(34);
-    return quote;
-}
-
-// What a name sorts by: its folded text, as far as any list needs to tell names apart. A
-// server's index holds at most a few kilobytes a row, and a name can be far longer.
-QString SortKey(const QString& text) {
-    constexpr qsizetype SortKeyLength = 256;
-    QString key = FoldForSearch(text);
-    // Never half a surrogate pair.
-    qsizetype end = std::min(key.size(), SortKeyLength);
-    if (end < key.size() && key[end - 1].isHighSurrogate())
-        --end;
-    key.truncate(end);
-    return key;
-}
-
-// Binds every column of `quote` in QuoteColumns' order, then its keys.
-void BindQuote(QSqlQuery& query, const Quote& quote, const StoredInputs& stored) {
-    const CalculationInputs& in = quote.Inputs;
-    const CalculationResults& out = quote.Results;
-    const QVariant values[] = {
-        Text(quote.Id),
-        Text(quote.Artiste),
-        Text(quote.Client),
-        Text(quote.Venue),
-        DateValue(quote.EngagementDate),
-        Text(quote.Reference),
-        Text(quote.Notes),
-        in.CalculationType,
-        stored.Fee,
-        stored.CommissionRate,
-        in.ArtisteVatRegistered ? 1 : 0,
-        stored.ArtisteVatRate,
-        in.AgentVatRegistered ? 1 : 0,
-        stored.AgentVatRate,
-        in.RoundUp ? 1 : 0,
-        in.RoundUpStep,
-        Text(quote.InputTexts.Fee),
-        Text(quote.InputTexts.CommissionRate),
-        Text(quote.InputTexts.ArtisteVatRate),
-        Text(quote.InputTexts.AgentVatRate),
-        Text(quote.InputTexts.RoundUpStep),
-        qint64(out.GrossFee),
-        qint64(out.GrossFeeVat),
-        qint64(out.TotalFee),
-        qint64(out.Commission),
-        qint64(out.CommissionVat),
-        qint64(out.TotalCommission),
-        qint64(out.NettFee),
-        Text(quote.CurrencyCode),
-        Text(quote.Locale),
-        IsoTimeText(quote.SavedAt),
-        IsoTimeText(quote.ChangedAt),
-        qint64(quote.RowVersion),
-        Text(quote.SavedBy),
-        Text(quote.ChangedBy),
-        SortKey(quote.Artiste),
-        SortKey(quote.Client),
-        SortKey(quote.Venue),
-        SortKey(quote.Reference),
-    };
-    static_assert(std::size(values) == QuoteColumnCount + KeyColumnCount);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-}
-
-// What a search looks in: the folded text of the five fields, apart.
-QString SearchKey(const Quote& quote) {
-    return QStringList{FoldForSearch(quote.Artiste), FoldForSearch(quote.Client),
-                       FoldForSearch(quote.Venue), FoldForSearch(quote.Reference),
-                       FoldForSearch(quote.Notes)}
-        .join(FieldSeparator);
 }
 
 } // namespace
@@ -196,63 +59,8 @@ StoreResult<QString> QuoteStore::MoveAside() {
                                   .arg(Location()))};
 }
 
-// A write transaction, rolled back unless committed.
-struct SqlQuoteStore::Transaction {
-    SqlQuoteStore& store;
-    bool active = false;
-
-    explicit Transaction(SqlQuoteStore& s) : store(s) {}
-    ~Transaction() {
-        if (active && store.db_.isOpen()) {
-            QSqlQuery query(store.db_);
-            query.exec(Sql("ROLLBACK"));
-        }
-    }
-    StoreStatus Begin() {
-        QSqlQuery query(store.db_);
-        if (!query.exec(store.BeginSql()))
-            return store.Failure(query.lastError(), QStringLiteral("start a save"));
-        active = true;
-        return {};
-    }
-    StoreStatus Commit() {
-        QSqlQuery query(store.db_);
-        if (!query.exec(Sql("COMMIT")))
-            return store.Failure(query.lastError(), QStringLiteral("finish the save"));
-        active = false;
-        store.Committed();
-        return {};
-    }
-};
-
 bool SqlQuoteStore::Searches(const QuoteQuery& query) {
     return !FoldForSearch(query.Search).isEmpty();
-}
-
-const char* SqlQuoteStore::SortColumn(QuoteSort sort) {
-    switch (sort) {
-    case QuoteSort::EngagementDate:
-        return "engagement_date";
-    case QuoteSort::Artiste:
-        return "artiste_key";
-    case QuoteSort::Client:
-        return "client_key";
-    case QuoteSort::Venue:
-        return "venue_key";
-    case QuoteSort::Reference:
-        return "reference_key";
-    case QuoteSort::CalculationType:
-        return "calculation_type";
-    case QuoteSort::GrossFee:
-        return "gross_fee";
-    case QuoteSort::TotalFee:
-        return "total_fee";
-    case QuoteSort::NettFee:
-        return "nett_fee";
-    case QuoteSort::SavedAt:
-        return "saved_at";
-    }
-    return "engagement_date";
 }
 
 void SqlQuoteStore::AddDateRange(const QuoteQuery& query, QStringList& conditions,
@@ -278,20 +86,20 @@ class SqlQuoteStore::Inserter {
 public:
     explicit Inserter(SqlQuoteStore& store)
         : store_(store), exists_(store.db_), insert_(store.db_), key_(store.db_) {
+        const QString columns = WrittenColumns();
         QString placeholders = Sql("?");
-        for (int i = 1; i < QuoteColumnCount + KeyColumnCount; ++i)
+        for (qsizetype i = columns.count(u','); i > 0; --i)
             placeholders += Sql(", ?");
         exists_.setForwardOnly(true);
         exists_.prepare(Sql("SELECT 1 FROM quotes WHERE id = ?"));
-        insert_.prepare(QStringLiteral("INSERT INTO quotes (%1, %2) VALUES (%3)")
-                            .arg(Sql(QuoteColumns), Sql(KeyColumns), placeholders));
+        insert_.prepare(
+            QStringLiteral("INSERT INTO quotes (%1) VALUES (%2)").arg(columns, placeholders));
         key_.prepare(Sql("INSERT INTO quote_search (quote, key) SELECT n, ? FROM quotes "
                          "WHERE id = ?"));
     }
 
     StoreStatus Add(const Quote& quote) {
-        StoredInputs stored;
-        if (std::optional<QString> problem = CheckQuote(quote, &stored))
+        if (std::optional<QString> problem = CheckQuote(quote))
             return StoreStatus::Fail(StoreError::InvalidQuote, *problem);
         exists_.addBindValue(quote.Id);
         if (!exists_.exec())
@@ -303,7 +111,7 @@ public:
                                      QStringLiteral("The book already holds a quote with the "
                                                     "identifier %1.")
                                          .arg(quote.Id));
-        BindQuote(insert_, quote, stored);
+        BindQuote(insert_, quote);
         if (!insert_.exec())
             return store_.Failure(insert_.lastError(), QStringLiteral("save the quote"));
         insert_.finish();
@@ -328,16 +136,13 @@ StoreResult<Quote> SqlQuoteStore::SaveNew(const Quote& quote) {
     saved.SavedAt = QDateTime::currentDateTimeUtc();
     saved.ChangedAt = saved.SavedAt;
     saved.RowVersion = 1;
-    StoredInputs stored;
-    if (std::optional<QString> problem = CheckQuote(saved, &stored))
+    if (std::optional<QString> problem = CheckQuote(saved))
         return {StoreStatus::Fail(StoreError::InvalidQuote, *problem)};
-    if (StoreStatus status = BeginWrite(true); !status.Ok())
+    Transaction transaction(*this);
+    if (StoreStatus status = transaction.Begin(true); !status.Ok())
         return {status};
     saved.SavedBy = UserName();
     saved.ChangedBy = saved.SavedBy;
-    Transaction transaction(*this);
-    if (StoreStatus status = transaction.Begin(); !status.Ok())
-        return {status};
     if (StoreStatus status = Inserter(*this).Add(saved); !status.Ok())
         return {status};
     if (StoreStatus status = transaction.Commit(); !status.Ok())
@@ -352,14 +157,11 @@ StoreStatus SqlQuoteStore::Undelete(const std::vector<Quote>& quotes) {
             return StoreStatus::Fail(StoreError::InvalidQuote,
                                      QStringLiteral("Only a quote taken from a book can be put "
                                                     "back."));
-        StoredInputs stored;
-        if (std::optional<QString> problem = CheckQuote(quote, &stored))
+        if (std::optional<QString> problem = CheckQuote(quote))
             return StoreStatus::Fail(StoreError::InvalidQuote, *problem);
     }
-    if (StoreStatus status = BeginWrite(true); !status.Ok())
-        return status;
     Transaction transaction(*this);
-    if (StoreStatus status = transaction.Begin(); !status.Ok())
+    if (StoreStatus status = transaction.Begin(true); !status.Ok())
         return status;
     Inserter inserter(*this);
     for (const Quote& quote : quotes)
@@ -369,17 +171,14 @@ StoreStatus SqlQuoteStore::Undelete(const std::vector<Quote>& quotes) {
 }
 
 StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
-    StoredInputs stored;
-    if (std::optional<QString> problem = CheckQuote(quote, &stored))
+    if (std::optional<QString> problem = CheckQuote(quote))
         return {StoreStatus::Fail(StoreError::InvalidQuote, *problem)};
-    if (StoreStatus status = BeginWrite(false); !status.Ok())
+    Transaction transaction(*this);
+    if (StoreStatus status = transaction.Begin(false); !status.Ok())
         return {status.Error == StoreError::NotFound
                     ? StoreStatus::Fail(StoreError::NotFound,
                                         QStringLiteral("The quote is no longer in the book."))
                     : status};
-    Transaction transaction(*this);
-    if (StoreStatus status = transaction.Begin(); !status.Ok())
-        return {status};
 
     const auto gone = [] {
         return StoreStatus::Fail(StoreError::NotFound,
@@ -395,7 +194,7 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     query.prepare(
-        QStringLiteral("SELECT %1 FROM quotes WHERE id = ?%2").arg(Sql(QuoteColumns), LockSql()));
+        QStringLiteral("SELECT %1 FROM quotes WHERE id = ?%2").arg(SelectedColumns(), LockSql()));
     query.addBindValue(quote.Id);
     if (!query.exec())
         return {Failure(query.lastError(), QStringLiteral("read the quote"))};
@@ -413,11 +212,11 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     updated.ChangedBy = UserName();
     updated.RowVersion = current.RowVersion + 1;
     QStringList assignments;
-    for (const QString& column : (Sql(QuoteColumns) + Sql(", ") + Sql(KeyColumns)).split(Sql(", ")))
+    for (const QString& column : WrittenColumns().split(Sql(", ")))
         assignments << column + Sql(" = ?");
     query.prepare(QStringLiteral("UPDATE quotes SET %1 WHERE id = ? AND row_version = ?")
                       .arg(assignments.join(Sql(", "))));
-    BindQuote(query, updated, stored);
+    BindQuote(query, updated);
     query.addBindValue(updated.Id);
     query.addBindValue(qint64(current.RowVersion));
     if (!query.exec())
@@ -448,7 +247,7 @@ StoreResult<Quote> SqlQuoteStore::Get(const QString& id) {
         return {notFound()};
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM quotes WHERE id = ?").arg(Sql(QuoteColumns)));
+    query.prepare(QStringLiteral("SELECT %1 FROM quotes WHERE id = ?").arg(SelectedColumns()));
     query.addBindValue(id);
     if (!query.exec())
         return {Failure(query.lastError(), QStringLiteral("read the quote"))};
@@ -458,10 +257,8 @@ StoreResult<Quote> SqlQuoteStore::Get(const QString& id) {
 }
 
 StoreResult<std::vector<Quote>> SqlQuoteStore::Delete(const QStringList& ids) {
-    if (StoreStatus status = BeginWrite(false); !status.Ok())
-        return {status};
     Transaction transaction(*this);
-    if (StoreStatus status = transaction.Begin(); !status.Ok())
+    if (StoreStatus status = transaction.Begin(false); !status.Ok())
         return {status};
     StoreResult<std::vector<Quote>> deleted;
     QSqlQuery query(db_);
@@ -503,7 +300,7 @@ StoreStatus SqlQuoteStore::Select(const QuoteQuery& request, SourceUse use,
         return {};
     QSqlQuery& query = result.emplace(db_);
     query.setForwardOnly(true);
-    query.prepare(Sql("SELECT ") + Sql(QuoteColumns) + rest(source.Value));
+    query.prepare(Sql("SELECT ") + SelectedColumns() + rest(source.Value));
     for (const QVariant& value : source.Value.Values + restValues)
         query.addBindValue(value);
     if (!query.exec())
@@ -618,10 +415,8 @@ StoreResult<AgencyDetails> SqlQuoteStore::Agency() {
 }
 
 StoreStatus SqlQuoteStore::SetAgency(const AgencyDetails& details) {
-    if (StoreStatus status = BeginWrite(true); !status.Ok())
-        return status;
     Transaction transaction(*this);
-    if (StoreStatus status = transaction.Begin(); !status.Ok())
+    if (StoreStatus status = transaction.Begin(true); !status.Ok())
         return status;
     QSqlQuery query(db_);
     query.prepare(Sql("INSERT INTO agency (id, name, address, telephone, email, vat_number) "

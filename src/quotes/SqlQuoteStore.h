@@ -1,7 +1,7 @@
-// What both kinds of quote book do alike through Qt SQL: checking a quote before it is kept,
-// binding its columns, reading rows back, the row version checked on update, deleting with undo,
-// the agency's details. Each backend opens its book, names its failures and finds a search's
-// quotes in its own SQL.
+// What both kinds of quote book do alike through Qt SQL: the named connection and its driver,
+// the write transaction, checking a quote before it is kept, the row version checked on update,
+// deleting with undo, the agency's details. Each backend opens its book, names its failures and
+// finds a search's quotes in its own SQL; the quote's columns come from QuoteColumns.h.
 #pragma once
 
 #include <QSqlDatabase>
@@ -19,6 +19,8 @@ public:
     using QuoteStore::Count;
     using QuoteStore::Delete;
     using QuoteStore::Undelete;
+
+    ~SqlQuoteStore() override;
 
     bool IsReadOnly() const override { return readOnly_; }
     QString ReadOnlyReason() const override {
@@ -44,6 +46,27 @@ public:
     StoreStatus SetAgency(const AgencyDetails& details) override;
 
 protected:
+    // A store whose connections are named `connectionPrefix`-1, -2, ...: one each.
+    explicit SqlQuoteStore(const char* connectionPrefix);
+
+    // A write transaction, rolled back unless committed.
+    class Transaction {
+    public:
+        explicit Transaction(SqlQuoteStore& store) : store_(store) {}
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // Opens the book to write (BeginWrite) and starts the transaction.
+        StoreStatus Begin(bool create);
+        StoreStatus Commit();
+
+    private:
+        SqlQuoteStore& store_;
+        bool active_ = false;
+    };
+
+    static QString Sql(const char* text) { return QString::fromLatin1(text); }
+
     // Where a query's quotes come from, the WHERE clause that picks them and its values in
     // order. Empty when the backend knows already that there are none; Count when it knows how
     // many there are.
@@ -57,8 +80,22 @@ protected:
     // What a Source is for: a page of the list, its count, or every quote of it.
     enum class SourceUse { Page, Count, All };
 
-    // Ok and open_ false when there is no book yet (nothing to read, an empty book).
-    virtual StoreStatus EnsureOpen() = 0;
+    // Opens the book unless it is open: Ok and open_ false when there is no book yet (nothing
+    // to read, an empty book), Ok too when it is open read-only.
+    StoreStatus EnsureOpen();
+    // True when the book was open but its connection has since been lost.
+    virtual bool Lost() const { return false; }
+    // Makes the connection through Qt's `driver` (db_), or says that it is missing: `needs`
+    // says who needs which driver, `package` installs it.
+    StoreStatus AddConnection(const char* driver, const char* needs, const char* package);
+    // Closes the connection and lets it go; open_ false.
+    void CloseConnection();
+    // The driver's own handle of the connection when it is of `type` (Qt names "sqlite3*",
+    // "PGconn*"); none without a driver or for another's.
+    std::optional<void*> NativeHandle(const char* type) const;
+    // ReadOnlyStatus's message for a book of a newer version: `book` says which and how it was
+    // made, with %1 for Location().
+    QString NewerBookMessage(const char* book) const;
     // Opens the book to write, making it first when `create` and it isn't there.
     virtual StoreStatus BeginWrite(bool create) = 0;
     // The message for a failed statement, in the user's words, and its kind.
@@ -84,8 +121,6 @@ protected:
 
     // True when `query` searches for some text.
     static bool Searches(const QuoteQuery& query);
-    // The fixed SQL of each sort column: the list's order is never taken from text.
-    static const char* SortColumn(QuoteSort sort);
     // The WHERE conditions of the date range, with their values.
     static void AddDateRange(const QuoteQuery& query, QStringList& conditions,
                              QVariantList& values);
@@ -96,8 +131,9 @@ protected:
     int fileVersion_ = 0;
 
 private:
-    struct Transaction;
     class Inserter;
+
+    QString connectionName_;
 
     // Runs the SELECT of a query's quotes, the columns followed by `rest` of its source, into
     // `result`, which stays empty when there is no book or the backend knows there are none.

@@ -26,6 +26,7 @@
 #endif
 
 #include "DriverLibrary.h"
+#include "QuoteColumns.h"
 #include "QuoteSchema.h"
 #include "SearchText.h"
 
@@ -36,31 +37,12 @@ namespace {
 // fetched and sorted.
 constexpr std::int64_t ManyHits = 2000;
 
-QString Sql(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 // sqlite3_system_errno of the libsqlite3 that Qt's driver loaded.
 #ifdef _WIN32
 DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3-0.dll", "sqlite3_system_errno");
 #else
 DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3.so.0", "sqlite3_system_errno");
 #endif
-
-// The errno of the last failed file operation of the connection's SQLite, or 0. Qt hands out
-// its handle for this (QSqlDriver::handle); the driver is built on the system's libsqlite3.
-int SystemErrno(const QSqlDatabase& db) {
-    if (!db.isValid() || !db.driver())
-        return 0;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return 0;
-    void* connection = *static_cast<void* const*>(handle.constData());
-    const auto systemErrno = sqliteSystemErrno.Get();
-    return connection && systemErrno ? systemErrno(connection) : 0;
-}
-
-std::atomic<int> connectionCount{0};
 
 // Who saves on this computer: the login name, as the system knows it.
 QString LoginName() {
@@ -103,28 +85,26 @@ QString SqliteQuoteStore::DefaultPath() {
 }
 
 SqliteQuoteStore::SqliteQuoteStore(QString path, int busyTimeoutMs)
-    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs),
-      connectionName_(QStringLiteral("varnaby-quotes-%1").arg(++connectionCount)),
+    : SqlQuoteStore("varnaby-quotes"), path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs),
       userName_(LoginName()) {}
 
-SqliteQuoteStore::~SqliteQuoteStore() {
-    Close();
-}
-
 void SqliteQuoteStore::Close() {
-    open_ = false;
+    CloseConnection();
     readOnly_ = false;
     fileVersion_ = 0;
-    if (db_.isValid()) {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
-    }
+}
+
+// The errno of the last failed file operation of the connection's SQLite, or 0. Qt hands out
+// its handle for this (QSqlDriver::handle); the driver is built on the system's libsqlite3.
+int SqliteQuoteStore::SystemErrno() const {
+    const std::optional<void*> connection = NativeHandle("sqlite3*");
+    const auto systemErrno = sqliteSystemErrno.Get();
+    return connection && *connection && systemErrno ? systemErrno(*connection) : 0;
 }
 
 StoreStatus SqliteQuoteStore::Failure(const QSqlError& error, const QString& doing) {
     const int code = error.nativeErrorCode().toInt() & 0xff;
-    const int systemErrno = SystemErrno(db_);
+    const int systemErrno = SystemErrno();
     const QString file = QDir::toNativeSeparators(path_);
     switch (code) {
     case SQLITE_BUSY:
@@ -185,28 +165,16 @@ QString SqliteQuoteStore::UserName() const {
 }
 
 StoreStatus SqliteQuoteStore::ReadOnlyStatus() const {
-    return StoreStatus::Fail(
-        StoreError::ReadOnly,
-        QStringLiteral("The quote book %1 was written by a newer version of Varnaby (its version "
-                       "%2; this program knows up to %3). It is open read-only: its quotes can be "
-                       "found and reopened, but nothing can be saved in it.")
-            .arg(QDir::toNativeSeparators(path_))
-            .arg(fileVersion_)
-            .arg(SchemaVersion));
+    return StoreStatus::Fail(StoreError::ReadOnly,
+                             NewerBookMessage("The quote book %1 was written by"));
 }
 
 StoreStatus SqliteQuoteStore::OpenConnection(bool readOnly) {
-    if (!db_.isValid()) {
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-        if (!db_.isValid()) {
-            QSqlDatabase::removeDatabase(connectionName_);
-            db_ = QSqlDatabase();
-            return StoreStatus::Fail(StoreError::NoDriver,
-                                     QStringLiteral("The quote book needs Qt's SQLite driver, "
-                                                    "which is not installed (Debian package "
-                                                    "libqt6sql6-sqlite)."));
-        }
-    }
+    if (!db_.isValid())
+        if (StoreStatus status = AddConnection("QSQLITE", "The quote book needs Qt's SQLite driver",
+                                               "libqt6sql6-sqlite");
+            !status.Ok())
+            return status;
     db_.close();
     hitsTable_ = false;
     hitsPattern_.clear();
@@ -320,13 +288,6 @@ StoreStatus SqliteQuoteStore::Check() {
     return {};
 }
 
-StoreStatus SqliteQuoteStore::EnsureOpen() {
-    if (open_)
-        return {};
-    const StoreStatus status = Open();
-    return status.Error == StoreError::ReadOnly && readOnly_ ? StoreStatus{} : status;
-}
-
 StoreStatus SqliteQuoteStore::CreateFile() {
     const QFileInfo info(path_);
     const QString folder = info.absolutePath();
@@ -424,11 +385,7 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
         if (use == SourceUse::Count && !query.From.isValid() && !query.To.isValid())
             source.Count = hitCount_;
         if (use != SourceUse::Count && hitCount_ > ManyHits) {
-            // Each sort column's index is named after it (a folded key after its field).
-            QString column = QString::fromLatin1(SortColumn(query.Sort));
-            if (column.endsWith(QLatin1String("_key")))
-                column.chop(4);
-            source.From = QStringLiteral(" FROM quotes INDEXED BY quotes_by_%1").arg(column);
+            source.From = QStringLiteral(" FROM quotes INDEXED BY %1").arg(SortIndex(query.Sort));
             conditions << Sql("n IN (SELECT quote FROM temp.hits)");
         } else {
             source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");

@@ -19,7 +19,6 @@ public:
     // and the file (and its folder) only at the first save.
     explicit SqliteQuoteStore(QString path = DefaultPath(),
                               int busyTimeoutMs = DefaultBusyTimeoutMs);
-    ~SqliteQuoteStore() override;
 
     const QString& Path() const { return path_; }
     QString Location() const override;
@@ -34,7 +33,6 @@ public:
     StoreResult<QString> MoveAside() override;
 
 protected:
-    StoreStatus EnsureOpen() override;
     StoreStatus BeginWrite(bool create) override;
     StoreStatus Failure(const QSqlError& error, const QString& doing) override;
     QString BeginSql() const override;
@@ -46,12 +44,12 @@ private:
     StoreStatus OpenConnection(bool readOnly);
     StoreStatus CreateFile();
     void Close();
+    int SystemErrno() const;
     // Finds a search's quotes into the connection's temp.hits, hitCount_ of them.
     StoreStatus FindHits(const QuoteQuery& query);
 
     QString path_;
     int busyTimeoutMs_;
-    QString connectionName_;
     QString userName_;
     std::int64_t writes_ = 0; // commits made through this store
     bool hitsTable_ = false;
