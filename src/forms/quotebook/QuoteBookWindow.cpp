@@ -4,10 +4,6 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFormLayout>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,204 +12,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QScrollBar>
-#include <QSet>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "AgencyDetailsDialog.h"
 #include "Application.h"
 #include "Dialogs.h"
-#include "LocaleServices.h"
+#include "QuoteBookOutput.h"
 #include "QuoteCsv.h"
-#include "QuoteSheet.h"
-#include "Report.h"
+#include "QuoteListPlace.h"
 
 namespace {
-
-// Rows fetched at a time as the list scrolls.
-constexpr std::int64_t PageSize = 200;
-// A list is counted this far; beyond, the window says "more than" and pages on regardless.
-constexpr std::int64_t CountedAtMost = 10000;
-
-QuoteSort SortOf(int column) {
-    switch (column) {
-    case TQuoteListModel::Artiste:
-        return QuoteSort::Artiste;
-    case TQuoteListModel::Client:
-        return QuoteSort::Client;
-    case TQuoteListModel::Venue:
-        return QuoteSort::Venue;
-    case TQuoteListModel::Reference:
-        return QuoteSort::Reference;
-    case TQuoteListModel::Type:
-        return QuoteSort::CalculationType;
-    case TQuoteListModel::GrossFee:
-        return QuoteSort::GrossFee;
-    case TQuoteListModel::TotalFee:
-        return QuoteSort::TotalFee;
-    case TQuoteListModel::NettFee:
-        return QuoteSort::NettFee;
-    case TQuoteListModel::Saved:
-        return QuoteSort::SavedAt;
-    default:
-        return QuoteSort::EngagementDate;
-    }
-}
 
 void ShowError(const QString& message) {
     classic::MessageDlg(message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
 }
 
 } // namespace
-
-TQuoteListModel::TQuoteListModel(QuoteStore& store, QObject* parent)
-    : QAbstractTableModel(parent), store_(store) {}
-
-int TQuoteListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-int TQuoteListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QString TQuoteListModel::Money(const Quote& quote, MoneyAmount amount) const {
-    auto& locale = money_[quote.Locale + QLatin1Char('/') + quote.CurrencyCode];
-    if (!locale)
-        locale = QuoteMoneyLocale(quote);
-    return QString::fromStdString(FormatAmount(amount, *locale));
-}
-
-QVariant TQuoteListModel::data(const QModelIndex& index, int role) const {
-    const Quote* quote = QuoteAt(index.row());
-    if (!quote)
-        return {};
-    if (role == Qt::TextAlignmentRole && index.column() >= GrossFee && index.column() <= NettFee)
-        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return {};
-    const QLocale locale;
-    switch (index.column()) {
-    case EngagementDate:
-        return quote->EngagementDate.isValid()
-                   ? locale.toString(quote->EngagementDate, QLocale::ShortFormat)
-                   : QString();
-    case Artiste:
-        return quote->Artiste;
-    case Client:
-        return quote->Client;
-    case Venue:
-        return quote->Venue;
-    case Reference:
-        return quote->Reference;
-    case Type:
-        return CalculationTypeName(*quote);
-    case GrossFee:
-        return Money(*quote, quote->Results.GrossFee);
-    case TotalFee:
-        return Money(*quote, quote->Results.TotalFee);
-    case NettFee:
-        return Money(*quote, quote->Results.NettFee);
-    case Saved:
-        return locale.toString(quote->SavedAt.toLocalTime(), QLocale::ShortFormat);
-    default:
-        return {};
-    }
-}
-
-QVariant TQuoteListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const names[ColumnCount] = {
-        "Engagement date", "Artiste",   "Client",   "Venue", "Reference", "Type",
-        "Gross fee",       "Total fee", "Nett fee", "Saved"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
-}
-
-bool TQuoteListModel::canFetchMore(const QModelIndex& parent) const {
-    return !offline_ && !parent.isValid() &&
-           (more_ || static_cast<std::int64_t>(rows_.size()) < total_);
-}
-
-void TQuoteListModel::fetchMore(const QModelIndex& parent) {
-    if (!canFetchMore(parent))
-        return;
-    auto page = store_.List(query_, static_cast<std::int64_t>(rows_.size()), PageSize);
-    status_ = page.Status;
-    if (!page.Ok() || page.Value.empty()) {
-        // Nothing more can be read: the list ends here.
-        const bool counted = more_ || total_ != static_cast<std::int64_t>(rows_.size());
-        total_ = static_cast<std::int64_t>(rows_.size());
-        more_ = false;
-        if (!page.Ok())
-            emit failed(status_);
-        if (counted)
-            emit totalChanged();
-        return;
-    }
-    const int first = static_cast<int>(rows_.size());
-    const auto listed = static_cast<std::int64_t>(rows_.size() + page.Value.size());
-    // Past the count: what is listed is known exactly once the last page is in. Set before
-    // the rows go in, for whoever hears of them.
-    if (more_) {
-        total_ = std::max(total_, listed);
-        if (static_cast<std::int64_t>(page.Value.size()) < PageSize) {
-            total_ = listed;
-            more_ = false;
-        }
-    }
-    beginInsertRows({}, first, first + static_cast<int>(page.Value.size()) - 1);
-    for (Quote& quote : page.Value)
-        rows_.push_back(std::move(quote));
-    endInsertRows();
-}
-
-void TQuoteListModel::sort(int column, Qt::SortOrder order) {
-    QuoteQuery query = query_;
-    query.Sort = SortOf(column);
-    query.Descending = order == Qt::DescendingOrder;
-    SetQuery(query);
-}
-
-void TQuoteListModel::SetQuery(const QuoteQuery& query) {
-    query_ = query;
-    Reload();
-}
-
-void TQuoteListModel::Reload() {
-    if (offline_)
-        return;
-    // One past the limit tells "more than" from exactly that many.
-    auto count = store_.Count(query_, CountedAtMost + 1);
-    status_ = count.Status;
-    // A lost connection leaves the rows listed as they were, for the user to go on reading.
-    if (count.Error() == StoreError::Offline) {
-        emit failed(status_);
-        return;
-    }
-    beginResetModel();
-    rows_.clear();
-    more_ = count.Ok() && count.Value > CountedAtMost;
-    total_ = count.Ok() ? std::min(count.Value, CountedAtMost) : 0;
-    endResetModel();
-    if (!count.Ok())
-        emit failed(status_);
-    else
-        fetchMore({});
-}
-
-const Quote* TQuoteListModel::QuoteAt(int row) const {
-    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)]
-                                                            : nullptr;
-}
 
 TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const StoreStatus& opened)
     : QWidget(parent, Qt::Window), store_(store), model_(new TQuoteListModel(store, this)),
@@ -371,46 +189,9 @@ void TQuoteBookWindow::Refresh() {
         return;
     }
 
-    // The user's place: the quotes they had chosen and how far down they were.
-    const auto idAt = [this](int row) {
-        const Quote* quote = model_->QuoteAt(row);
-        return quote ? quote->Id : QString();
-    };
-    const QModelIndex currentIndex = list_->currentIndex();
-    const QString current = idAt(currentIndex.row());
-    QSet<QString> selected;
-    for (const QModelIndex& row : list_->selectionModel()->selectedRows())
-        selected.insert(idAt(row.row()));
-    const int scrolled = list_->verticalScrollBar()->value();
-    const int loaded = model_->rowCount();
-
+    const QuoteListPlace place(*list_, *model_);
     model_->Reload();
-    // As many rows as before, so that the place is there to go back to.
-    while (model_->rowCount() < loaded && model_->canFetchMore({}))
-        model_->fetchMore({});
-
-    int currentRow = -1;
-    QItemSelection selection;
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        const QString& id = model_->QuoteAt(row)->Id;
-        if (id == current)
-            currentRow = row;
-        if (selected.contains(id))
-            selection.select(model_->index(row, 0),
-                             model_->index(row, TQuoteListModel::ColumnCount - 1));
-    }
-    // The current quote gone: the one that took its place.
-    if (currentRow < 0 && currentIndex.isValid() && model_->rowCount() > 0)
-        currentRow = std::min(currentIndex.row(), model_->rowCount() - 1);
-    if (currentRow >= 0) {
-        const QModelIndex index = model_->index(currentRow, std::max(0, currentIndex.column()));
-        list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        if (selection.isEmpty())
-            selection.select(model_->index(currentRow, 0),
-                             model_->index(currentRow, TQuoteListModel::ColumnCount - 1));
-    }
-    list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    list_->verticalScrollBar()->setValue(scrolled);
+    place.Restore(*list_, *model_);
     ShowStatus();
 }
 
@@ -546,29 +327,9 @@ void TQuoteBookWindow::PrintCurrent() {
         const std::vector<Quote> quotes = SelectedQuotes();
         if (quotes.empty())
             return;
-        const auto agency = store_.Agency();
-        QPrinter printer;
-        printer.setPageSize(LocalePaperSize());
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        PaintQuoteSheet(printer,
-                        QuoteSheetHtml(quotes.front(), agency.Value, QDate::currentDate()));
+        PrintQuote(this, store_, quotes.front());
     });
 }
-
-namespace {
-
-// Where a save dialog first offers to put `name`: the user's documents folder, not the working
-// folder, which for a program started from the Start menu is the program's own, read-only one.
-QString InDocuments(const QString& name) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder =
-        !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-    return QDir(folder).filePath(name);
-}
-
-} // namespace
 
 void TQuoteBookWindow::SavePdf() {
     classic::Guarded([this] {
@@ -577,13 +338,7 @@ void TQuoteBookWindow::SavePdf() {
         const std::vector<Quote> quotes = SelectedQuotes();
         if (quotes.empty())
             return;
-        const QString name = QStringLiteral("Quote %1.pdf")
-                                 .arg(quotes.front().Reference.isEmpty() ? quotes.front().Artiste
-                                                                         : quotes.front().Reference)
-                                 .replace(QLatin1Char('/'), QLatin1Char('-'));
-        const QString path =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), InDocuments(name),
-                                         QStringLiteral("PDF files (*.pdf)"));
+        const QString path = AskQuotePdfPath(this, quotes.front());
         if (!path.isEmpty())
             SavePdfTo(path);
     });
@@ -593,45 +348,26 @@ bool TQuoteBookWindow::SavePdfTo(const QString& path) {
     const std::vector<Quote> quotes = SelectedQuotes();
     if (quotes.empty())
         return false;
-    const auto agency = store_.Agency();
-    QString error;
-    if (!SaveQuoteSheetPdf(path, quotes.front(), agency.Value, QDate::currentDate(), &error)) {
-        ShowError(QStringLiteral("The PDF could not be saved as %1: %2").arg(path, error));
-        return false;
-    }
-    return true;
+    return SaveQuotePdf(store_, quotes.front(), path);
 }
 
 void TQuoteBookWindow::Export() {
     classic::Guarded([this] {
         if (!EnsureOnline())
             return;
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Quotes"),
-                                                          InDocuments(QStringLiteral("Quotes.csv")),
-                                                          QStringLiteral("CSV files (*.csv)"));
+        const QString path = AskQuotesCsvPath(this);
         if (!path.isEmpty())
             ExportTo(path);
     });
 }
 
 bool TQuoteBookWindow::ExportTo(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowError(QStringLiteral("The quotes could not be exported to %1: %2")
-                      .arg(path, file.errorString()));
-        return false;
-    }
-    // More than one row selected: those rows; otherwise every quote the list finds.
-    const std::vector<Quote> selected = SelectedQuotes();
-    const StoreStatus status = list_->selectionModel()->selectedRows().size() > 1
-                                   ? WriteQuotesCsv(selected, file)
-                                   : ExportQuotesCsv(store_, model_->Query(), file);
-    if (!status.Ok() || !file.commit()) {
-        ShowError(QStringLiteral("The quotes could not be exported to %1: %2")
-                      .arg(path, status.Ok() ? file.errorString() : status.Message));
-        return false;
-    }
-    return true;
+    return ExportQuotes(path, [this](QIODevice& file) {
+        // More than one row selected: those rows; otherwise every quote the list finds.
+        return list_->selectionModel()->selectedRows().size() > 1
+                   ? WriteQuotesCsv(SelectedQuotes(), file)
+                   : ExportQuotesCsv(store_, model_->Query(), file);
+    });
 }
 
 void TQuoteBookWindow::EditAgencyDetails() {
@@ -643,36 +379,10 @@ void TQuoteBookWindow::EditAgencyDetails() {
             ShowError(current.Status.Message);
             return;
         }
-        QDialog dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Agency Details"));
-        auto* form = new QFormLayout;
-        auto* name = new QLineEdit(current.Value.Name, &dialog);
-        auto* address = new QPlainTextEdit(current.Value.Address, &dialog);
-        address->setTabChangesFocus(true);
-        auto* telephone = new QLineEdit(current.Value.Telephone, &dialog);
-        auto* email = new QLineEdit(current.Value.Email, &dialog);
-        auto* vat = new QLineEdit(current.Value.VatNumber, &dialog);
-        const std::pair<const char*, QWidget*> rows[] = {{"&Name:", name},
-                                                         {"A&ddress:", address},
-                                                         {"&Telephone:", telephone},
-                                                         {"&E-mail:", email},
-                                                         {"&VAT number:", vat}};
-        for (const auto& [caption, field] : rows) {
-            auto* label = new QLabel(QString::fromLatin1(caption), &dialog);
-            label->setBuddy(field);
-            form->addRow(label, field);
-        }
-        auto* box =
-            new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
-        connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addLayout(form);
-        layout->addWidget(box);
+        TAgencyDetailsDialog dialog(current.Value, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        const StoreStatus saved = store_.SetAgency(
-            {name->text(), address->toPlainText(), telephone->text(), email->text(), vat->text()});
+        const StoreStatus saved = store_.SetAgency(dialog.Details());
         if (!saved.Ok())
             ShowError(saved.Message);
     });

@@ -1,0 +1,26 @@
+// What the quote book window gives out: a quote's sheet printed or saved as PDF, and quotes
+// exported as CSV; each asks the user what it needs and says what failed.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "QuoteStore.h"
+
+class QIODevice;
+class QWidget;
+
+// Prints `quote`'s sheet, with the book's agency details, on the printer the user chooses.
+void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote);
+
+// Asks where to save `quote`'s sheet as PDF; empty when the user cancels.
+QString AskQuotePdfPath(QWidget* parent, const Quote& quote);
+// Writes `quote`'s sheet, with the book's agency details, to `path`; false once the user has
+// been told why not.
+bool SaveQuotePdf(QuoteStore& store, const Quote& quote, const QString& path);
+
+// Asks where to export quotes as CSV; empty when the user cancels.
+QString AskQuotesCsvPath(QWidget* parent);
+// Writes `path` whole with what `write` puts in it, or leaves it as it was; false once the user
+// has been told why not.
+bool ExportQuotes(const QString& path, const std::function<StoreStatus(QIODevice&)>& write);
