@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "LocaleServices.h"
+#include "QuoteColumns.h"
 #include "QuoteSheet.h"
 #include "Report.h"
 
@@ -15,31 +16,17 @@ constexpr std::int64_t PageSize = 200;
 // A list is counted this far; beyond, the window says "more than" and pages on regardless.
 constexpr std::int64_t CountedAtMost = 10000;
 
-// The list's columns as the book sorts them; the store's column table has its own copy.
-QuoteSort SortOf(int column) {
-    switch (column) {
-    case TQuoteListModel::Artiste:
-        return QuoteSort::Artiste;
-    case TQuoteListModel::Client:
-        return QuoteSort::Client;
-    case TQuoteListModel::Venue:
-        return QuoteSort::Venue;
-    case TQuoteListModel::Reference:
-        return QuoteSort::Reference;
-    case TQuoteListModel::Type:
-        return QuoteSort::CalculationType;
-    case TQuoteListModel::GrossFee:
-        return QuoteSort::GrossFee;
-    case TQuoteListModel::TotalFee:
-        return QuoteSort::TotalFee;
-    case TQuoteListModel::NettFee:
-        return QuoteSort::NettFee;
-    case TQuoteListModel::Saved:
-        return QuoteSort::SavedAt;
-    default:
-        return QuoteSort::EngagementDate;
-    }
-}
+// The list's columns are the book's sorts, in the same order: the store maps them.
+static_assert(TQuoteListModel::EngagementDate == static_cast<int>(QuoteSort::EngagementDate) &&
+              TQuoteListModel::Artiste == static_cast<int>(QuoteSort::Artiste) &&
+              TQuoteListModel::Client == static_cast<int>(QuoteSort::Client) &&
+              TQuoteListModel::Venue == static_cast<int>(QuoteSort::Venue) &&
+              TQuoteListModel::Reference == static_cast<int>(QuoteSort::Reference) &&
+              TQuoteListModel::Type == static_cast<int>(QuoteSort::CalculationType) &&
+              TQuoteListModel::GrossFee == static_cast<int>(QuoteSort::GrossFee) &&
+              TQuoteListModel::TotalFee == static_cast<int>(QuoteSort::TotalFee) &&
+              TQuoteListModel::NettFee == static_cast<int>(QuoteSort::NettFee) &&
+              TQuoteListModel::Saved == static_cast<int>(QuoteSort::SavedAt));
 
 } // namespace
 
@@ -147,7 +134,7 @@ void TQuoteListModel::fetchMore(const QModelIndex& parent) {
 
 void TQuoteListModel::sort(int column, Qt::SortOrder order) {
     QuoteQuery query = query_;
-    query.Sort = SortOf(column);
+    query.Sort = ListColumnSort(column);
     query.Descending = order == Qt::DescendingOrder;
     SetQuery(query);
 }
