@@ -1,6 +1,8 @@
 # Keeps the libraries layered: a target of a src/ folder links only targets of its own layer or
 # the layers below, never one above (app, cli -> forms -> settings, quotes -> controls, help,
 # helpengine, calc -> platform). Run at configure time; a link upwards stops the configure.
+# Every target under src/<folder>/, however deep and whichever CMakeLists.txt defines it, is of
+# <folder>'s layer.
 set(_varnaby_layer_platform 0)
 set(_varnaby_layer_calc 1)
 set(_varnaby_layer_controls 1)
@@ -12,7 +14,8 @@ set(_varnaby_layer_forms 3)
 set(_varnaby_layer_app 4)
 set(_varnaby_layer_cli 4)
 
-# The src/ folder of a target built here, and its layer; both empty for anything else.
+# The layer of a target built here, from the first folder of its place under src/, and that
+# place (e.g. forms/quotebook) as ${out}_FOLDER; both empty for anything else.
 function(_varnaby_layer_of target out)
   set(${out} "" PARENT_SCOPE)
   set(${out}_FOLDER "" PARENT_SCOPE)
@@ -24,11 +27,26 @@ function(_varnaby_layer_of target out)
     return()
   endif()
   get_target_property(dir ${target} SOURCE_DIR)
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${dir})
+  file(RELATIVE_PATH place ${PROJECT_SOURCE_DIR}/src ${dir})
+  if(place STREQUAL "" OR place MATCHES "^\\.\\.(/|$)")
+    return()
+  endif()
+  string(REGEX MATCH "^[^/]+" folder "${place}")
   if(DEFINED _varnaby_layer_${folder})
     set(${out} ${_varnaby_layer_${folder}} PARENT_SCOPE)
-    set(${out}_FOLDER ${folder} PARENT_SCOPE)
+    set(${out}_FOLDER ${place} PARENT_SCOPE)
   endif()
+endfunction()
+
+# The targets of directory `dir` and of all the directories below it that CMake was given.
+function(_varnaby_targets_below dir out)
+  get_directory_property(targets DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
+  get_directory_property(subdirectories DIRECTORY ${dir} SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    _varnaby_targets_below(${subdirectory} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
 function(varnaby_check_layers)
@@ -36,15 +54,20 @@ function(varnaby_check_layers)
     if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder})
       continue()
     endif()
-    get_directory_property(targets DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder}
-                           BUILDSYSTEM_TARGETS)
+    _varnaby_targets_below(${PROJECT_SOURCE_DIR}/src/${folder} targets)
     foreach(target IN LISTS targets)
+      _varnaby_layer_of(${target} layer)
+      if(layer STREQUAL "")
+        # Defined from this folder's CMakeLists.txt though it lives elsewhere: still this layer.
+        set(layer ${_varnaby_layer_${folder}})
+        set(layer_FOLDER ${folder})
+      endif()
       get_target_property(links ${target} LINK_LIBRARIES)
       get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
       foreach(linked IN LISTS links interface)
         _varnaby_layer_of("${linked}" linkedLayer)
-        if(NOT linkedLayer STREQUAL "" AND linkedLayer GREATER _varnaby_layer_${folder})
-          message(FATAL_ERROR "${target} (src/${folder}) links ${linked} "
+        if(NOT linkedLayer STREQUAL "" AND linkedLayer GREATER layer)
+          message(FATAL_ERROR "${target} (src/${layer_FOLDER}) links ${linked} "
                               "(src/${linkedLayer_FOLDER}), a layer above it")
         endif()
       endforeach()

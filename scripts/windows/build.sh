@@ -27,8 +27,8 @@ start=$SECONDS
 # The help file is made on the host: chmcmd is Debian's, and its output is rewritten by our own
 # chm_repack, built here for the host.
 mkdir -p "$dir/host"
-if [ ! -x "$dir/host/chm_repack" ] || [ src/helpengine/ChmRepack.cpp -nt "$dir/host/chm_repack" ]; then
-    g++ -std=c++20 -O2 src/helpengine/ChmRepack.cpp -lchm -o "$dir/host/chm_repack"
+if [ ! -x "$dir/host/chm_repack" ] || [ tools/chmrepack/ChmRepack.cpp -nt "$dir/host/chm_repack" ]; then
+    g++ -std=c++20 -O2 tools/chmrepack/ChmRepack.cpp -lchm -o "$dir/host/chm_repack"
 fi
 
 # GoogleTest for Windows from the sources Debian's googletest package installs.

@@ -10,8 +10,11 @@
 
 // The x87 80-bit extended type is native where long double is it (x86 with a 64-bit
 // significand); elsewhere, or when forced for testing, the calculation uses PortableExtended.
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 &&  \
-    LDBL_MIN_EXP == -16381
+// Whether long double is that type, the build finds out (src/platform/CMakeLists.txt).
+#ifndef VARNABY_LONG_DOUBLE_X87
+#error VARNABY_LONG_DOUBLE_X87 comes from the build: link platform_base
+#endif
+#if VARNABY_LONG_DOUBLE_X87
 #define VARNABY_HAS_X87 1
 #else
 #define VARNABY_HAS_X87 0

@@ -6,18 +6,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef _WIN32
-#include <io.h>
-#endif
+
+#include "StdStreams.h"
 
 namespace {
-
-#ifdef _WIN32
-// The bytes as they are, as on Linux (no CR LF translation), in a handle no child inherits.
-constexpr int kReadFlags = O_RDONLY | O_BINARY | O_NOINHERIT;
-#else
-constexpr int kReadFlags = O_RDONLY | O_CLOEXEC;
-#endif
 
 std::string Failure(const char* what, const std::string& name, int error) {
     std::string message = what;
@@ -41,18 +33,14 @@ std::size_t FdSource::Read(char* buffer, std::size_t size) {
 }
 
 int FileSource::Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), kReadFlags);
+    const int fd = ::open(path.c_str(), platform::ReadOnlyOpenFlags());
     int error = fd < 0 ? errno : 0;
     struct stat status {};
     if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
         ::close(fd);
         error = EISDIR;
     }
-#ifdef _WIN32
-    // Windows refuses to open a folder at all, and says so as a denied access.
-    if (error == EACCES && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-        error = EISDIR;
-#endif
+    error = platform::OpenForReadingError(path, error);
     if (error != 0)
         throw StreamError(Failure("cannot open", path, error));
     return fd;

@@ -3,18 +3,10 @@
 #include <exception>
 
 #include "CalcCommand.h"
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
+#include "StdStreams.h"
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    // The same bytes in and out as on Linux: CSV keeps its own line ends, none is added.
-    for (int fd : {0, 1, 2})
-        _setmode(fd, _O_BINARY);
-#endif
+    platform::UseBinaryStandardStreams();
     FdSource input(0, "standard input");
     FdSink output(1, "standard output");
     FdSink errors(2, "standard error");

@@ -6,12 +6,9 @@
 #include <optional>
 
 #include "Exception.h"
+#include "HtmlHelpEngine.h"
 #include "PathBytes.h"
 #include "WinHelp.h"
-
-#ifdef _WIN32
-#include <string>
-#endif
 
 namespace {
 
@@ -81,83 +78,21 @@ const THTMLhelpRouter* InstalledRouter() {
     return RouterInstance;
 }
 
-namespace {
-
-#ifdef _WIN32
-
-// Windows' own engine, from the system folder: never by its bare name, which the program's
-// folder or the current one could answer with a planted DLL.
-std::string HtmlHelpModuleBytes() {
-    const std::string folder = classic::SystemFolder();
-    return folder.empty() ? std::string() : folder + '\\' + classic::HtmlHelpModuleName;
-}
-
-// Its wide entry, so that a help file in a folder named in any script opens. (<windows.h> is
-// kept out: its macros take the help commands' names.)
-using HtmlHelpWProc = void*(__stdcall*)(void* caller, const wchar_t* file, unsigned command,
-                                        std::uintptr_t data);
-HtmlHelpWProc HtmlHelpWide = nullptr;
-
-// The router's UTF-8 call, made to the wide entry: the file name, and the keyword that the
-// index command takes, as UTF-16.
-classic::WindowHandle WideHtmlHelp(classic::WindowHandle caller, const char* file, unsigned command,
-                                   std::uintptr_t data) {
-    if (!HtmlHelpWide)
-        return 0;
-    // Windows' engine takes a bare name from the current folder; ours, like the program, means
-    // the program's own folder, whatever folder it was started in.
-    QString name = file ? QString::fromUtf8(file) : QString();
-    const bool full =
-        name.startsWith(u'\\') || name.startsWith(u'/') || (name.size() > 1 && name.at(1) == u':');
-    if (file && !full) {
-        const std::string folder = classic::FolderOf(classic::Application().ExePath());
-        if (!folder.empty())
-            name = QDir::toNativeSeparators(QString::fromStdString(folder)) + name;
-    }
-    const std::wstring wideFile = name.toStdWString();
-    std::wstring keyword;
-    if (command == classic::HH_DISPLAY_INDEX && data != 0) {
-        keyword = QString::fromUtf8(reinterpret_cast<const char*>(data)).toStdWString();
-        data = reinterpret_cast<std::uintptr_t>(keyword.c_str());
-    }
-    return reinterpret_cast<classic::WindowHandle>(HtmlHelpWide(
-        reinterpret_cast<void*>(caller), file ? wideFile.c_str() : nullptr, command, data));
-}
-
-#else
-
-// The module's path in the bytes the kernel gave for the program's (see ExePath).
-std::string HtmlHelpModuleBytes() {
-    const std::string folder = classic::FolderOf(classic::Application().ExePath());
-    return folder.empty() ? std::string() : folder + classic::HtmlHelpModuleName;
-}
-
-#endif
-
-} // namespace
-
 QString HtmlHelpModulePath() {
-    return classic::TextOfPathBytes(HtmlHelpModuleBytes());
+    return classic::TextOfPathBytes(classic::HtmlHelpEngineBytes());
 }
 
 void LoadHtmlHelp() {
     if (HtmlHelpModule)
         return;
     HtmlHelpEntry = nullptr;
-    const std::string path = HtmlHelpModuleBytes();
+    const std::string path = classic::HtmlHelpEngineBytes();
     if (path.empty())
         return;
     HtmlHelpModule = classic::LoadLibrary(path);
     if (!HtmlHelpModule)
         return;
-#ifdef _WIN32
-    HtmlHelpWide =
-        reinterpret_cast<HtmlHelpWProc>(classic::GetProcAddress(HtmlHelpModule, "HtmlHelpW"));
-    HtmlHelpEntry = HtmlHelpWide ? WideHtmlHelp : nullptr;
-#else
-    HtmlHelpEntry = reinterpret_cast<classic::HtmlHelpAProc>(
-        classic::GetProcAddress(HtmlHelpModule, "HtmlHelpA"));
-#endif
+    HtmlHelpEntry = classic::HtmlHelpEntryOf(HtmlHelpModule);
 }
 
 bool HtmlHelpAvailable() {
@@ -176,9 +111,7 @@ void ResetHelpRouterUnit() {
         classic::FreeLibrary(HtmlHelpModule);
     HtmlHelpModule = nullptr;
     HtmlHelpEntry = nullptr;
-#ifdef _WIN32
-    HtmlHelpWide = nullptr;
-#endif
+    classic::ForgetHtmlHelpEntry();
 }
 
 THTMLhelpRouter::THTMLhelpRouter(QObject* owner, bool designMode) : QObject(owner) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "ChmDirectory.h"
+
 struct chmFile;
 class QFile;
 
@@ -53,11 +55,3 @@ private:
 
 // Whether a stored object is a page: its name ends in .htm or .html, in any case.
 bool IsPagePath(const QString& name);
-
-// Checks the header and directory of a CHM file's bytes so that chmlib can walk it safely:
-// the signatures, every offset and length within the file, every directory entry within its
-// block, and no cycle among the index blocks. Fills `names` with the stored object names.
-// Reads at most the header and the directory of `file`.
-bool ValidateChmDirectory(const QString& path, QStringList* names);
-// The same for a file already open for reading.
-bool ValidateChmDirectory(QFile& file, QStringList* names);

@@ -3,43 +3,32 @@
 #pragma once
 
 #include <atomic>
-#ifdef _WIN32
-// Only the module functions: <windows.h> would rename names of ours (CreateFile).
-#include <windef.h>
 
-#include <libloaderapi.h>
-#else
-#include <dlfcn.h>
-#endif
+#include "DynLib.h"
 
 template <typename Function> class DriverLibraryFunction {
 public:
-    constexpr DriverLibraryFunction(const char* library, const char* name)
-        : library_(library), name_(name) {}
+    // The library by its file name on POSIX systems and on Windows.
+    constexpr DriverLibraryFunction(const char* posixLibrary, const char* windowsLibrary,
+                                    const char* name)
+        : posixLibrary_(posixLibrary), windowsLibrary_(windowsLibrary), name_(name) {}
 
     // Null while the driver hasn't loaded the library; looked up again then.
     Function Get() {
         if (Function function = found_.load())
             return function;
-#ifdef _WIN32
-        // Only a module already loaded: this loads nothing.
-        const HMODULE library = GetModuleHandleA(library_);
+        const classic::ModuleHandle library =
+            classic::LoadedModule(classic::ModuleFileName(posixLibrary_, windowsLibrary_));
         if (!library)
             return nullptr;
-        const auto function =
-            reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name_)));
-#else
-        void* library = dlopen(library_, RTLD_LAZY | RTLD_NOLOAD);
-        if (!library)
-            return nullptr;
-        const auto function = reinterpret_cast<Function>(dlsym(library, name_));
-#endif
+        const auto function = reinterpret_cast<Function>(classic::GetProcAddress(library, name_));
         found_.store(function);
         return function;
     }
 
 private:
-    const char* library_;
+    const char* posixLibrary_;
+    const char* windowsLibrary_;
     const char* name_;
     std::atomic<Function> found_{nullptr};
 };

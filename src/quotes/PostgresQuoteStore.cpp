@@ -17,11 +17,7 @@ namespace {
 constexpr const char* ChangesChannel = "varnaby_quotes";
 
 // PQstatus of the libpq that Qt's driver loaded.
-#ifdef _WIN32
-DriverLibraryFunction<int (*)(const void*)> pqStatus("libpq.dll", "PQstatus");
-#else
-DriverLibraryFunction<int (*)(const void*)> pqStatus("libpq.so.5", "PQstatus");
-#endif
+DriverLibraryFunction<int (*)(const void*)> pqStatus("libpq.so.5", "libpq.dll", "PQstatus");
 
 // True when the connection is gone: the server stopped, the network broke, or an administrator
 // ended the session.

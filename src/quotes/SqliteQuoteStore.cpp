@@ -14,21 +14,12 @@
 #include <cstring>
 #include <sqlite3.h>
 #include <utility>
-#ifdef _WIN32
-#include <windows.h>
-
-#include <lmcons.h>
-// The store's own CreateFile, not the ANSI or wide form of Windows'.
-#undef CreateFile
-#else
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 #include "DriverLibrary.h"
 #include "QuoteColumns.h"
 #include "QuoteSchema.h"
 #include "SearchText.h"
+#include "SystemText.h"
 
 namespace {
 
@@ -38,43 +29,22 @@ namespace {
 constexpr std::int64_t ManyHits = 2000;
 
 // sqlite3_system_errno of the libsqlite3 that Qt's driver loaded.
-#ifdef _WIN32
-DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3-0.dll", "sqlite3_system_errno");
-#else
-DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3.so.0", "sqlite3_system_errno");
-#endif
+DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3.so.0", "libsqlite3-0.dll",
+                                                        "sqlite3_system_errno");
 
 // Who saves on this computer: the login name, as the system knows it.
 QString LoginName() {
-#ifdef _WIN32
-    wchar_t name[UNLEN + 1];
-    DWORD size = UNLEN + 1;
-    if (GetUserNameW(name, &size) && size > 0)
-        return QString::fromWCharArray(name, static_cast<qsizetype>(size - 1));
-    return qEnvironmentVariable("USERNAME");
-#else
-    if (const passwd* user = getpwuid(geteuid()))
-        return QString::fromLocal8Bit(user->pw_name);
-    return QString::fromLocal8Bit(qgetenv("USER"));
-#endif
+    return platform::LoginName();
 }
 
 // Whether the system's error behind a failed write (SQLite gives errno, on Windows the
 // system's error code) says the disk or the user's share of it is full, and its text.
 bool DiskFullError(int code) {
-#ifdef _WIN32
-    return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL;
-#else
-    return code == ENOSPC || code == EFBIG || code == EDQUOT;
-#endif
+    return platform::DiskFullError(code);
 }
 
 QString SystemErrorText(int code) {
-#ifdef _WIN32
-    return qt_error_string(code);
-#else
-    return QString::fromLocal8Bit(std::strerror(code));
-#endif
+    return platform::SystemErrorText(code);
 }
 
 } // namespace

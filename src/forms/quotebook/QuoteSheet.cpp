@@ -5,13 +5,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <langinfo.h>
-#endif
 
 #include "LocaleServices.h"
+#include "PaperSize.h"
 #include "Report.h"
 
 namespace {
@@ -110,22 +106,7 @@ QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate is
 }
 
 QPageSize LocalePaperSize() {
-#ifdef _WIN32
-    // The paper of the user's region settings: 1 is Letter, 9 is A4.
-    DWORD paper = 0;
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
-                        reinterpret_cast<LPWSTR>(&paper), sizeof paper / sizeof(wchar_t)) &&
-        paper == 1)
-        return QPageSize(QPageSize::Letter);
-    return QPageSize(QPageSize::A4);
-#else
-    // glibc's LC_PAPER gives the locale's paper in millimetres (Letter is 216 x 279).
-    const auto width = reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH));
-    const auto height = reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT));
-    if (width == 216 && height == 279)
-        return QPageSize(QPageSize::Letter);
-    return QPageSize(QPageSize::A4);
-#endif
+    return QPageSize(platform::LocalePaperIsLetter() ? QPageSize::Letter : QPageSize::A4);
 }
 
 void PaintQuoteSheet(QPagedPaintDevice& device, const QString& html) {

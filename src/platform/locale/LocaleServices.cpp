@@ -11,13 +11,7 @@
 #include <unicode/ucurr.h>
 
 #include "Ascii.h"
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
+#include "SystemRegion.h"
 
 namespace {
 
@@ -205,24 +199,6 @@ const char* GetEnvironmentVariable(const char* name) {
     return std::getenv(name);
 }
 
-#ifdef _WIN32
-// The user's region as Windows names it ("de-DE", "sr-Latn-RS"), in ICU's form; "C" when there
-// is none.
-std::string WindowsRegionName() {
-    wchar_t name[LOCALE_NAME_MAX_LENGTH];
-    const int length = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
-    if (length <= 1)
-        return "C";
-    std::string region;
-    for (int i = 0; i + 1 < length; ++i) {
-        if (name[i] > 0x7e || name[i] < 0x20)
-            return "C";
-        region += name[i] == L'-' ? '_' : static_cast<char>(name[i]);
-    }
-    return region;
-}
-#endif
-
 std::mutex& LocaleMutex() {
     static std::mutex mutex;
     return mutex;
@@ -250,11 +226,9 @@ std::shared_ptr<const LocaleServices> MakeLocale(const std::string& moneyName,
 }
 
 std::shared_ptr<const LocaleServices> MakeEnvironmentLocale() {
-#ifdef _WIN32
     // Windows users set their region in Windows, not in the environment.
-    const std::string region = WindowsRegionName();
-    return MakeLocale(region, region);
-#endif
+    if (const std::optional<std::string> region = SystemRegionName())
+        return MakeLocale(*region, *region);
     const LocaleNames names = LocaleNamesFromEnvironment(GetEnvironmentVariable);
     return MakeLocale(names.money, names.numeric);
 }

@@ -1,18 +1,12 @@
+// Loading a code module with LoadLibraryExW, never from the current folder.
 #include "DynLib.h"
 
-#ifdef _WIN32
 #include <filesystem>
 #include <windows.h>
 // <windows.h> names the ANSI or wide form of these; ours are the functions of namespace classic.
 #undef LoadLibrary
-#else
-#include <dlfcn.h>
-#include <sys/stat.h>
-#endif
 
 namespace classic {
-
-#ifdef _WIN32
 
 ModuleHandle LoadLibrary(const std::string& path) {
     // Our paths are UTF-8 on Windows too.
@@ -37,6 +31,15 @@ void FreeLibrary(ModuleHandle module) {
         ::FreeLibrary(static_cast<HMODULE>(module));
 }
 
+ModuleHandle LoadedModule(const char* name) {
+    // Only a module already loaded: this loads nothing.
+    return GetModuleHandleA(name);
+}
+
+const char* ModuleFileName(const char*, const char* windows) {
+    return windows;
+}
+
 std::string SystemFolder() {
     wchar_t folder[MAX_PATH];
     const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
@@ -45,31 +48,5 @@ std::string SystemFolder() {
     const std::u8string bytes = std::filesystem::path(folder).u8string();
     return std::string(bytes.begin(), bytes.end());
 }
-
-#else
-
-ModuleHandle LoadLibrary(const std::string& path) {
-    if (path.empty() || path.front() != '/')
-        return nullptr;
-    // dlopen would open a FIFO or a device and wait on it with the window's thread; stat looks
-    // without opening.
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return nullptr;
-    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-}
-
-void* GetProcAddress(ModuleHandle module, const char* name) {
-    if (!module)
-        return nullptr;
-    return dlsym(module, name);
-}
-
-void FreeLibrary(ModuleHandle module) {
-    if (module)
-        dlclose(module);
-}
-
-#endif
 
 } // namespace classic
