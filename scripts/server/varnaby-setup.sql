@@ -147,16 +147,21 @@ $$;
 -- match's date from its number without reading its row.
 CREATE INDEX IF NOT EXISTS quotes_dates_by_number ON varnaby.quotes (n) INCLUDE (engagement_date);
 
+-- The server, not the client, signs each quote and numbers each change: an insert is saved by
+-- whoever inserts it, whatever names it brings (a copy or a quote put back too), and an update
+-- always raises the row version, so that no change can slip past another agent's conflict check
+-- by keeping the number or setting it back.
 CREATE OR REPLACE FUNCTION varnaby.quote_changed_by() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        -- A quote put back or copied from another book keeps its names.
-        IF NEW.saved_by = '' THEN
-            NEW.saved_by := current_user;
-            NEW.changed_by := current_user;
-        END IF;
+        NEW.saved_by := current_user;
+        NEW.changed_by := current_user;
     ELSE
+        IF NEW.row_version < OLD.row_version THEN
+            RAISE EXCEPTION 'the row version of a quote can not go back';
+        END IF;
+        NEW.row_version := OLD.row_version + 1;
         NEW.saved_by := OLD.saved_by;
         NEW.changed_by := current_user;
     END IF;

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QValidator>
 #include <string>
@@ -142,6 +144,20 @@ bool TNumberEdit::Accepts(QChar typed, const NumberSymbols& symbols) const {
     return NumberEditAccepts(kind_, text(), start, end, typed, symbols);
 }
 
+bool TNumberEdit::CouldBeTyped(const QString& typed, const NumberSymbols& symbols) const {
+    QString text = this->text();
+    int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    int end = hasSelectedText() ? selectionEnd() : start;
+    for (const QChar c : typed) {
+        if (c == BackspaceChar || c == DelChar ||
+            !NumberEditAccepts(kind_, text, start, end, c, symbols))
+            return false;
+        text.replace(start, end - start, c);
+        end = ++start;
+    }
+    return true;
+}
+
 void TNumberEdit::TypeCharacter(QChar typed, const NumberSymbols& symbols) {
     if (!Accepts(typed, symbols))
         return;
@@ -237,7 +253,31 @@ void TNumberEdit::mouseMoveEvent(QMouseEvent* event) {
 
 void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
     firstPressHeld_ = false;
+    // The middle button pastes the selection (X11's everyday paste), by the paste's rule.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            InsertWhole(QGuiApplication::clipboard()->text(QClipboard::Selection), false);
+        }
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void TNumberEdit::dropEvent(QDropEvent* event) {
+    // A move within the field brings in nothing new; the base class does that.
+    if (event->source() == this || isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const int at = cursorPositionAt(event->position().toPoint());
+    deselect();
+    setCursorPosition(at);
+    if (InsertWhole(event->mimeData()->text(), false))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TNumberEdit::keyPressEvent(QKeyEvent* event) {
@@ -290,11 +330,13 @@ void TNumberEdit::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    // Composed text is typed text: each character passes the filter.
+    // One composed character is a keystroke and passes the key filter; a longer text comes in
+    // whole or not at all, as a paste does, so that no part of it is read as another number.
     AtKeyFilterBoundary([&] {
-        const NumberSymbols symbols = Symbols(*UserLocale());
-        for (const QChar c : committed)
-            TypeCharacter(c, symbols);
+        if (committed.size() == 1)
+            TypeCharacter(committed.front(), Symbols(*UserLocale()));
+        else
+            InsertWhole(committed, true);
     });
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
@@ -304,21 +346,27 @@ void TNumberEdit::inputMethodEvent(QInputMethodEvent* event) {
 void TNumberEdit::PasteOneLine() {
     if (isReadOnly())
         return;
-    QString pasted = QGuiApplication::clipboard()->text();
+    InsertWhole(QGuiApplication::clipboard()->text(), false);
+}
+
+bool TNumberEdit::InsertWhole(QString pasted, bool typedIsEnough) {
     pasted.remove(u'\r');
     pasted.remove(u'\n');
     if (pasted.isEmpty() && !hasSelectedText())
-        return;
+        return false;
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : start;
-    // A paste that could not have been typed would be read as some other number: refuse it.
+    // Text that could not have been typed would be read as some other number: refuse it.
     const auto locale = UserLocale();
-    if (!PasteCouldBeEntered(kind_, text(), start, end, pasted, Symbols(*locale),
+    const NumberSymbols symbols = Symbols(*locale);
+    if (!(typedIsEnough && CouldBeTyped(pasted, symbols)) &&
+        !PasteCouldBeEntered(kind_, text(), start, end, pasted, symbols,
                              QString::fromStdString(locale->CurrencySymbol()))) {
         classic::MessageBeep(classic::MB_ICONINFORMATION);
-        return;
+        return false;
     }
     insert(pasted);
+    return true;
 }
 
 void TNumberEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -65,6 +65,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Each event takes the user's locale once and hands it on.
@@ -77,6 +78,12 @@ private:
     bool Accepts(QChar typed, const NumberSymbols& symbols) const;
     // Runs one typed character through the filter and, when it passes, into the text.
     void TypeCharacter(QChar typed, const NumberSymbols& symbols);
+    // Whether typing each of `typed` in turn would pass the filter at every step.
+    bool CouldBeTyped(const QString& typed, const NumberSymbols& symbols) const;
+    // Text from outside the keyboard (a paste, the selection, a drop, a composed text) comes in
+    // whole at the caret, without its line breaks, where it could have been typed or is what the
+    // field or the report shows; otherwise it is refused whole, with the beep.
+    bool InsertWhole(QString text, bool typedIsEnough);
     // The start and end of an edit: select all on entry; read and redraw on exit.
     void Enter();
     // `event`, when the focus left, goes on to the base class after the redraw.

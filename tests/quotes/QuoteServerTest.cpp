@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QUuid>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -23,16 +24,18 @@ namespace {
 #define ASSERT_OK(result) ASSERT_TRUE((result).Ok()) << (result).Status.Message.toStdString()
 #define ASSERT_STATUS_OK(status) ASSERT_TRUE((status).Ok()) << (status).Message.toStdString()
 
-// A connection of its own as the server's superuser, through its Unix socket.
+// A connection of its own through the server's Unix socket, as its superuser or as `user`: the
+// statements that user could send the server by hand.
 class AdminConnection {
 public:
-    AdminConnection(const PostgresServer& server, const QString& database)
+    AdminConnection(const PostgresServer& server, const QString& database,
+                    const char* user = "postgres")
         : name_(QStringLiteral("admin-%1").arg(++count_)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
         db.setHostName(server.SocketFolder());
         db.setPort(server.Port());
         db.setDatabaseName(database);
-        db.setUserName(QStringLiteral("postgres"));
+        db.setUserName(QString::fromLatin1(user));
         opened_ = db.open();
     }
     ~AdminConnection() {
@@ -399,11 +402,19 @@ TEST_F(QuoteServerTest, ALocalBookCopiesToTheServerAndBackEachQuoteOnce) {
     ASSERT_OK(there);
     EXPECT_EQ(there.Value.Copied, static_cast<std::int64_t>(mine.size()));
     EXPECT_EQ(there.Value.Skipped, 1);
-    for (const Quote& quote : mine)
+    // The server signs what it is given with the name of whoever gives it.
+    const auto signedByCopier = [](Quote quote) {
+        quote.SavedBy = quote.ChangedBy = S(u"agent_one");
+        return quote;
+    };
+    for (Quote& quote : mine) {
+        quote = signedByCopier(quote);
         EXPECT_TRUE(shared->Get(quote.Id).Value == quote) << quote.Artiste.left(30).toStdString();
+    }
     EXPECT_EQ(shared->Agency().Value.Name, S(u"Local Agency"));
 
-    // Again: nothing new goes across. And back to an empty book, all of them as they are.
+    // Again: nothing new goes across. And back to an empty book, all of them as the server
+    // signed them.
     const StoreResult<CopyCounts> again = CopyBook(local, *shared);
     EXPECT_EQ(again.Value.Copied, 0);
     EXPECT_EQ(again.Value.Skipped, static_cast<std::int64_t>(mine.size()) + 1);
@@ -414,12 +425,51 @@ TEST_F(QuoteServerTest, ALocalBookCopiesToTheServerAndBackEachQuoteOnce) {
     EXPECT_EQ(home.Value.Copied, static_cast<std::int64_t>(mine.size()) + 1);
     for (const Quote& quote : mine)
         EXPECT_TRUE(back.Get(quote.Id).Value == quote) << quote.Artiste.left(30).toStdString();
-    EXPECT_TRUE(back.Get(already.Id).Value == already);
+    EXPECT_TRUE(back.Get(already.Id).Value == signedByCopier(already));
     EXPECT_EQ(back.Agency().Value.Address, S(u"1 High St"));
 
     // A book that can't take them stops the copy with its reason.
     const auto accounts = Store(PostgresServer::Accountant);
     EXPECT_EQ(CopyBook(back, *accounts).Error(), StoreError::ReadOnly);
+}
+
+// What an agent could send the server by hand can't sign a quote with another agent's name, nor
+// change one unseen by the others' conflict checks.
+TEST_F(QuoteServerTest, TheServerSignsAndNumbersEveryChangeWhateverTheClientSends) {
+    const auto one = Store(PostgresServer::AgentOne);
+    const auto two = Store(PostgresServer::AgentTwo);
+    const Quote saved = one->SaveNew(SampleQuote(1)).Value;
+
+    // Agent two inserts a quote that names agent one as its saver and changer.
+    Quote forged = SampleQuote(2);
+    forged.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    forged.SavedAt = forged.ChangedAt = saved.SavedAt;
+    forged.RowVersion = 1;
+    forged.SavedBy = forged.ChangedBy = S(u"agent_one");
+    ASSERT_STATUS_OK(two->Undelete(std::vector<Quote>{forged}));
+    const Quote inserted = one->Get(forged.Id).Value;
+    EXPECT_EQ(inserted.SavedBy, S(u"agent_two"));
+    EXPECT_EQ(inserted.ChangedBy, S(u"agent_two"));
+
+    // A change that keeps the row version, sent by hand while agent two has the quote open, is
+    // numbered all the same, and agent two's save over it is told of the conflict.
+    Quote open = two->Get(saved.Id).Value;
+    const AdminConnection byHand(*server, database, PostgresServer::AgentOne);
+    ASSERT_TRUE(byHand.Opened());
+    const QString where = QStringLiteral(" WHERE id = '%1'").arg(saved.Id);
+    EXPECT_EQ(
+        byHand.Value(S(u"UPDATE varnaby.quotes SET gross_fee = -1, row_version = row_version") +
+                     where),
+        QString());
+    EXPECT_EQ(byHand.Value(S(u"SELECT row_version FROM varnaby.quotes") + where), S(u"2"));
+    open.Notes = S(u"agent two's change");
+    EXPECT_EQ(two->Update(open).Error(), StoreError::Conflict);
+    EXPECT_EQ(one->Get(saved.Id).Value.Results.GrossFee, -1);
+
+    // Setting it back is refused.
+    EXPECT_TRUE(byHand.Value(S(u"UPDATE varnaby.quotes SET row_version = 1") + where)
+                    .startsWith(S(u"error: ")));
+    EXPECT_EQ(byHand.Value(S(u"SELECT row_version FROM varnaby.quotes") + where), S(u"2"));
 }
 
 // Apart from the others: it stops the test program's server while a stream of saves runs.

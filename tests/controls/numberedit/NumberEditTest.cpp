@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +49,17 @@ protected:
     void PutText(const QString& text) {
         edit->selectAll();
         edit->insert(text);
+    }
+
+    // Drags `data` in from outside and drops it at `at`; whether the field took it.
+    bool Drop(const QMimeData& data, QPoint at) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        return drop.isAccepted();
     }
 
     void Select(int start, int end) {
@@ -268,18 +280,67 @@ TEST_F(NumberEditWindow, APasteOfTooManyDigitsEndsAsTypingThemDoes) {
     EXPECT_EQ(pastedBeeps.calls, typedBeeps.calls);
 }
 
-TEST_F(NumberEditWindow, InputMethodTextIsFilteredToo) {
-    QInputMethodEvent composed(QString(), {});
-    composed.setCommitString("5a.,5-");
-    QApplication::sendEvent(Focused(), &composed);
-    EXPECT_EQ(edit->text(), "5.5");
+// Text that comes in other than by Ctrl+V follows the paste's rule: a composed text of more
+// than one character, and a text dropped from another program. (The middle button's paste of
+// the selection needs a real X server: tests/e2e/paste_selection.sh.)
+struct InsertedCase {
+    const char* name;
+    TNumberEditType kind;
+    const char* inserted;
+    const char* text; // after it, into the emptied field
+    bool beeps;
+};
 
+void PrintTo(const InsertedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InsertedTextTest : public NumberEditWindow,
+                         public ::testing::WithParamInterface<std::tuple<InsertedCase, bool>> {};
+
+TEST_P(InsertedTextTest, IsTakenWholeOrRefusedWhole) {
+    const auto& [c, dropped] = GetParam();
+    edit->SetEntryRequired(c.kind);
+    PutText("");
+    BeepRecorder beeps;
+    if (dropped) {
+        QMimeData data;
+        data.setText(QString::fromUtf8(c.inserted));
+        EXPECT_EQ(Drop(data, QPoint(2, edit->height() / 2)), !c.beeps);
+    } else {
+        QInputMethodEvent composed(QString(), {});
+        composed.setCommitString(QString::fromUtf8(c.inserted));
+        QApplication::sendEvent(Focused(), &composed);
+    }
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(beeps.calls.size(), c.beeps ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InsertedTextTest,
+    ::testing::Combine(
+        ::testing::Values(
+            InsertedCase{"Exponent", floatingpointvalue, "1.5e3", "", true},
+            InsertedCase{"Letters", floatingpointvalue, "5a.,5-", "", true},
+            InsertedCase{"SecondPoint", floatingpointvalue, "1.2.3", "", true},
+            InsertedCase{"Typed", floatingpointvalue, "5.5", "5.5", false},
+            InsertedCase{"AsTheFieldShows", floatingpointvalue, "(1,234.50)", "(1,234.50)", false},
+            InsertedCase{"MoreDigitsThanTyping", integervalue, "327679", "327679", false}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "Dropped" : "Composed");
+    });
+
+// A dropped text lands where it is dropped, not over the selection.
+TEST_F(NumberEditWindow, ADropInsertsAtTheDropPoint) {
     edit->SetEntryRequired(integervalue);
+    PutText("12");
     edit->selectAll();
-    QInputMethodEvent digits(QString(), {});
-    digits.setCommitString("327679");
-    QApplication::sendEvent(Focused(), &digits);
-    EXPECT_EQ(edit->text(), "32767");
+    QMimeData data;
+    data.setText("3");
+    EXPECT_TRUE(Drop(data, QPoint(edit->width() - 2, edit->height() / 2)));
+    EXPECT_EQ(edit->text(), "123");
 }
 
 TEST_F(NumberEditWindow, EnterAndEscapeGoToTheWindowAndNeverIntoTheText) {
