@@ -27,8 +27,8 @@
 #include "HelpTypes.h"
 #include "LocaleServices.h"
 #include "QuoteBookSession.h"
-#include "QuoteBookWindow.h"
 #include "QuoteSaver.h"
+#include "QuoteStore.h"
 #include "Report.h"
 #include "Resources.h"
 #include "RoundUpStep.h"
@@ -103,9 +103,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->File1->insertAction(ui->Exit1, bookLocation_);
     ui->File1->insertSeparator(ui->Exit1);
 
-    book_ = std::make_unique<QuoteBookSession>(this);
-    connect(book_.get(), &QuoteBookSession::reopenRequested, this, &TMainForm::ReopenQuote);
-    connect(book_.get(), &QuoteBookSession::helpRequested, this, &TMainForm::ShowHelpTopic);
+    session_ = std::make_unique<QuoteBookSession>(this);
+    connect(session_.get(), &QuoteBookSession::reopenRequested, this, &TMainForm::ReopenQuote);
+    connect(session_.get(), &QuoteBookSession::helpRequested, this, &TMainForm::ShowHelpTopic);
 
     SetTabOrder();
     BindHandlers();
@@ -348,31 +348,31 @@ void TMainForm::CalculateBitBtnClick() {
 }
 
 void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
-    book_->SetBook(std::move(book));
+    session_->SetBook(std::move(book));
 }
 
 QuoteStore* TMainForm::QuoteBook() {
-    return book_->Book();
+    return session_->Book();
 }
 
 TQuoteBookWindow* TMainForm::QuoteBookWindow() const {
-    return book_->Window();
+    return session_->Window();
 }
 
 void TMainForm::SaveQuote1Click() {
     classic::Guarded([this] {
-        QuoteSaver(*book_, this, [this](const Quote& theirs) {
+        QuoteSaver(*session_, this, [this](const Quote& theirs) {
             ReopenQuote(theirs);
         }).Save(calculated_, savedAs_);
     });
 }
 
 void TMainForm::QuoteBook1Click() {
-    classic::Guarded([this] { book_->ShowWindow(); });
+    classic::Guarded([this] { session_->ShowWindow(); });
 }
 
 void TMainForm::QuoteBookLocation1Click() {
-    classic::Guarded([this] { book_->ChooseLocation(); });
+    classic::Guarded([this] { session_->ChooseLocation(); });
 }
 
 void TMainForm::ShowHelpTopic(std::int32_t context) {

@@ -25,7 +25,8 @@ class TMainForm;
 
 // The one working window: the inputs of a fee calculation, the report of the last one, and
 // the commands Calculate, Copy, About, Help and Close. Its state lives in its controls; after
-// every choice and every calculation UpdateControlStates recomputes what is enabled.
+// every choice and every calculation UpdateControlStates recomputes what is enabled. The quote
+// book's commands go to the book's session (QuoteBookSession), which owns the book.
 //
 // The first show runs FormShow (settings, start-up wait) before the window maps and says when
 // the wait has ended, so that the program entry can take its splash away; every close goes
@@ -125,7 +126,7 @@ private:
     QAction* openBook_ = nullptr;
     QAction* bookLocation_ = nullptr;
     // The open quote book, its window and its dialogs.
-    std::unique_ptr<QuoteBookSession> book_;
+    std::unique_ptr<QuoteBookSession> session_;
     // The last calculation as a quote would keep it, and the quote it was last saved as or
     // reopened from.
     std::optional<Quote> calculated_;
