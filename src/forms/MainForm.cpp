@@ -5,13 +5,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -19,29 +16,24 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
-#include <chrono>
-#include <future>
 #include <string>
 
 #include "Accessible.h"
 #include "Application.h"
-#include "CopyBook.h"
+#include "CalculatedQuote.h"
 #include "Dialogs.h"
 #include "EngagementRules.h"
-#include "ExactNumber.h"
 #include "HelpRouter.h"
 #include "HelpTypes.h"
 #include "LocaleServices.h"
-#include "QuoteBookLocation.h"
-#include "QuoteBookLocationDialog.h"
-#include "QuoteBookWindow.h"
+#include "QuoteBookSession.h"
+#include "QuoteSaver.h"
+#include "QuoteStore.h"
 #include "Report.h"
 #include "Resources.h"
 #include "RoundUpStep.h"
-#include "SaveQuoteDialog.h"
 #include "Settings.h"
 #include "SplashScreen.h"
-#include "SqliteQuoteStore.h"
 #include "SysUtils.h"
 #include "Ticks.h"
 #include "ui_MainForm.h"
@@ -50,8 +42,6 @@ namespace {
 // The program's help file, in its own folder, and its "Using help" topic's context number.
 constexpr char HelpFile[] = "Varnaby.chm";
 constexpr std::int32_t UsingHelpContext = 100;
-constexpr std::int32_t QuoteBookContext = 120;
-constexpr std::int32_t SharedBookContext = 130;
 
 // The client area the controls were placed in (the window's 418 x 400 less its frame,
 // caption and menu bar).
@@ -61,38 +51,7 @@ constexpr int ClientHeight = 354;
 // Asked when the settings could be saved nowhere as the window closes.
 const QString CloseUnsavedQuestion =
     QStringLiteral("Varnaby could not save your settings. Close without saving them?");
-
-QIcon HelpGlyph() {
-    // Two 18 x 18 pictures side by side: normal, then disabled.
-    const QPixmap both(ResourceNames::HelpGlyphs);
-    QIcon icon;
-    icon.addPixmap(both.copy(0, 0, 18, 18), QIcon::Normal);
-    icon.addPixmap(both.copy(18, 0, 18, 18), QIcon::Disabled);
-    return icon;
-}
-
-// The style's cancel glyph, taken straight from its 16-pixel picture: asking the style looks the
-// name up in every icon theme folder first, a fifth of the program's whole start-up.
-QIcon CloseGlyph(const QStyle& style) {
-    const QString picture =
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-cancel-16.png");
-    return QFile::exists(picture) ? QIcon(picture)
-                                  : style.standardIcon(QStyle::SP_DialogCancelButton);
-}
 } // namespace
-
-namespace {
-// What a connection tried on a thread of its own found.
-struct Reached {
-    StoreStatus Status;
-    bool NeedsPassword = false;
-};
-} // namespace
-
-struct TMainForm::Reaching {
-    std::thread Thread;
-    std::future<Reached> Result;
-};
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm) {
     InitResources();
@@ -105,9 +64,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->CalculateBitBtn->setIcon(QIcon(ResourceNames::CalculateGlyph));
     ui->CopyBitBtn->setIcon(QIcon(ResourceNames::CopyGlyph));
     ui->AboutBitBtn->setIcon(QIcon(ResourceNames::AboutGlyph));
-    ui->HelpBitBtn->setIcon(HelpGlyph());
+    ui->HelpBitBtn->setIcon(HelpButtonGlyph());
     ui->HelpBitBtn->setIconSize(QSize(18, 18));
-    ui->CloseBitBtn->setIcon(CloseGlyph(*style()));
+    ui->CloseBitBtn->setIcon(CloseButtonGlyph(*style()));
 
     // The stored state the form description can't hold: the rates' values, and the combo's
     // text "5" with no item selected.
@@ -144,19 +103,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->File1->insertAction(ui->Exit1, bookLocation_);
     ui->File1->insertSeparator(ui->Exit1);
 
+    session_ = std::make_unique<QuoteBookSession>(this);
+    connect(session_.get(), &QuoteBookSession::reopenRequested, this, &TMainForm::ReopenQuote);
+    connect(session_.get(), &QuoteBookSession::helpRequested, this, &TMainForm::ShowHelpTopic);
+
     SetTabOrder();
     BindHandlers();
     ui->FeeNumberEdit->setFocus();
 }
 
-TMainForm::~TMainForm() {
-    if (bookCheck_.joinable())
-        bookCheck_.join();
-    for (Reaching& attempt : reaching_)
-        attempt.Thread.join();
-    // The book's window goes before the book it lists.
-    delete bookWindow_;
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::BindHandlers() {
     connect(ui->CalculationTypeRadioGroup, &TRadioGroup::clicked, this,
@@ -380,378 +336,43 @@ void TMainForm::CalculateBitBtnClick() {
         const CalculationResults results = CalculateFees(inputs);
         ShowReport(inputs, results);
 
-        const auto locale = UserLocale();
-        Quote quote;
-        quote.Inputs = inputs;
-        quote.Results = results;
-        quote.InputTexts.Fee = ui->FeeNumberEdit->text();
-        quote.InputTexts.CommissionRate = ui->CommissionRateNumberEdit->text();
-        quote.InputTexts.ArtisteVatRate = ui->ArtisteVatRateNumberEdit->text();
-        quote.InputTexts.AgentVatRate = ui->AgentVatRateNumberEdit->text();
+        QuoteInputTexts texts;
+        texts.Fee = ui->FeeNumberEdit->text();
+        texts.CommissionRate = ui->CommissionRateNumberEdit->text();
+        texts.ArtisteVatRate = ui->ArtisteVatRateNumberEdit->text();
+        texts.AgentVatRate = ui->AgentVatRateNumberEdit->text();
         if (inputs.RoundUp && inputs.CalculationType == ctGross)
-            quote.InputTexts.RoundUpStep = ui->RoundUpSearchCombo->currentText();
-        quote.CurrencyCode = QString::fromStdString(locale->CurrencyCode());
-        quote.Locale = QString::fromStdString(locale->MoneyLocaleName());
-        calculated_ = quote;
+            texts.RoundUpStep = ui->RoundUpSearchCombo->currentText();
+        calculated_ = CalculatedQuote(inputs, results, texts);
     });
 }
 
 void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
-    delete bookWindow_;
-    bookWindow_ = nullptr;
-    book_ = std::move(book);
+    session_->SetBook(std::move(book));
 }
 
 QuoteStore* TMainForm::QuoteBook() {
-    if (!book_)
-        book_ = MakeQuoteStore(ChosenQuoteBookPlace());
-    return book_.get();
+    return session_->Book();
 }
 
-bool TMainForm::OfferMoveAside(const QString& message) {
-    const QString question =
-        message + QStringLiteral("\n\nMove the damaged file aside under a new name and start a "
-                                 "new quote book? Nothing in it is deleted.");
-    if (classic::MessageDlg(question, classic::TMsgDlgType::mtConfirmation,
-                            classic::mbYes | classic::mbNo, 0) != classic::mrYes)
-        return false;
-    const auto moved = QuoteBook()->MoveAside();
-    if (!moved.Ok()) {
-        classic::MessageDlg(moved.Status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
-        return false;
-    }
-    classic::MessageDlg(QStringLiteral("The damaged quote book is now %1.").arg(moved.Value),
-                        classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
-    return true;
-}
-
-StoreStatus TMainForm::ReachServer(PostgresQuoteStore& server, bool& needsPassword) {
-    using namespace std::chrono_literals;
-    // Attempts given up on earlier that have ended since.
-    std::erase_if(reaching_, [](Reaching& attempt) {
-        if (attempt.Result.wait_for(0s) != std::future_status::ready)
-            return false;
-        attempt.Thread.join();
-        return true;
-    });
-    needsPassword = false;
-    std::promise<Reached> promise;
-    Reaching attempt{{}, promise.get_future()};
-    attempt.Thread =
-        std::thread([probe = server.Another(), promise = std::move(promise)]() mutable {
-            Reached reached{probe->Open(), probe->NeedsPassword()};
-            probe.reset(); // its connection belongs to this thread
-            promise.set_value(std::move(reached));
-        });
-    // A server that answers at once shows no wait at all.
-    if (attempt.Result.wait_for(250ms) != std::future_status::ready) {
-        QProgressDialog wait(
-            QStringLiteral("Connecting to the quote book on %1...").arg(server.Location()),
-            QStringLiteral("Cancel"), 0, 0, this);
-        wait.setWindowTitle(QStringLiteral("Quote Book"));
-        wait.setWindowModality(Qt::ApplicationModal);
-        wait.setMinimumDuration(0);
-        wait.setAutoClose(false);
-        wait.setAutoReset(false);
-        QEventLoop loop;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (attempt.Result.wait_for(0s) == std::future_status::ready)
-                loop.quit();
-        });
-        connect(&wait, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
-        poll.start(20);
-        wait.show();
-        loop.exec();
-        if (wait.wasCanceled() && attempt.Result.wait_for(0s) != std::future_status::ready) {
-            reaching_.push_back(std::move(attempt));
-            return StoreStatus::Fail(StoreError::Cancelled,
-                                     QStringLiteral("Connecting to the quote book on %1 was "
-                                                    "cancelled.")
-                                         .arg(server.Location()));
-        }
-    }
-    attempt.Thread.join();
-    const Reached reached = attempt.Result.get();
-    if (!reached.Status.Ok() && reached.Status.Error != StoreError::ReadOnly) {
-        needsPassword = reached.NeedsPassword;
-        return reached.Status;
-    }
-    // The server answered a moment ago: this store's own connection follows at once.
-    return server.Open();
-}
-
-StoreStatus TMainForm::ConnectBook(QuoteStore& book) {
-    auto* server = dynamic_cast<PostgresQuoteStore*>(&book);
-    if (!server || server->Connected())
-        return book.Open();
-    if (serverPassword_ && serverPassword_->first == server->Where())
-        server->SetPassword(serverPassword_->second);
-    bool needsPassword = false;
-    StoreStatus status = ReachServer(*server, needsPassword);
-    if (!needsPassword)
-        return status;
-    bool given = false;
-    const QString password = QInputDialog::getText(this, QStringLiteral("Quote Book"),
-                                                   status.Message + QStringLiteral("\n\nPassword:"),
-                                                   QLineEdit::Password, QString(), &given);
-    if (!given)
-        return status;
-    server->SetPassword(password);
-    status = ReachServer(*server, needsPassword);
-    if (!needsPassword && status.Error != StoreError::LoginFailed &&
-        status.Error != StoreError::Cancelled)
-        serverPassword_.emplace(server->Where(), password);
-    return status;
-}
-
-StoreStatus TMainForm::OpenBook() {
-    QuoteStore* book = QuoteBook();
-    StoreStatus status = ConnectBook(*book);
-    if (status.Error == StoreError::Corrupt && OfferMoveAside(status.Message))
-        status = book->Open();
-    return status;
-}
-
-QuoteStore* TMainForm::OpenedBook() {
-    const StoreStatus status = OpenBook();
-    if (!status.Ok() && status.Error != StoreError::ReadOnly) {
-        // The user who cancelled the wait knows.
-        if (status.Error != StoreError::Cancelled)
-            classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
-        return nullptr;
-    }
-    return QuoteBook();
-}
-
-void TMainForm::RefreshBookWindow() {
-    if (!bookWindow_)
-        return;
-    // An offline window comes back only through a connection made with the wait shown: its
-    // list would otherwise try the server where the window can't show it.
-    if (bookWindow_->IsOffline())
-        ReconnectBookWindow();
-    else
-        bookWindow_->Refresh();
-}
-
-void TMainForm::ReconnectBookWindow() {
-    classic::Guarded([this] {
-        const StoreStatus status = ConnectBook(*QuoteBook());
-        if (!bookWindow_)
-            return;
-        if (status.Ok() || status.Error == StoreError::ReadOnly)
-            bookWindow_->Refresh();
-        else if (status.Error != StoreError::Cancelled)
-            bookWindow_->SetOffline(status.Message);
-    });
-}
-
-bool TMainForm::StoreQuote(Quote& quote, bool asNew) {
-    QuoteStore* book = QuoteBook();
-    // A connection lost since the book opened is made again with the wait shown, not inside
-    // the save where the window would freeze until it timed out.
-    if (auto* server = dynamic_cast<PostgresQuoteStore*>(book); server && !server->Connected()) {
-        const StoreStatus status = ConnectBook(*server);
-        if (!status.Ok() && status.Error != StoreError::ReadOnly) {
-            if (status.Error != StoreError::Cancelled)
-                classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK,
-                                    0);
-            return false;
-        }
-    }
-    StoreResult<Quote> saved = asNew ? book->SaveNew(quote) : book->Update(quote);
-    // Changed by someone else since it was read: theirs is never overwritten. Theirs can come
-    // into the calculator instead, or this can go beside it.
-    if (!asNew && saved.Error() == StoreError::Conflict) {
-        const int answer = classic::MessageDlg(
-            saved.Status.Message +
-                QStringLiteral("\n\nReload Theirs puts their version in the calculator in place "
-                               "of yours; Save as New keeps both."),
-            classic::TMsgDlgType::mtConfirmation,
-            classic::mbYes | classic::mbNo | classic::mbCancel,
-            QStringList{QStringLiteral("&Reload Theirs"), QStringLiteral("Save as &New")});
-        if (answer == classic::mrCancel)
-            return false;
-        if (answer == classic::mrYes) {
-            const StoreResult<Quote> theirs = book->Get(quote.Id);
-            if (theirs.Ok()) {
-                ReopenQuote(theirs.Value);
-                quote = theirs.Value;
-                return true;
-            }
-            saved.Status = theirs.Status; // gone as well, or the book failed: said below
-        } else {
-            saved = book->SaveNew(quote);
-        }
-    }
-    // Deleted by someone else: this can be saved as new.
-    if (!asNew && saved.Error() == StoreError::NotFound) {
-        if (classic::MessageDlg(saved.Status.Message +
-                                    QStringLiteral("\n\nSave this as a new quote instead?"),
-                                classic::TMsgDlgType::mtConfirmation,
-                                classic::mbYes | classic::mbNo, 0) != classic::mrYes)
-            return false;
-        saved = book->SaveNew(quote);
-    }
-    if (saved.Error() == StoreError::Corrupt && OfferMoveAside(saved.Status.Message))
-        saved = book->SaveNew(quote);
-    if (!saved.Ok()) {
-        classic::MessageDlg(saved.Status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
-        return false;
-    }
-    quote = saved.Value;
-    return true;
+TQuoteBookWindow* TMainForm::QuoteBookWindow() const {
+    return session_->Window();
 }
 
 void TMainForm::SaveQuote1Click() {
     classic::Guarded([this] {
-        if (!calculated_) {
-            classic::MessageDlg(
-                QStringLiteral("Calculate first: a quote keeps the figures of a calculation."),
-                classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
-            return;
-        }
-        QuoteStore* book = OpenedBook();
-        if (!book)
-            return;
-        TSaveQuoteDialog dialog(this);
-        const auto names = [book](NameField field) {
-            auto used = book->UsedNames(field);
-            return used.Ok() ? used.Value : QStringList();
-        };
-        dialog.SetCompletions(names(NameField::Artiste), names(NameField::Client),
-                              names(NameField::Venue));
-        // A calculation reopened or saved before keeps that quote's names.
-        bool asNew = true;
-        if (savedAs_) {
-            dialog.ShowQuote(*savedAs_);
-            const int answer = classic::MessageDlg(
-                QStringLiteral("This calculation comes from a quote in the book. Update that "
-                               "quote? Choose No to save a new quote."),
-                classic::TMsgDlgType::mtConfirmation,
-                classic::mbYes | classic::mbNo | classic::mbCancel, 0);
-            if (answer == classic::mrCancel)
-                return;
-            asNew = answer == classic::mrNo;
-        }
-        // A save that fails leaves the quote in the dialog, to try again or cancel.
-        while (dialog.exec() == QDialog::Accepted) {
-            Quote quote = *calculated_;
-            if (!asNew) {
-                quote.Id = savedAs_->Id;
-                quote.RowVersion = savedAs_->RowVersion;
-                quote.SavedAt = savedAs_->SavedAt;
-            }
-            dialog.TakeInto(quote);
-            if (StoreQuote(quote, asNew)) {
-                savedAs_ = quote;
-                RefreshBookWindow();
-                return;
-            }
-        }
+        QuoteSaver(*session_, this, [this](const Quote& theirs) {
+            ReopenQuote(theirs);
+        }).Save(calculated_, savedAs_);
     });
 }
 
 void TMainForm::QuoteBook1Click() {
-    classic::Guarded([this] {
-        if (!bookWindow_) {
-            const StoreStatus status = OpenBook();
-            // An unreachable server still opens the window, which says why and offers to
-            // reconnect.
-            if (!status.Ok() && status.Error != StoreError::ReadOnly &&
-                status.Error != StoreError::Offline) {
-                if (status.Error != StoreError::Cancelled)
-                    classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError,
-                                        classic::mbOK, 0);
-                return;
-            }
-            bookWindow_ = new TQuoteBookWindow(*QuoteBook(), this, status);
-            connect(bookWindow_, &TQuoteBookWindow::reopenRequested, this, &TMainForm::ReopenQuote);
-            connect(bookWindow_, &TQuoteBookWindow::helpRequested, this,
-                    [this] { ShowHelpTopic(QuoteBookContext); });
-            connect(bookWindow_, &TQuoteBookWindow::reconnectRequested, this,
-                    &TMainForm::ReconnectBookWindow);
-            CheckBookInBackground();
-        } else {
-            RefreshBookWindow();
-        }
-        bookWindow_->show();
-        bookWindow_->raise();
-        bookWindow_->activateWindow();
-    });
+    classic::Guarded([this] { session_->ShowWindow(); });
 }
 
 void TMainForm::QuoteBookLocation1Click() {
-    classic::Guarded([this] {
-        TQuoteBookLocationDialog dialog(this);
-        dialog.ShowPlace(ChosenQuoteBookPlace());
-        connect(&dialog, &TQuoteBookLocationDialog::helpRequested, this,
-                [this] { ShowHelpTopic(SharedBookContext); });
-        connect(&dialog, &TQuoteBookLocationDialog::copyRequested, this,
-                [this, &dialog](bool toServer) {
-                    classic::Guarded([&] { CopyBooks(dialog.ChosenPlace().Server, toServer); });
-                });
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        const QuoteBookPlace place = dialog.ChosenPlace();
-        if (!SetChosenQuoteBookPlace(place))
-            classic::MessageDlg(QStringLiteral("The quote book's location could not be kept for "
-                                               "the next time Varnaby starts."),
-                                classic::TMsgDlgType::mtWarning, classic::mbOK, 0);
-        SetQuoteBook(MakeQuoteStore(place));
-    });
-}
-
-void TMainForm::CopyBooks(const ServerLocation& server, bool toServer) {
-    SqliteQuoteStore local(QuoteBookLocation());
-    PostgresQuoteStore shared(server);
-    if (const StoreStatus status = ConnectBook(shared);
-        !status.Ok() && !(status.Error == StoreError::ReadOnly && !toServer)) {
-        if (status.Error != StoreError::Cancelled)
-            classic::MessageDlg(status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
-        return;
-    }
-    const StoreResult<CopyCounts> copied =
-        toServer ? CopyBook(local, shared) : CopyBook(shared, local);
-    QString text = QStringLiteral("%1 quotes were copied; %2 already there were left as they "
-                                  "are.")
-                       .arg(copied.Value.Copied)
-                       .arg(copied.Value.Skipped);
-    if (!copied.Ok())
-        text += QStringLiteral("\n\nThe copy stopped: ") + copied.Status.Message;
-    classic::MessageDlg(
-        text, copied.Ok() ? classic::TMsgDlgType::mtInformation : classic::TMsgDlgType::mtError,
-        classic::mbOK, 0);
-    RefreshBookWindow();
-}
-
-void TMainForm::CheckBookInBackground() {
-    // Only a book file can be damaged under the program; a server looks after its own pages.
-    const auto* file = dynamic_cast<const SqliteQuoteStore*>(book_.get());
-    if (bookCheck_.joinable() || !file)
-        return;
-    // A damaged page shows only when something reads it; a whole book takes a moment to read,
-    // which the window's first rows don't wait for.
-    bookCheck_ = std::thread([this, path = file->Path()] {
-        StoreStatus status;
-        {
-            SqliteQuoteStore reader(path);
-            status = reader.Check();
-        }
-        QMetaObject::invokeMethod(
-            this, [this, path, status] { BookChecked(path, status); }, Qt::QueuedConnection);
-    });
-}
-
-void TMainForm::BookChecked(const QString& path, const StoreStatus& status) {
-    classic::Guarded([&] {
-        const auto* file = dynamic_cast<const SqliteQuoteStore*>(book_.get());
-        if (status.Error != StoreError::Corrupt || !file || file->Path() != path)
-            return;
-        if (OfferMoveAside(status.Message))
-            RefreshBookWindow();
-    });
+    classic::Guarded([this] { session_->ChooseLocation(); });
 }
 
 void TMainForm::ShowHelpTopic(std::int32_t context) {
@@ -784,34 +405,13 @@ void TMainForm::ReopenQuote(const Quote& quote) {
         activateWindow();
         raise();
 
-        const QString userCurrency = QString::fromStdString(UserLocale()->CurrencyCode());
-        if (!quote.CurrencyCode.isEmpty() && quote.CurrencyCode != userCurrency)
-            classic::MessageDlg(
-                QStringLiteral("This quote was made in %1. Its figures now show "
-                               "in the currency of your regional settings%2.")
-                    .arg(quote.CurrencyCode, userCurrency.isEmpty()
-                                                 ? QString()
-                                                 : QStringLiteral(" (%1)").arg(userCurrency)),
-                classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
+        SayReopenedCurrency(quote);
 
         calculated_.reset();
         CalculateBitBtnClick();
         savedAs_ = quote;
-        if (calculated_ && calculated_->Results != quote.Results) {
-            QString both;
-            // Exact, with the currencies: a difference may lie below the money's decimals.
-            const QString now = calculated_->CurrencyCode;
-            const auto saved = LabelledAmounts(quote.Results);
-            const auto current = LabelledAmounts(calculated_->Results);
-            for (std::size_t i = 0; i < saved.size(); ++i)
-                both += QStringLiteral("\n%1: saved %2 %3, now %4 %5")
-                            .arg(QLatin1String(saved[i].first), AmountText(saved[i].second),
-                                 quote.CurrencyCode, AmountText(current[i].second), now);
-            classic::MessageDlg(QStringLiteral("The figures calculated now differ from those "
-                                               "saved with this quote:") +
-                                    both,
-                                classic::TMsgDlgType::mtWarning, classic::mbOK, 0);
-        }
+        if (calculated_)
+            SayReopenedFigures(quote, *calculated_);
     });
 }
 

@@ -4,17 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <thread>
-#include <vector>
 
-#include "PostgresQuoteStore.h"
 #include "Quote.h"
-#include "StoreError.h"
 
 class QCloseEvent;
 class QKeyEvent;
 class QAction;
 class QLabel;
+class QuoteBookSession;
 class QuoteStore;
 class THTMLhelpRouter;
 class TQuoteBookWindow;
@@ -28,7 +25,8 @@ class TMainForm;
 
 // The one working window: the inputs of a fee calculation, the report of the last one, and
 // the commands Calculate, Copy, About, Help and Close. Its state lives in its controls; after
-// every choice and every calculation UpdateControlStates recomputes what is enabled.
+// every choice and every calculation UpdateControlStates recomputes what is enabled. The quote
+// book's commands go to the book's session (QuoteBookSession), which owns the book.
 //
 // The first show runs FormShow (settings, start-up wait) before the window maps and says when
 // the wait has ended, so that the program entry can take its splash away; every close goes
@@ -64,11 +62,11 @@ public:
     Settings ChosenSettings() const;
 
     // The quote book, opened at its first use: the file the user's preferences name, else the
-    // default. Tests give one of their own first.
+    // default. Tests give one of their own first. The book's session runs it.
     void SetQuoteBook(std::unique_ptr<QuoteStore> book);
     QuoteStore* QuoteBook();
     // The book's window once it has been opened.
-    TQuoteBookWindow* QuoteBookWindow() const { return bookWindow_; }
+    TQuoteBookWindow* QuoteBookWindow() const;
     // File > Save Quote... and File > Quote Book...
     QAction* SaveQuoteAction() const { return saveQuote_; }
     QAction* QuoteBookAction() const { return openBook_; }
@@ -123,45 +121,12 @@ private:
     // The program's help file at a topic of the quote book's windows.
     void ShowHelpTopic(std::int32_t context);
 
-    // The book, opened if need be; null when it can't be (the reason was shown).
-    QuoteStore* OpenedBook();
-    // Opens the book, asking for the server's password once a session where libpq's password
-    // file, service file and environment give none; Cancelled when the user stopped the wait.
-    StoreStatus ConnectBook(QuoteStore& book);
-    // Connects to the server without freezing the window: first on a thread of its own, while
-    // the window waits a moment and then shows that it is connecting, with Cancel.
-    StoreStatus ReachServer(PostgresQuoteStore& server, bool& needsPassword);
-    // ConnectBook, then the offer to move a damaged book aside.
-    StoreStatus OpenBook();
-    // The book's window lists the book again, keeping the user's place; offline, it tries to
-    // reconnect first.
-    void RefreshBookWindow();
-    // Connects the book (the wait shown) and brings its window back online, or says why not.
-    void ReconnectBookWindow();
-    // Copies the quotes between this computer's book and the server's, then says how many.
-    void CopyBooks(const ServerLocation& server, bool toServer);
-    // Offers to move a damaged book aside; true when a new book can start.
-    bool OfferMoveAside(const QString& message);
-    // Saves `quote` as new or over the one it was read as; false with the reason shown.
-    bool StoreQuote(Quote& quote, bool asNew);
-    // Reads the whole book for damage that opening it doesn't show, on a connection and thread
-    // of its own, once a session; BookChecked hears the outcome.
-    void CheckBookInBackground();
-    void BookChecked(const QString& path, const StoreStatus& status);
-
     std::unique_ptr<Ui::TMainForm> ui;
     QAction* saveQuote_ = nullptr;
     QAction* openBook_ = nullptr;
     QAction* bookLocation_ = nullptr;
-    // The server's password as the user typed it this session, for that server; never kept
-    // anywhere else.
-    std::optional<std::pair<ServerLocation, QString>> serverPassword_;
-    std::unique_ptr<QuoteStore> book_;
-    TQuoteBookWindow* bookWindow_ = nullptr;
-    std::thread bookCheck_;
-    // Connections given up waiting for, left to end on their own within their timeout.
-    struct Reaching;
-    std::vector<Reaching> reaching_;
+    // The open quote book, its window and its dialogs.
+    std::unique_ptr<QuoteBookSession> session_;
     // The last calculation as a quote would keep it, and the quote it was last saved as or
     // reopened from.
     std::optional<Quote> calculated_;

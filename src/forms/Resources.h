@@ -3,6 +3,8 @@
 #include <utility>
 
 class QFont;
+class QIcon;
+class QStyle;
 
 // The pictures compiled into the program (resources/varnaby.qrc).
 namespace ResourceNames {
@@ -37,3 +39,8 @@ void InitResources();
 // first of the faces InitResources puts in for "MS Sans Serif" that is installed, so the
 // captions fit the controls they were sized for.
 QFont FormFont();
+
+// The Help button's glyph, normal and disabled.
+QIcon HelpButtonGlyph();
+// The style's cancel glyph, for the Close button.
+QIcon CloseButtonGlyph(const QStyle& style);
