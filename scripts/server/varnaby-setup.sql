@@ -173,10 +173,13 @@ CREATE TRIGGER quote_changed_by BEFORE INSERT OR UPDATE ON varnaby.quotes
     FOR EACH ROW EXECUTE FUNCTION varnaby.quote_changed_by();
 
 -- Every change of the quotes tells the open books of every agent (LISTEN varnaby_quotes), once
--- a statement, when it commits.
+-- a statement, when it commits, and counts itself: any role can send the notification, so a
+-- book reloads only when the count of changes has moved.
+CREATE SEQUENCE IF NOT EXISTS varnaby.quote_changes;
 CREATE OR REPLACE FUNCTION varnaby.quotes_changed() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM nextval('varnaby.quote_changes');
     PERFORM pg_notify('varnaby_quotes', '');
     RETURN NULL;
 END
@@ -191,5 +194,6 @@ GRANT SELECT ON ALL TABLES IN SCHEMA varnaby TO varnaby_agents, varnaby_accounts
 GRANT INSERT, UPDATE, DELETE ON varnaby.quotes, varnaby.quote_search TO varnaby_agents;
 GRANT INSERT, UPDATE ON varnaby.agency TO varnaby_agents;
 GRANT USAGE ON ALL SEQUENCES IN SCHEMA varnaby TO varnaby_agents;
+GRANT SELECT ON SEQUENCE varnaby.quote_changes TO varnaby_agents, varnaby_accounts;
 
 COMMIT;

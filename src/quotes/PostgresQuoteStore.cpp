@@ -3,6 +3,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QVariant>
 #include <atomic>
 #include <utility>
@@ -15,6 +16,8 @@ namespace {
 
 // The channel of the setup script's notification of a change to the quotes.
 constexpr const char* ChangesChannel = "varnaby_quotes";
+// How often at most a notice of changes is checked.
+constexpr std::chrono::milliseconds ChangeCheckInterval{1000};
 
 // PQstatus of the libpq that Qt's driver loaded.
 DriverLibraryFunction<int (*)(const void*)> pqStatus("libpq.so.5", "libpq.dll", "PQstatus");
@@ -267,16 +270,52 @@ void PostgresQuoteStore::Listen() {
     }
     if (driver->subscribedToNotifications().contains(channel))
         return;
+    changes_ = ChangeCounter();
+    checkPending_ = false; // a check waiting went with the connection before
     // The driver goes with the connection, and this connection with it.
     QObject::connect(
         driver, &QSqlDriver::notification, driver,
         [this](const QString& name, QSqlDriver::NotificationSource source, const QVariant&) {
             // This store's own changes are known to its caller already.
-            if (name == QLatin1String(ChangesChannel) && source != QSqlDriver::SelfSource &&
-                changed_)
-                changed_();
+            if (name == QLatin1String(ChangesChannel) && source != QSqlDriver::SelfSource)
+                ChangeNoticed();
         });
     driver->subscribeToNotification(channel);
+}
+
+// Any role may send the channel's notification, as often as it likes: a notice is checked
+// against the book's change counter at most once a second, and only a counter that moved tells
+// the caller.
+void PostgresQuoteStore::ChangeNoticed() {
+    if (checkPending_ || !changed_ || !db_.driver())
+        return;
+    checkPending_ = true;
+    using namespace std::chrono;
+    const auto sinceLast = steady_clock::now() - lastCheck_;
+    const auto wait = sinceLast >= ChangeCheckInterval
+                          ? milliseconds(0)
+                          : duration_cast<milliseconds>(ChangeCheckInterval - sinceLast);
+    QTimer::singleShot(wait, db_.driver(), [this] {
+        checkPending_ = false;
+        lastCheck_ = std::chrono::steady_clock::now();
+        const std::optional<std::int64_t> counter = ChangeCounter();
+        // A book set up before the counter tells every notice, still at most once a second.
+        if (counter && counter == changes_)
+            return;
+        changes_ = counter;
+        if (changed_)
+            changed_();
+    });
+}
+
+std::optional<std::int64_t> PostgresQuoteStore::ChangeCounter() {
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT CASE WHEN is_called THEN last_value ELSE 0 END "
+                                   "FROM varnaby.quote_changes")) ||
+        !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
 }
 
 StoreStatus PostgresQuoteStore::Check() {

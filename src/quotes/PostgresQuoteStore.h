@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "SqlQuoteStore.h"
 
@@ -76,6 +79,9 @@ private:
     void Close();
     StoreStatus ConnectFailure(const QSqlError& error);
     void Listen();
+    void ChangeNoticed();
+    // The server's count of changes to the quotes; none where the book has no counter.
+    std::optional<std::int64_t> ChangeCounter();
 
     ServerLocation where_;
     int connectTimeoutSeconds_;
@@ -85,6 +91,9 @@ private:
     bool lost_ = false;
     bool needsPassword_ = false;
     std::function<void()> changed_;
+    std::optional<std::int64_t> changes_;
+    bool checkPending_ = false;
+    std::chrono::steady_clock::time_point lastCheck_;
     // The last search counted exactly, as the list counts before it reads a page: a search
     // found no more than a few thousand times is listed from all its matches.
     std::optional<QuoteQuery> fewMatches_;

@@ -1,12 +1,14 @@
 // What only an agency's book on a PostgreSQL server does, on a real server the tests start:
 // two agents on one quote, the accounts role that only reads, each fault of the connection told
 // in the user's words, and a connection lost in the middle of a save.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QThread>
 #include <QUuid>
 #include <atomic>
@@ -470,6 +472,38 @@ TEST_F(QuoteServerTest, TheServerSignsAndNumbersEveryChangeWhateverTheClientSend
     EXPECT_TRUE(byHand.Value(S(u"UPDATE varnaby.quotes SET row_version = 1") + where)
                     .startsWith(S(u"error: ")));
     EXPECT_EQ(byHand.Value(S(u"SELECT row_version FROM varnaby.quotes") + where), S(u"2"));
+}
+
+// Any role can send the book's notification of a change, as often as it likes: a book reloads
+// only when the quotes did change, and at most once a second however many notices come.
+TEST_F(QuoteServerTest, NoticesOfChangeReloadABookOnlyForAChangeAndAtMostOnceASecond) {
+    const auto watching = Store(PostgresServer::AgentOne);
+    ASSERT_STATUS_OK(watching->Open());
+    int told = 0;
+    watching->WatchChanges([&told] { ++told; });
+    const AdminConnection accounts(*server, database, PostgresServer::Accountant);
+    ASSERT_TRUE(accounts.Opened());
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_FALSE(
+            accounts.Value(S(u"SELECT pg_notify('varnaby_quotes', 'x')")).startsWith(S(u"error")));
+        QTest::qWait(50);
+    }
+    QTest::qWait(1500);
+    EXPECT_EQ(told, 0) << "notices with no change reloaded the book";
+
+    const auto colleague = Store(PostgresServer::AgentTwo);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_OK(colleague->SaveNew(SampleQuote(i)));
+        ASSERT_FALSE(
+            accounts.Value(S(u"SELECT pg_notify('varnaby_quotes', 'x')")).startsWith(S(u"error")));
+        QTest::qWait(100);
+    }
+    QTest::qWait(1500);
+    EXPECT_GE(told, 1) << "a colleague's saves were not told";
+    EXPECT_LE(told, elapsed.elapsed() / 1000 + 1) << "in " << elapsed.elapsed() << " ms";
+    watching->WatchChanges({});
 }
 
 // Apart from the others: it stops the test program's server while a stream of saves runs.
