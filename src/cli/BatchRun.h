@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "Streams.h"
 
@@ -35,7 +36,10 @@ inline constexpr const char* kBatchColumns[] = {
 inline constexpr const char* kErrorColumn = "error";
 
 struct BatchOptions {
-    bool Strict = false;      // stop at the first row that fails
+    BatchOptions(bool strict = false, std::string baseCurrency = {})
+        : Strict(strict), BaseCurrency(std::move(baseCurrency)) {}
+
+    bool Strict;              // stop at the first row that fails
     std::string BaseCurrency; // for the rows' rates; empty: the locale's
 };
 
