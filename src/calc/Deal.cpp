@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <iterator>
 
 namespace {
 
-// ISO 4217 codes with their minor units, in code order for the search.
+// ISO 4217 codes with their minor units, in code order for the search; every code three letters.
 constexpr CurrencyUnit kCurrencies[] = {
     {"AED", 2}, {"ARS", 2}, {"AUD", 2}, {"BGN", 2}, {"BHD", 3}, {"BIF", 0}, {"BRL", 2}, {"CAD", 2},
     {"CHF", 2}, {"CLF", 4}, {"CLP", 0}, {"CNY", 2}, {"COP", 2}, {"CZK", 2}, {"DJF", 0}, {"DKK", 2},
@@ -225,10 +224,11 @@ std::string Work(const Deal& deal, const DealRates& rates, const CalculationResu
 } // namespace
 
 std::optional<CurrencyUnit> FindCurrency(std::string_view code) {
-    const auto found = std::lower_bound(
-        std::begin(kCurrencies), std::end(kCurrencies), code,
-        [](const CurrencyUnit& unit, std::string_view key) { return unit.Code < key; });
-    if (found == std::end(kCurrencies) || found->Code != code)
+    const auto found = std::lower_bound(std::begin(kCurrencies), std::end(kCurrencies), code,
+                                        [](const CurrencyUnit& unit, std::string_view key) {
+                                            return std::string_view(unit.Code, 3) < key;
+                                        });
+    if (found == std::end(kCurrencies) || std::string_view(found->Code, 3) != code)
         return std::nullopt;
     return *found;
 }
@@ -305,23 +305,25 @@ DocumentAmounts DocumentFigures(const CalculationResults& results, int digits) {
 }
 
 void AppendMinorAmount(std::string& text, MinorAmount amount, int digits) {
-    const std::uint64_t magnitude =
+    // Written from the last digit back, dividing only by ten, which costs no division.
+    std::uint64_t magnitude =
         amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    const auto scale = static_cast<std::uint64_t>(kPowersOfTen[digits]);
     char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude / scale).ptr;
-    if (digits > 0) {
-        *end++ = '.';
-        std::uint64_t fraction = magnitude % scale;
-        for (int i = digits - 1; i >= 0; --i) {
-            end[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        end += digits;
+    char* const end = buffer + sizeof buffer;
+    char* at = end;
+    for (int i = 0; i < digits; ++i) {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
     }
+    if (digits > 0)
+        *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
     if (amount < 0)
-        text += '-';
-    text.append(buffer, end);
+        *--at = '-';
+    text.append(at, end);
 }
 
 std::string MinorAmountText(MinorAmount amount, int digits) {

@@ -208,7 +208,8 @@ private:
 class BatchRow {
 public:
     // Takes the record's cells and calculates them; false where the row fails.
-    explicit BatchRow(const BatchOptions& options) : baseCurrency_(options.BaseCurrency) {}
+    explicit BatchRow(const BatchOptions& options)
+        : baseCurrency_(options.BaseCurrency), defaultCurrency_(DefaultCurrency()) {}
 
     bool Take(const CsvRecord& record, const Header& header) {
         cells_.clear();
@@ -274,32 +275,23 @@ private:
                 message = CalculateEngagement(inputs_, results_);
             return message;
         }
-        DealTexts deal;
+        DealTexts& deal = dealTexts_;
+        deal.Expenses.clear();
+        deal.Withholdings.clear();
+        deal.NetOfTax = false;
         for (const auto& [column, commissionable, withheld] :
              {std::tuple{kExpenses, false, true}, std::tuple{kCommissionableExpenses, true, true},
               std::tuple{kExpensesWithoutWithholding, false, false}}) {
-            if (const auto text = optionalCell(column)) {
-                // The suffixes say what the column says.
-                std::string& expense = expenseTexts_[column - kExpenses];
-                expense.assign(*text);
-                if (commissionable)
-                    expense += ":commission";
-                if (!withheld)
-                    expense += ":no-withholding";
-                deal.Expenses.push_back(expense);
-            }
+            if (const auto text = optionalCell(column))
+                deal.Expenses.push_back(ExpenseText{*text, commissionable, !withheld});
         }
         if (const auto rate = optionalCell(kWithholdingRate)) {
-            withholdingText_.assign(*rate);
-            if (const auto threshold = optionalCell(kWithholdingThreshold)) {
-                withholdingText_ += ":threshold=";
-                withholdingText_ += *threshold;
-            }
-            if (const auto base = optionalCell(kWithholdingBase)) {
-                withholdingText_ += ":base=";
-                withholdingText_ += Lower(*base);
-            }
-            deal.Withholdings.push_back(withholdingText_);
+            baseText_.clear();
+            if (const auto base = optionalCell(kWithholdingBase))
+                baseText_ = Lower(*base);
+            deal.Withholdings.push_back(WithholdingText{
+                *rate, optionalCell(kWithholdingThreshold),
+                baseText_.empty() ? std::nullopt : std::optional<std::string_view>(baseText_)});
         } else if (optionalCell(kWithholdingThreshold) || optionalCell(kWithholdingBase)) {
             return "a withholding's threshold or base without its withholding_rate";
         }
@@ -315,6 +307,7 @@ private:
         deal.Rate = optionalCell(kRate);
         if (!baseCurrency_.empty())
             deal.BaseCurrency = baseCurrency_;
+        deal.DefaultCurrency = defaultCurrency_;
         if (const DealProblem problem = ReadDeal(deal, texts, deal_, dealRates_);
             !problem.Message.empty())
             return problem.Message;
@@ -329,8 +322,9 @@ private:
     CalculationInputs inputs_;
     CalculationResults results_;
     std::string baseCurrency_;
-    std::array<std::string, 3> expenseTexts_;
-    std::string withholdingText_;
+    std::string defaultCurrency_; // the locale's, looked up once
+    std::string baseText_;
+    DealTexts dealTexts_; // its room kept from row to row
     Deal deal_;
     DealRates dealRates_;
     DealFigures figures_;

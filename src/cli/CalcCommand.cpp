@@ -248,8 +248,10 @@ int RunCalcCommand(int argc, const char* const* argv, const CalcStreams& streams
     if (std::string message = ReadEngagement(texts, inputs); !message.empty())
         return UsageError(streams, message);
     DealTexts dealTexts;
-    dealTexts.Expenses.assign(expenses.begin(), expenses.end());
-    dealTexts.Withholdings.assign(withholdings.begin(), withholdings.end());
+    for (const std::string& expense : expenses)
+        dealTexts.Expenses.push_back(ExpenseText{expense});
+    for (const std::string& withholding : withholdings)
+        dealTexts.Withholdings.push_back(WithholdingText{withholding, std::nullopt, std::nullopt});
     dealTexts.Presets.assign(presets.begin(), presets.end());
     dealTexts.NetOfTax = netOfTax;
     dealTexts.Deposit = given(depositOption, deposit);

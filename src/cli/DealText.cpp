@@ -1,5 +1,7 @@
 #include "DealText.h"
 
+#include <array>
+
 #include "Ascii.h"
 #include "LocaleServices.h"
 #include "PresetsText.h"
@@ -54,17 +56,30 @@ DealProblem ReadRate(std::string_view text, const char* name, ExactRate& rate) {
     return DecimalProblem(ReadExactDecimal(text, 4, rate), name, text, 4, {});
 }
 
-// The value and then its ":"-separated suffixes.
-std::vector<std::string_view> Parts(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t colon = text.find(':');
-        parts.push_back(text.substr(0, colon));
-        if (colon == std::string_view::npos)
-            return parts;
-        text.remove_prefix(colon + 1);
+// The value and then its ":"-separated suffixes, without taking memory: a batch reads millions.
+class Parts {
+public:
+    explicit Parts(std::string_view text) {
+        for (;;) {
+            const std::size_t colon = text.find(':');
+            if (count_ == parts_.size()) {
+                overflow_ = text; // more suffixes than any option has: refused as unknown
+                return;
+            }
+            parts_[count_++] = text.substr(0, colon);
+            if (colon == std::string_view::npos)
+                return;
+            text.remove_prefix(colon + 1);
+        }
     }
-}
+    std::size_t size() const { return overflow_.empty() ? count_ : count_ + 1; }
+    std::string_view operator[](std::size_t i) const { return i < count_ ? parts_[i] : overflow_; }
+
+private:
+    std::array<std::string_view, 6> parts_;
+    std::size_t count_ = 0;
+    std::string_view overflow_;
+};
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -110,7 +125,13 @@ namespace {
 
 DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal& deal,
                  DealRates& rates) {
-    deal.Currency = texts.Currency ? Upper(*texts.Currency) : DefaultCurrency();
+    const auto currencyOf = [&](std::optional<std::string_view> code) {
+        if (code)
+            return Upper(*code);
+        return texts.DefaultCurrency.empty() ? DefaultCurrency()
+                                             : std::string(texts.DefaultCurrency);
+    };
+    deal.Currency = currencyOf(texts.Currency);
     deal.Expenses.clear();
     deal.Withholdings.clear();
     deal.NetOfTax = texts.NetOfTax;
@@ -155,13 +176,15 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
         presets.push_back(preset);
     }
 
-    for (const std::string_view text : texts.Expenses) {
-        const auto parts = Parts(text);
+    for (const ExpenseText& given : texts.Expenses) {
+        const Parts parts(given.Text);
         DealExpense expense;
+        expense.Commissionable = given.Commissionable;
+        expense.WithholdingApplies = !given.NoWithholding;
         if (auto message = ReadAmount(parts[0], "expense", *currency, expense.Amount);
             !message.Message.empty())
             return message;
-        bool withholdingSaid = false;
+        bool withholdingSaid = given.NoWithholding;
         for (std::size_t i = 1; i < parts.size(); ++i) {
             if (StartsWith(parts[i], "label=")) {
                 expense.Label = parts[i].substr(6);
@@ -183,25 +206,44 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
         deal.Expenses.push_back(std::move(expense));
     }
 
-    for (const std::string_view text : texts.Withholdings) {
-        const auto parts = Parts(text);
+    for (const WithholdingText& given : texts.Withholdings) {
+        const Parts parts(given.Text);
         DealWithholding w;
         if (auto message = ReadRate(parts[0], "withholding rate", w.Rate); !message.Message.empty())
             return message;
+        const auto threshold = [&](std::string_view text) -> DealProblem {
+            MinorAmount amount = 0;
+            if (auto message = ReadAmount(text, "withholding threshold", *currency, amount);
+                !message.Message.empty())
+                return message;
+            if (amount < 0)
+                return {"A withholding's threshold can't be negative.", true};
+            w.Threshold = amount;
+            return {};
+        };
+        const auto base = [&](std::string_view text) {
+            if (text == "fee")
+                w.Base = WithholdingBase::Fee;
+            else if (text == "fee+expenses")
+                w.Base = WithholdingBase::FeeAndExpenses;
+            else
+                return false;
+            return true;
+        };
+        if (given.Threshold) {
+            if (auto message = threshold(*given.Threshold); !message.Message.empty())
+                return message;
+        }
+        if (given.Base && !base(*given.Base))
+            return {"The withholding base " + Quoted(*given.Base) +
+                        " is neither fee nor fee+expenses.",
+                    false};
         for (std::size_t i = 1; i < parts.size(); ++i) {
             if (StartsWith(parts[i], "threshold=")) {
-                MinorAmount threshold = 0;
-                if (auto message = ReadAmount(parts[i].substr(10), "withholding threshold",
-                                              *currency, threshold);
-                    !message.Message.empty())
+                if (auto message = threshold(parts[i].substr(10)); !message.Message.empty())
                     return message;
-                if (threshold < 0)
-                    return {"A withholding's threshold can't be negative.", true};
-                w.Threshold = threshold;
-            } else if (parts[i] == "base=fee") {
-                w.Base = WithholdingBase::Fee;
-            } else if (parts[i] == "base=fee+expenses") {
-                w.Base = WithholdingBase::FeeAndExpenses;
+            } else if (StartsWith(parts[i], "base=") && base(parts[i].substr(5))) {
+                continue;
             } else if (StartsWith(parts[i], "label=")) {
                 w.Label = parts[i].substr(6);
             } else {
@@ -230,7 +272,7 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
 
     if (texts.Rate) {
         DealExchange exchange;
-        exchange.BaseCurrency = texts.BaseCurrency ? Upper(*texts.BaseCurrency) : DefaultCurrency();
+        exchange.BaseCurrency = currencyOf(texts.BaseCurrency);
         if (auto message = DecimalProblem(ReadExactDecimal(*texts.Rate, 6, exchange.Rate),
                                           "exchange rate", *texts.Rate, 6, {});
             !message.Message.empty())

@@ -11,17 +11,32 @@
 #include "EngagementText.h"
 #include "WithholdingPresets.h"
 
+// An expense as "AMOUNT[:label=…][:commission][:no-withholding]"; a batch's columns give the
+// kind beside the bare amount.
+struct ExpenseText {
+    std::string_view Text;
+    bool Commissionable = false;
+    bool NoWithholding = false;
+};
+
+// A withholding as "RATE[:threshold=…][:base=fee|fee+expenses][:label=…]"; a batch's columns
+// give the threshold and base beside the bare rate.
+struct WithholdingText {
+    std::string_view Text;
+    std::optional<std::string_view> Threshold;
+    std::optional<std::string_view> Base;
+};
+
 struct DealTexts {
-    // "AMOUNT[:label=…][:commission][:no-withholding]" each
-    std::vector<std::string_view> Expenses;
-    // "RATE[:threshold=…][:base=fee|fee+expenses][:label=…]" each
-    std::vector<std::string_view> Withholdings;
+    std::vector<ExpenseText> Expenses;
+    std::vector<WithholdingText> Withholdings;
     std::vector<std::string_view> Presets; // by their keys
     bool NetOfTax = false;
     std::optional<std::string_view> Deposit; // "PERCENT%" or an amount
     std::optional<std::string_view> Currency;
     std::optional<std::string_view> Rate; // to the base currency
     std::optional<std::string_view> BaseCurrency;
+    std::string_view DefaultCurrency; // for no Currency or BaseCurrency; empty: the locale's
 
     // Whether anything beyond today's calculation is asked for.
     bool Any() const {
