@@ -1,6 +1,7 @@
 // varnaby-calc's batch on one core: a million generated engagements through the CSV reader, the
-// calculation and the CSV writer, as rows a second and the process's peak memory; and the CSV
-// reader alone against libcsv over the same bytes.
+// calculation and the CSV writer, as rows a second and the process's peak memory; the same with
+// a deal on each row (two expenses, one withholding); and the CSV reader alone against libcsv
+// over the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <csv.h>
@@ -21,6 +22,7 @@ constexpr std::uint64_t kRowsPerBlock = 10'000;
 class GeneratedRows : public ByteSource {
 public:
     GeneratedRows() {
+        current_ = "fee,type,commission_rate,artiste_vat_rate,agent_vat_rate,round_to\n";
         if (block().empty()) {
             std::mt19937_64 random(26);
             const char* const rates[] = {"10", "12.5", "15", "17.5", "20"};
@@ -42,7 +44,6 @@ public:
                 b += '\n';
             }
         }
-        current_ = "fee,type,commission_rate,artiste_vat_rate,agent_vat_rate,round_to\n";
     }
 
     std::size_t Read(char* buffer, std::size_t size) override {
@@ -58,14 +59,77 @@ public:
         return count;
     }
 
-private:
-    static std::string& block() {
+protected:
+    GeneratedRows(std::string_view header) : current_(header) {}
+
+    virtual std::string& block() {
         static std::string rows;
         return rows;
     }
+
+private:
     std::string_view current_;
     std::size_t at_ = 0;
     std::uint64_t blocks_ = 0;
+};
+
+// The same engagements, each with a deal: an expense withheld on, one with commission, one
+// withholding (a threshold on every other row), net of tax on every fourth, a deposit on every
+// third, a currency and sometimes a rate.
+class GeneratedDeals : public GeneratedRows {
+public:
+    GeneratedDeals()
+        : GeneratedRows("fee,type,commission_rate,artiste_vat_rate,agent_vat_rate,round_to,"
+                        "expenses,commissionable_expenses,withholding_rate,"
+                        "withholding_threshold,withholding_base,net_of_tax,deposit,currency,"
+                        "rate\n") {
+        std::string& b = block();
+        if (!b.empty())
+            return;
+        std::mt19937_64 random(37);
+        const char* const rates[] = {"10", "12.5", "15", "17.5", "20"};
+        const char* const withholdings[] = {"20", "15.825", "30"};
+        const char* const currencies[] = {"GBP", "EUR", "USD", "JPY"};
+        for (std::uint64_t i = 0; i < kRowsPerBlock; ++i) {
+            const bool gross = i % 2 == 0;
+            const char* currency = currencies[random() % 4];
+            const bool yen = currency[0] == 'J';
+            b += std::to_string(random() % 100000);
+            b += '.';
+            b += std::to_string(10 + random() % 90);
+            b += gross ? ",gross," : ",nett,";
+            b += rates[random() % 5];
+            b += ',';
+            b += random() % 2 ? "20" : "";
+            b += ',';
+            b += random() % 3 ? "17.5" : "";
+            b += ",,";
+            b += std::to_string(random() % 1000);
+            b += yen ? "," : ".50,";
+            b += std::to_string(random() % 500);
+            b += yen ? "," : ".25,";
+            b += withholdings[random() % 3];
+            b += ',';
+            b += i % 2 ? "250" : "";
+            b += ',';
+            b += random() % 2 ? "fee" : "fee+expenses";
+            b += ',';
+            b += i % 4 == 0 ? "yes" : "no";
+            b += ',';
+            b += i % 3 == 0 ? "30%" : "";
+            b += ',';
+            b += currency;
+            b += ',';
+            b += i % 5 == 0 ? "1.172345" : "";
+            b += '\n';
+        }
+    }
+
+protected:
+    std::string& block() override {
+        static std::string rows;
+        return rows;
+    }
 };
 
 class CountingSink : public ByteSink {
@@ -95,6 +159,21 @@ void BM_BatchOfAMillionRows(benchmark::State& state) {
     PeakMemory(state);
 }
 BENCHMARK(BM_BatchOfAMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchOfAMillionDeals(benchmark::State& state) {
+    for (auto _ : state) {
+        GeneratedDeals rows;
+        CountingSink out;
+        const BatchResult result = RunBatch(rows, out, BatchOptions(false, "GBP"));
+        if (result.Rows != kRows || result.Failed != 0)
+            state.SkipWithError("the generated deals did not all work out");
+        benchmark::DoNotOptimize(out.bytes);
+    }
+    state.counters["rows_per_s"] = benchmark::Counter(
+        static_cast<double>(kRows), benchmark::Counter::kIsIterationInvariantRate);
+    PeakMemory(state);
+}
+BENCHMARK(BM_BatchOfAMillionDeals)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reader alone: every field of every record, its bytes counted.
 void BM_ReadCsvOwnReader(benchmark::State& state) {

@@ -4,11 +4,14 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Ascii.h"
 #include "CsvField.h"
 #include "CsvReader.h"
+#include "DealText.h"
+#include "EngagementOutput.h"
 #include "EngagementText.h"
 #include "PlainAmount.h"
 #include "Report.h"
@@ -16,7 +19,25 @@
 
 namespace {
 
-enum Column : std::size_t { kFee, kType, kCommission, kArtisteVat, kAgentVat, kRoundTo, kColumns };
+enum Column : std::size_t {
+    kFee,
+    kType,
+    kCommission,
+    kArtisteVat,
+    kAgentVat,
+    kRoundTo,
+    kExpenses,
+    kCommissionableExpenses,
+    kExpensesWithoutWithholding,
+    kWithholdingRate,
+    kWithholdingThreshold,
+    kWithholdingBase,
+    kNetOfTax,
+    kDeposit,
+    kCurrency,
+    kRate,
+    kColumns
+};
 constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
 // Bytes that any reader takes as text: UTF-8 without NUL. Most rows are plain ASCII.
@@ -58,6 +79,7 @@ void AppendLineNumber(std::string& text, std::uint64_t line) {
 struct Header {
     std::array<std::size_t, kColumns> At;
     std::size_t Width = 0;
+    bool Deal = false; // a deal's column is there, so its figures go out
     std::string Problem;
 };
 
@@ -79,7 +101,10 @@ Header ReadHeader(const CsvRecord& record) {
     const auto& keys = AmountKeys();
     for (std::size_t i = 0; i < record.FieldCount(); ++i) {
         const std::string name = Lower(TrimSpaces(record.Field(i)));
-        if (name == kErrorColumn || std::find(keys.begin(), keys.end(), name) != keys.end()) {
+        const auto dealColumns = DealColumns(DealFigures());
+        if (name == kErrorColumn || std::find(keys.begin(), keys.end(), name) != keys.end() ||
+            std::any_of(dealColumns.begin(), dealColumns.end(),
+                        [&](const DealColumn& column) { return name == column.Name; })) {
             std::string problem = "a column '";
             problem += name;
             problem += "', one of those varnaby-calc adds";
@@ -97,6 +122,7 @@ Header ReadHeader(const CsvRecord& record) {
             return refuse(problem);
         }
         header.At[column] = i;
+        header.Deal = header.Deal || column >= kExpenses;
     }
     for (const Column needed : {kFee, kType, kCommission}) {
         if (header.At[needed] == kAbsent) {
@@ -111,7 +137,7 @@ Header ReadHeader(const CsvRecord& record) {
 
 class BatchWriter {
 public:
-    explicit BatchWriter(ByteSink& sink) : out_(sink) {}
+    BatchWriter(ByteSink& sink, bool deal) : out_(sink), deal_(deal) {}
 
     void WriteHeader(const CsvRecord& record) {
         std::string& text = out_.Text();
@@ -123,6 +149,12 @@ public:
             text += key;
             text += ',';
         }
+        if (deal_) {
+            for (const DealColumn& column : DealColumns(DealFigures())) {
+                text += column.Name;
+                text += ',';
+            }
+        }
         text += kErrorColumn;
         text += "\r\n";
     }
@@ -130,7 +162,8 @@ public:
     // A row: its cells (`width` of them, empty where there are fewer), then the amounts where
     // there are some, then the error.
     void WriteRow(const std::vector<std::string_view>& cells, std::size_t width,
-                  const CalculationResults* results, std::string_view error) {
+                  const CalculationResults* results, const DealFigures* figures,
+                  std::string_view error) {
         std::string& text = out_.Text();
         for (std::size_t i = 0; i < width; ++i) {
             if (i < cells.size()) {
@@ -148,6 +181,17 @@ public:
         } else {
             text.append(AmountKeys().size(), ',');
         }
+        if (deal_) {
+            if (figures) {
+                for (const DealColumn& column : DealColumns(*figures)) {
+                    if (column.Amount)
+                        AppendMinorAmount(text, *column.Amount, column.Digits);
+                    text += ',';
+                }
+            } else {
+                text.append(kDealColumnCount, ',');
+            }
+        }
         AppendCsvField(text, error, true);
         text += "\r\n";
         out_.MaybeFlush();
@@ -157,12 +201,16 @@ public:
 
 private:
     BufferedSink out_;
+    bool deal_;
 };
 
 // One row of a batch as it goes out: its cells, and its amounts or what is wrong with it.
 class BatchRow {
 public:
     // Takes the record's cells and calculates them; false where the row fails.
+    explicit BatchRow(const BatchOptions& options)
+        : baseCurrency_(options.BaseCurrency), defaultCurrency_(DefaultCurrency()) {}
+
     bool Take(const CsvRecord& record, const Header& header) {
         cells_.clear();
         error_.clear();
@@ -198,6 +246,7 @@ public:
 
     const std::vector<std::string_view>& Cells() const { return cells_; }
     const CalculationResults* Results() const { return error_.empty() ? &results_ : nullptr; }
+    const DealFigures* Figures() const { return error_.empty() ? &figures_ : nullptr; }
     // Empty, or "line N: " and what is wrong.
     const std::string& Error() const { return error_; }
 
@@ -221,9 +270,50 @@ private:
                                     optionalCell(kAgentVat),
                                     optionalCell(kRoundTo)};
         std::string message = ReadEngagement(texts, inputs_);
-        if (message.empty())
-            message = CalculateEngagement(inputs_, results_);
-        return message;
+        if (!message.empty() || !header.Deal) {
+            if (message.empty())
+                message = CalculateEngagement(inputs_, results_);
+            return message;
+        }
+        DealTexts& deal = dealTexts_;
+        deal.Expenses.clear();
+        deal.Withholdings.clear();
+        deal.NetOfTax = false;
+        for (const auto& [column, commissionable, withheld] :
+             {std::tuple{kExpenses, false, true}, std::tuple{kCommissionableExpenses, true, true},
+              std::tuple{kExpensesWithoutWithholding, false, false}}) {
+            if (const auto text = optionalCell(column))
+                deal.Expenses.push_back(ExpenseText{*text, commissionable, !withheld});
+        }
+        if (const auto rate = optionalCell(kWithholdingRate)) {
+            baseText_.clear();
+            if (const auto base = optionalCell(kWithholdingBase))
+                baseText_ = Lower(*base);
+            deal.Withholdings.push_back(WithholdingText{
+                *rate, optionalCell(kWithholdingThreshold),
+                baseText_.empty() ? std::nullopt : std::optional<std::string_view>(baseText_)});
+        } else if (optionalCell(kWithholdingThreshold) || optionalCell(kWithholdingBase)) {
+            return "a withholding's threshold or base without its withholding_rate";
+        }
+        if (const auto net = optionalCell(kNetOfTax)) {
+            const std::string lower = Lower(*net);
+            if (lower == "yes" || lower == "true" || lower == "1")
+                deal.NetOfTax = true;
+            else if (lower != "no" && lower != "false" && lower != "0")
+                return "net_of_tax is neither yes nor no";
+        }
+        deal.Deposit = optionalCell(kDeposit);
+        deal.Currency = optionalCell(kCurrency);
+        deal.Rate = optionalCell(kRate);
+        if (!baseCurrency_.empty())
+            deal.BaseCurrency = baseCurrency_;
+        deal.DefaultCurrency = defaultCurrency_;
+        if (const DealProblem problem = ReadDeal(deal, texts, deal_, dealRates_);
+            !problem.Message.empty())
+            return problem.Message;
+        if (message = CalculateEngagement(inputs_, results_); !message.empty())
+            return message;
+        return WorkOutDeal(deal_, dealRates_, results_, figures_);
     }
 
     std::vector<std::string_view> cells_;
@@ -231,6 +321,13 @@ private:
     std::string error_;
     CalculationInputs inputs_;
     CalculationResults results_;
+    std::string baseCurrency_;
+    std::string defaultCurrency_; // the locale's, looked up once
+    std::string baseText_;
+    DealTexts dealTexts_; // its room kept from row to row
+    Deal deal_;
+    DealRates dealRates_;
+    DealFigures figures_;
 };
 
 } // namespace
@@ -248,15 +345,15 @@ BatchResult RunBatch(ByteSource& input, ByteSink& output, const BatchOptions& op
         result.Unusable = header.Problem;
         return result;
     }
-    BatchWriter writer(output);
+    BatchWriter writer(output, header.Deal);
     writer.WriteHeader(record);
 
-    BatchRow row;
+    BatchRow row(options);
     try {
         while (reader.Next(record)) {
             ++result.Rows;
             const bool done = row.Take(record, header);
-            writer.WriteRow(row.Cells(), header.Width, row.Results(), row.Error());
+            writer.WriteRow(row.Cells(), header.Width, row.Results(), row.Figures(), row.Error());
             if (!done) {
                 ++result.Failed;
                 if (options.Strict)

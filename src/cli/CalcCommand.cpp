@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BatchRun.h"
+#include "DealText.h"
 #include "EngagementOutput.h"
 #include "EngagementText.h"
 
@@ -24,13 +26,17 @@ const char* const kDescription =
     "with exactly the rules and figures of Varnaby's window.\n"
     "\n"
     "  varnaby-calc TYPE FEE --commission RATE [--artiste-vat RATE] [--agent-vat RATE]\n"
-    "               [--round-to STEP] [--format text|csv|tsv|json]\n"
-    "  varnaby-calc --batch FILE [--strict]\n"
+    "               [--round-to STEP] [--format text|csv|tsv|json] [DEAL OPTIONS]\n"
+    "  varnaby-calc --batch FILE [--strict] [--base-currency CODE]\n"
     "\n"
     "TYPE is gross (FEE is the nett fee the artiste is to have; the gross is worked out) or\n"
     "nett (FEE is the gross fee). Numbers are plain decimals with a point (1213.96), whatever\n"
     "the locale; a negative fee is a credit note. A party given no VAT rate is not VAT\n"
-    "registered.\n";
+    "registered.\n"
+    "\n"
+    "The deal options add expenses, withholding taxes, a deposit and currencies, worked\n"
+    "exactly: amounts to the currency's minor unit, rates to 4 decimals, an exchange rate to\n"
+    "6; more decimals are refused. Each amount is rounded once, half away from zero.\n";
 
 const char* const kFooter =
     "Batch: FILE (or - for standard input) is CSV with a header row naming these columns, in\n"
@@ -42,6 +48,19 @@ const char* const kFooter =
     "The output is CSV: each row as read, then gross_fee, gross_fee_vat, total_fee,\n"
     "commission, commission_vat, total_commission, nett_fee as exact plain decimals, and an\n"
     "error column (\"line N: ...\") for a row that failed.\n"
+    "A deal's columns, each optional: expenses (an expense, not commissionable, withheld on),\n"
+    "commissionable_expenses, expenses_without_withholding (outside the withholding base),\n"
+    "withholding_rate, withholding_threshold, withholding_base (fee or fee+expenses),\n"
+    "net_of_tax (yes or no), deposit (PERCENT% or an amount), currency, rate (to the base\n"
+    "currency of --base-currency). With any of them, each row also gets expenses_total,\n"
+    "expenses_vat, expenses_commission, expenses_commission_vat, withholding, invoice_total,\n"
+    "client_pays, client_cost, agency_total, artiste_due, the deposit's and the balance's\n"
+    "amount, withholding and payable, and base_ figures where a rate is given.\n"
+    "\n"
+    "Withholding presets are starting points: check the current rules before relying on\n"
+    "one. uk-feu: UK Foreign Entertainers Unit, 20 % of fee and expenses; de-50a: Germany\n"
+    "section 50a, 15.825 % of the fee above EUR 250 (travel and accommodation expenses left\n"
+    "out); us-1441: United States, 30 % of fee and expenses.\n"
     "\n"
     "Exit status: 0 done; 1 the engagement or some rows failed (--strict: stopped at the\n"
     "first); 2 a usage error (options, arguments, an unusable batch header or file);\n"
@@ -62,7 +81,7 @@ int UsageError(const CalcStreams& streams, const std::string& message) {
     return kExitUsage;
 }
 
-int Batch(const std::string& path, bool strict, const CalcStreams& streams) {
+int Batch(const std::string& path, const BatchOptions& options, const CalcStreams& streams) {
     std::unique_ptr<FileSource> file;
     if (path != "-") {
         try {
@@ -73,7 +92,7 @@ int Batch(const std::string& path, bool strict, const CalcStreams& streams) {
     }
     BatchResult result;
     try {
-        result = RunBatch(file ? *file : streams.Input, streams.Output, BatchOptions{strict});
+        result = RunBatch(file ? *file : streams.Input, streams.Output, options);
     } catch (const StreamError& error) {
         Say(streams.Errors, error.what());
         return kExitStream;
@@ -86,7 +105,7 @@ int Batch(const std::string& path, bool strict, const CalcStreams& streams) {
     summary += " of ";
     summary += std::to_string(result.Rows);
     summary += result.Rows == 1 ? " row" : " rows";
-    summary += strict ? " failed; stopped at the first" : " failed";
+    summary += options.Strict ? " failed; stopped at the first" : " failed";
     Say(streams.Errors, summary);
     return kExitFailed;
 }
@@ -131,9 +150,51 @@ int RunCalcCommand(int argc, const char* const* argv, const CalcStreams& streams
     CLI::Option* strictOption =
         app.add_flag("--strict", strict, "with --batch: stop at the first row that fails");
 
-    const CLI::Option* const singleOptions[] = {typeOption,    feeOption,   commissionOption,
-                                                artisteOption, agentOption, roundOption,
-                                                formatOption};
+    std::vector<std::string> expenses, withholdings, presets;
+    std::string deposit, currency, rate, baseCurrency;
+    bool netOfTax = false;
+    CLI::Option* expenseOption =
+        app.add_option("--expense", expenses,
+                       "an expense the client reimburses (repeat for each); suffixes "
+                       ":label=TEXT, :commission (commission is taken on it), :no-withholding "
+                       "(outside the withholding base)")
+            ->type_name("AMOUNT[:...]");
+    expenseOption->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    CLI::Option* withholdingOption =
+        app.add_option("--withholding", withholdings,
+                       "a tax withheld at source, in percent (repeat for each); suffixes "
+                       ":threshold=AMOUNT (nil up to it), :base=fee|fee+expenses (fee unless "
+                       "given), :label=TEXT")
+            ->type_name("RATE[:...]");
+    withholdingOption->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    CLI::Option* presetOption =
+        app.add_option("--withholding-preset", presets,
+                       "a withholding from the presets: uk-feu, de-50a, us-1441")
+            ->type_name("NAME");
+    presetOption->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    CLI::Option* netOption = app.add_flag(
+        "--net-of-tax", netOfTax, "the fee is net of withholding: the client bears the tax");
+    CLI::Option* depositOption =
+        app.add_option("--deposit", deposit,
+                       "a deposit of the invoice total, as a percentage (30%) or an amount")
+            ->type_name("PERCENT%|AMOUNT");
+    CLI::Option* currencyOption =
+        app.add_option("--currency", currency,
+                       "the deal's currency, an ISO 4217 code (default: the locale's)")
+            ->type_name("CODE");
+    CLI::Option* rateOption =
+        app.add_option("--rate", rate,
+                       "the exchange rate to the base currency (base units per deal unit)")
+            ->type_name("RATE");
+    CLI::Option* baseOption =
+        app.add_option("--base-currency", baseCurrency,
+                       "the agency's base currency for --rate (default: the locale's)")
+            ->type_name("CODE");
+
+    const CLI::Option* const singleOptions[] = {
+        typeOption,  feeOption,     commissionOption, artisteOption,     agentOption,
+        roundOption, formatOption,  expenseOption,    withholdingOption, presetOption,
+        netOption,   depositOption, currencyOption,   rateOption};
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -154,11 +215,18 @@ int RunCalcCommand(int argc, const char* const* argv, const CalcStreams& streams
                     [](const CLI::Option* option) { return option->count() > 0; });
     if (batchOption->count() > 0) {
         if (oneEngagement)
-            return UsageError(streams, "--batch takes no TYPE, FEE, rates, step or --format");
-        return Batch(batch, strict, streams);
+            return UsageError(streams, "--batch takes no TYPE, FEE, rates, step, deal options or "
+                                       "--format; the rows give them");
+        BatchOptions options;
+        options.Strict = strict;
+        if (baseOption->count() > 0)
+            options.BaseCurrency = baseCurrency;
+        return Batch(batch, options, streams);
     }
     if (strictOption->count() > 0)
         return UsageError(streams, "--strict goes with --batch only");
+    if (baseOption->count() > 0 && rateOption->count() == 0)
+        return UsageError(streams, "--base-currency goes with --rate or --batch");
 
     if (typeOption->count() == 0 || feeOption->count() == 0)
         return UsageError(streams, "give TYPE and FEE (or --batch FILE)");
@@ -179,8 +247,33 @@ int RunCalcCommand(int argc, const char* const* argv, const CalcStreams& streams
     CalculationInputs inputs;
     if (std::string message = ReadEngagement(texts, inputs); !message.empty())
         return UsageError(streams, message);
+    DealTexts dealTexts;
+    for (const std::string& expense : expenses)
+        dealTexts.Expenses.push_back(ExpenseText{expense});
+    for (const std::string& withholding : withholdings)
+        dealTexts.Withholdings.push_back(WithholdingText{withholding, std::nullopt, std::nullopt});
+    dealTexts.Presets.assign(presets.begin(), presets.end());
+    dealTexts.NetOfTax = netOfTax;
+    dealTexts.Deposit = given(depositOption, deposit);
+    dealTexts.Currency = given(currencyOption, currency);
+    dealTexts.Rate = given(rateOption, rate);
+    dealTexts.BaseCurrency = given(baseOption, baseCurrency);
+    Deal deal;
+    DealRates dealRates;
+    if (const DealProblem problem = ReadDeal(dealTexts, texts, deal, dealRates);
+        !problem.Message.empty()) {
+        if (!problem.Refused)
+            return UsageError(streams, problem.Message);
+        streams.Errors.Write(problem.Message + '\n');
+        return kExitFailed;
+    }
     CalculationResults results;
     if (std::string message = CalculateEngagement(inputs, results); !message.empty()) {
+        streams.Errors.Write(message + '\n');
+        return kExitFailed;
+    }
+    DealFigures figures;
+    if (std::string message = WorkOutDeal(deal, dealRates, results, figures); !message.empty()) {
         streams.Errors.Write(message + '\n');
         return kExitFailed;
     }
@@ -189,7 +282,8 @@ int RunCalcCommand(int argc, const char* const* argv, const CalcStreams& streams
                                 : format == "json" ? OutputFormat::Json
                                                    : OutputFormat::Text;
     try {
-        streams.Output.Write(FormatEngagement(inputs, results, chosen));
+        streams.Output.Write(
+            FormatEngagement(inputs, results, DealOutput{deal, figures, dealTexts.Any()}, chosen));
     } catch (const StreamError& error) {
         Say(streams.Errors, error.what());
         return kExitStream;

@@ -2,14 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DealText.h"
 #include "EngagementText.h"
 #include "PlainAmount.h"
 #include "Report.h"
 
 namespace {
 
-// The names and the amounts as two rows.
-std::string Table(const CalculationResults& results, char separator, const char* lineEnd) {
+// The names and the amounts as two rows, the deal's after the seven when it was asked for.
+std::string Table(const CalculationResults& results, const DealOutput& deal, char separator,
+                  const char* lineEnd) {
     std::string names, amounts;
     const auto& keys = AmountKeys();
     const auto labelled = LabelledAmounts(results);
@@ -21,27 +23,175 @@ std::string Table(const CalculationResults& results, char separator, const char*
         names += keys[i];
         AppendPlainAmount(amounts, labelled[i].second);
     }
+    if (deal.Asked) {
+        for (const DealColumn& column : DealColumns(deal.Figures)) {
+            names += separator;
+            names += column.Name;
+            amounts += separator;
+            if (column.Amount)
+                AppendMinorAmount(amounts, *column.Amount, column.Digits);
+        }
+    }
     names += lineEnd;
     names += amounts;
     names += lineEnd;
     return names;
 }
 
+nlohmann::ordered_json Instalment(const DealInstalment& i, int digits) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    object["amount"] = MinorAmountText(i.Amount, digits);
+    object["withholding"] = MinorAmountText(i.Withholding, digits);
+    object["payable"] = MinorAmountText(i.Payable, digits);
+    return object;
+}
+
+nlohmann::ordered_json DealObject(const DealOutput& deal) {
+    const DealFigures& f = deal.Figures;
+    const int d = f.Digits;
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    object["currency"] = deal.TheDeal.Currency;
+    object["expenses"] = MinorAmountText(f.Expenses, d);
+    object["expenses_vat"] = MinorAmountText(f.ExpensesVat, d);
+    object["expenses_commission"] = MinorAmountText(f.ExpensesCommission, d);
+    object["expenses_commission_vat"] = MinorAmountText(f.ExpensesCommissionVat, d);
+    object["withholding"] = MinorAmountText(f.Withholding, d);
+    object["invoice_total"] = MinorAmountText(f.InvoiceTotal, d);
+    object["client_pays"] = MinorAmountText(f.ClientPays, d);
+    object["client_cost"] = MinorAmountText(f.ClientCost, d);
+    object["agency_total"] = MinorAmountText(f.AgencyTotal, d);
+    object["artiste_due"] = MinorAmountText(f.ArtisteDue, d);
+    if (f.Deposit) {
+        object["deposit"] = Instalment(*f.Deposit, d);
+        object["balance"] = Instalment(*f.Balance, d);
+    }
+    if (f.Base) {
+        const DealBaseFigures& b = *f.Base;
+        nlohmann::ordered_json base = nlohmann::ordered_json::object();
+        base["currency"] = deal.TheDeal.Exchange->BaseCurrency;
+        base["invoice_total"] = MinorAmountText(b.InvoiceTotal, b.Digits);
+        base["withholding"] = MinorAmountText(b.Withholding, b.Digits);
+        base["client_pays"] = MinorAmountText(b.ClientPays, b.Digits);
+        base["agency_total"] = MinorAmountText(b.AgencyTotal, b.Digits);
+        base["artiste_due"] = MinorAmountText(b.ArtisteDue, b.Digits);
+        object["base"] = std::move(base);
+    }
+    return object;
+}
+
+// The deal's lines under the report's seven, labelled as the report labels its own.
+void AppendDealLines(std::string& text, const DealOutput& deal) {
+    const DealFigures& f = deal.Figures;
+    const Deal& d = deal.TheDeal;
+    const auto line = [&](const char* label, MinorAmount amount, int digits,
+                          const std::string& currency) {
+        text += label;
+        text += ": ";
+        text += DealMoney(amount, digits, currency);
+        text += '\n';
+    };
+    const auto here = [&](const char* label, MinorAmount amount) {
+        line(label, amount, f.Digits, d.Currency);
+    };
+    if (!d.Expenses.empty()) {
+        here("Expenses", f.Expenses);
+        here("Expenses VAT", f.ExpensesVat);
+        if (f.ExpensesCommission != 0 || f.ExpensesCommissionVat != 0) {
+            here("Commission on Expenses", f.ExpensesCommission);
+            here("Commission VAT on Expenses", f.ExpensesCommissionVat);
+        }
+    }
+    for (std::size_t i = 0; i < d.Withholdings.size(); ++i) {
+        std::string label = "Withholding Tax";
+        if (!d.Withholdings[i].Label.empty())
+            label += " (" + d.Withholdings[i].Label + ")";
+        here(label.c_str(), f.Withholdings[i]);
+    }
+    if (d.Withholdings.size() > 1)
+        here("Withholding Tax in all", f.Withholding);
+    here("Invoice Total", f.InvoiceTotal);
+    here(d.NetOfTax ? "Client Pays (net of tax)" : "Client Pays", f.ClientPays);
+    if (d.NetOfTax)
+        here("Client's Cost with the Tax", f.ClientCost);
+    here("Agency Total", f.AgencyTotal);
+    here("Due to Artiste", f.ArtisteDue);
+    if (f.Deposit) {
+        here("Deposit", f.Deposit->Amount);
+        if (f.Withholding != 0 && !d.NetOfTax) {
+            here("Deposit Withholding", f.Deposit->Withholding);
+            here("Deposit Payable", f.Deposit->Payable);
+        }
+        here("Balance", f.Balance->Amount);
+        if (f.Withholding != 0 && !d.NetOfTax) {
+            here("Balance Withholding", f.Balance->Withholding);
+            here("Balance Payable", f.Balance->Payable);
+        }
+    }
+    if (f.Base) {
+        const DealBaseFigures& b = *f.Base;
+        const std::string& code = d.Exchange->BaseCurrency;
+        const std::string prefix = " in " + code;
+        const auto base = [&](const char* label, MinorAmount amount) {
+            line((label + prefix).c_str(), amount, b.Digits, code);
+        };
+        base("Invoice Total", b.InvoiceTotal);
+        base("Withholding Tax", b.Withholding);
+        base("Client Pays", b.ClientPays);
+        base("Agency Total", b.AgencyTotal);
+        base("Due to Artiste", b.ArtisteDue);
+    }
+}
+
 } // namespace
 
+std::array<DealColumn, kDealColumnCount> DealColumns(const DealFigures& f) {
+    const int d = f.Digits;
+    const int b = f.Base ? f.Base->Digits : 0;
+    const auto deposit = [&](MinorAmount DealInstalment::*field, const auto& instalment) {
+        return instalment ? std::optional<MinorAmount>((*instalment).*field) : std::nullopt;
+    };
+    const auto base = [&](MinorAmount DealBaseFigures::*field) {
+        return f.Base ? std::optional<MinorAmount>((*f.Base).*field) : std::nullopt;
+    };
+    return {{
+        {"expenses_total", f.Expenses, d},
+        {"expenses_vat", f.ExpensesVat, d},
+        {"expenses_commission", f.ExpensesCommission, d},
+        {"expenses_commission_vat", f.ExpensesCommissionVat, d},
+        {"withholding", f.Withholding, d},
+        {"invoice_total", f.InvoiceTotal, d},
+        {"client_pays", f.ClientPays, d},
+        {"client_cost", f.ClientCost, d},
+        {"agency_total", f.AgencyTotal, d},
+        {"artiste_due", f.ArtisteDue, d},
+        {"deposit_amount", deposit(&DealInstalment::Amount, f.Deposit), d},
+        {"deposit_withholding", deposit(&DealInstalment::Withholding, f.Deposit), d},
+        {"deposit_payable", deposit(&DealInstalment::Payable, f.Deposit), d},
+        {"balance_amount", deposit(&DealInstalment::Amount, f.Balance), d},
+        {"balance_withholding", deposit(&DealInstalment::Withholding, f.Balance), d},
+        {"balance_payable", deposit(&DealInstalment::Payable, f.Balance), d},
+        {"base_invoice_total", base(&DealBaseFigures::InvoiceTotal), b},
+        {"base_withholding", base(&DealBaseFigures::Withholding), b},
+        {"base_client_pays", base(&DealBaseFigures::ClientPays), b},
+        {"base_agency_total", base(&DealBaseFigures::AgencyTotal), b},
+        {"base_artiste_due", base(&DealBaseFigures::ArtisteDue), b},
+    }};
+}
+
 std::string FormatEngagement(const CalculationInputs& inputs, const CalculationResults& results,
-                             OutputFormat format) {
+                             const DealOutput& deal, OutputFormat format) {
     switch (format) {
     case OutputFormat::Csv:
-        return Table(results, ',', "\r\n");
+        return Table(results, deal, ',', "\r\n");
     case OutputFormat::Tsv:
-        return Table(results, '\t', "\n");
+        return Table(results, deal, '\t', "\n");
     case OutputFormat::Json: {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
         const auto& keys = AmountKeys();
         const auto labelled = LabelledAmounts(results);
         for (std::size_t i = 0; i < keys.size(); ++i)
             object[keys[i]] = PlainAmountText(labelled[i].second);
+        object["deal"] = DealObject(deal);
         return object.dump(2) + '\n';
     }
     case OutputFormat::Text:
@@ -52,5 +202,7 @@ std::string FormatEngagement(const CalculationInputs& inputs, const CalculationR
         text += line;
         text += '\n';
     }
+    if (deal.Asked)
+        AppendDealLines(text, deal);
     return text;
 }

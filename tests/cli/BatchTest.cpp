@@ -2,6 +2,9 @@
 // in another order, the header's own faults, and --strict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <string>
 #include <vector>
 
@@ -276,11 +279,81 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1 (the header row): the column 'fee' twice"},
         HeaderCase{"AnAddedColumn", kHeader + ",Gross_Fee\n",
                    "line 1 (the header row): a column 'gross_fee', one of those varnaby-calc adds"},
+        HeaderCase{"AnAddedDealColumn", kHeader + ",invoice_total\n",
+                   "line 1 (the header row): a column 'invoice_total', one of those varnaby-calc "
+                   "adds"},
         HeaderCase{"AnErrorColumn", kHeader + ",error\n",
                    "line 1 (the header row): a column 'error', one of those varnaby-calc adds"},
         HeaderCase{"BrokenQuote", "fee,\"type\nx\n",
                    "line 1 (the header row): not CSV: a quote that is never closed"},
         HeaderCase{"NotUtf8", "fee,type,commission_rate,\xC3\n",
                    "line 1 (the header row): not UTF-8 text"}));
+
+// A deal's columns: each row's deal worked out as the command line works it, its figures after
+// the seven, and a row the deal refuses marked as any failed row is.
+TEST(BatchTest, WorksOutEachRowsDeal) {
+    const std::string header =
+        "fee,type,commission_rate,expenses,commissionable_expenses,expenses_without_withholding,"
+        "withholding_rate,withholding_threshold,withholding_base,net_of_tax,deposit,currency,rate";
+    const std::string input =
+        header +
+        "\n"
+        // The German net-of-tax deal, and one at its threshold.
+        "1000,nett,15,,,,15.825,250,fee,yes,,EUR,0.86\n"
+        "250,nett,15,,,,15.825,250,fee,no,,EUR,\n"
+        // Each kind of expense: 100 withheld on, 50 with commission, 30 outside the base;
+        // 20 % of 1000 + 150 is 230; the deposit's share of it 230 × 0.25.
+        "1000,nett,10,100,50,30,20,,fee+expenses,,25%,,\n"
+        // Refused: a deposit above the invoice, rates of 100 % net of tax, too many decimals.
+        "1000,nett,15,,,,,,,,1000.01,,\n"
+        "1000,nett,15,,,,100,,,yes,,,\n"
+        "1000,nett,15,0.001,,,,,,,,,\n"
+        "1000,nett,15,,,,,,,maybe,,,\n"
+        "1000,nett,15,,,,,250,,,,,\n";
+    StringSource source(input);
+    StringSink sink;
+    const BatchResult result = RunBatch(source, sink, BatchOptions(false, "GBP"));
+    EXPECT_EQ(result.Rows, 8u);
+    EXPECT_EQ(result.Failed, 5u);
+    const auto rows = Cells(sink.text);
+    ASSERT_EQ(rows.size(), 9u);
+    const auto column = [&](const char* name) {
+        const auto at = std::find(rows[0].begin(), rows[0].end(), name);
+        EXPECT_NE(at, rows[0].end()) << name;
+        return static_cast<std::size_t>(at - rows[0].begin());
+    };
+    const auto figures = [&](std::size_t row, std::initializer_list<const char*> names) {
+        std::string got;
+        for (const char* name : names)
+            got += rows[row][column(name)] + " ";
+        return got;
+    };
+    EXPECT_EQ(figures(1, {"withholding", "invoice_total", "client_pays", "client_cost",
+                          "artiste_due", "base_invoice_total", "base_withholding", "error"}),
+              "188.00 1000.00 1000.00 1188.00 850.00 860.00 161.68  ");
+    EXPECT_EQ(figures(2, {"withholding", "client_pays", "deposit_amount", "base_invoice_total"}),
+              "0.00 250.00   ");
+    EXPECT_EQ(figures(3, {"expenses_total", "expenses_commission", "withholding", "invoice_total",
+                          "client_pays", "agency_total", "artiste_due", "deposit_amount",
+                          "deposit_withholding", "deposit_payable", "balance_amount",
+                          "balance_withholding", "balance_payable"}),
+              "180.00 5.00 230.00 1180.00 950.00 105.00 845.00 295.00 57.50 237.50 885.00 172.50 "
+              "712.50 ");
+    EXPECT_EQ(rows[4][column("error")], "line 5: The deposit is larger than the invoice total.");
+    EXPECT_EQ(rows[5][column("error")],
+              "line 6: A withholding rate must be more than 0 % and less than 100 %.");
+    EXPECT_EQ(rows[6][column("error")],
+              "line 7: The expense '0.001' has more than 2 decimals, as GBP has.");
+    EXPECT_EQ(rows[7][column("error")], "line 8: net_of_tax is neither yes nor no");
+    EXPECT_EQ(rows[8][column("error")],
+              "line 9: a withholding's threshold or base without its withholding_rate");
+    EXPECT_EQ(rows[4][column("invoice_total")], "");
+}
+
+// Without a deal's column a batch writes exactly what it wrote before deals.
+TEST(BatchTest, AddsNoDealColumnsWithoutADeal) {
+    const BatchRunOutcome run = RunOn(kHeader + "\n1000,gross,15,,17.5,\n");
+    EXPECT_EQ(run.output, kHeader + kAdded + "1000,gross,15,,17.5,," + kGood1000 + "\r\n");
+}
 
 } // namespace

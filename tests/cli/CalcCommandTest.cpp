@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "BatchRun.h"
 #include "CalcCommand.h"
+#include "DealText.h"
 
 namespace {
 
@@ -117,8 +121,97 @@ INSTANTIATE_TEST_SUITE_P(
                 "{\n  \"gross_fee\": \"1213.96\",\n  \"gross_fee_vat\": \"0.00\",\n"
                 "  \"total_fee\": \"1213.96\",\n  \"commission\": \"182.09\",\n"
                 "  \"commission_vat\": \"31.87\",\n  \"total_commission\": \"213.96\",\n"
-                "  \"nett_fee\": \"1000.00\"\n}\n",
+                "  \"nett_fee\": \"1000.00\",\n  \"deal\": {\n    \"currency\": \"GBP\",\n"
+                "    \"expenses\": \"0.00\",\n    \"expenses_vat\": \"0.00\",\n"
+                "    \"expenses_commission\": \"0.00\",\n"
+                "    \"expenses_commission_vat\": \"0.00\",\n    \"withholding\": \"0.00\",\n"
+                "    \"invoice_total\": \"1213.96\",\n    \"client_pays\": \"1213.96\",\n"
+                "    \"client_cost\": \"1213.96\",\n    \"agency_total\": \"213.96\",\n"
+                "    \"artiste_due\": \"1000.00\"\n  }\n}\n",
                 ""},
+        // A deal under the seven: 20 % of fee and expenses is 262.792; the commission's VAT
+        // on the hotel, 17.5 % of 15.00, is 2.625; the deposit's share 262.79 × 300 / 1313.96
+        // is 59.9999.
+        ArgCase{"DealInText",
+                Args({"gross", "1000", "--expense", "100:label=Hotel:commission", "--withholding",
+                      "20:base=fee+expenses:label=FEU", "--deposit", "300"}),
+                0,
+                kReport1000 +
+                    "Expenses: £100.00\nExpenses VAT: £0.00\nCommission on Expenses: £15.00\n"
+                    "Commission VAT on Expenses: £2.63\nWithholding Tax (FEU): £262.79\n"
+                    "Invoice Total: £1,313.96\nClient Pays: £1,051.17\n"
+                    "Agency Total: £231.59\nDue to Artiste: £819.58\nDeposit: £300.00\n"
+                    "Deposit Withholding: £60.00\nDeposit Payable: £240.00\n"
+                    "Balance: £1,013.96\nBalance Withholding: £202.79\n"
+                    "Balance Payable: £811.17\n",
+                ""},
+        // Net of tax in euros: 1000 / (1 − 0.15825) = 1188.00; at 0.86 to the pound.
+        ArgCase{"NetOfTaxInEurosAsCsv",
+                {"nett", "1000", "--commission", "15", "--currency", "eur", "--withholding-preset",
+                 "DE-50A", "--net-of-tax", "--rate", "0.86", "--format", "csv"},
+                0,
+                kKeys +
+                    ",expenses_total,expenses_vat,expenses_commission,expenses_commission_vat,"
+                    "withholding,invoice_total,client_pays,client_cost,agency_total,artiste_due,"
+                    "deposit_amount,deposit_withholding,deposit_payable,balance_amount,"
+                    "balance_withholding,balance_payable,base_invoice_total,base_withholding,"
+                    "base_client_pays,base_agency_total,base_artiste_due\r\n"
+                    "1000.00,0.00,1000.00,150.00,0.00,150.00,850.00,0.00,0.00,0.00,0.00,188.00,"
+                    "1000.00,1000.00,1188.00,150.00,850.00,,,,,,,860.00,161.68,860.00,129.00,"
+                    "731.00\r\n",
+                ""},
+        // Yen have no minor unit: 30 % of 100001 is 30000.3.
+        ArgCase{"YenInJson",
+                {"nett", "100001", "--commission", "10", "--currency", "JPY", "--withholding", "30",
+                 "--format", "json"},
+                0,
+                "{\n  \"gross_fee\": \"100001.00\",\n  \"gross_fee_vat\": \"0.00\",\n"
+                "  \"total_fee\": \"100001.00\",\n  \"commission\": \"10000.10\",\n"
+                "  \"commission_vat\": \"0.00\",\n  \"total_commission\": \"10000.10\",\n"
+                "  \"nett_fee\": \"90000.90\",\n  \"deal\": {\n    \"currency\": \"JPY\",\n"
+                "    \"expenses\": \"0\",\n    \"expenses_vat\": \"0\",\n"
+                "    \"expenses_commission\": \"0\",\n    \"expenses_commission_vat\": \"0\",\n"
+                "    \"withholding\": \"30000\",\n    \"invoice_total\": \"100001\",\n"
+                "    \"client_pays\": \"70001\",\n    \"client_cost\": \"100001\",\n"
+                "    \"agency_total\": \"10000\",\n    \"artiste_due\": \"60001\"\n  }\n}\n",
+                ""},
+
+        // A deal the program refuses: its message alone, status 1.
+        ArgCase{"DepositAboveTheInvoice", Args({"gross", "1000", "--deposit", "1213.97"}), 1, "",
+                "The deposit is larger than the invoice total.\n"},
+        ArgCase{
+            "RatesOf100NetOfTax",
+            Args({"gross", "1000", "--withholding", "60", "--withholding", "40", "--net-of-tax"}),
+            1, "", "Net of tax, the withholding rates must add up to less than 100 %.\n"},
+        ArgCase{"ExpenseWithTooManyDecimals", Args({"gross", "1000", "--expense", "10.005"}), 1, "",
+                "The expense '10.005' has more than 2 decimals, as GBP has.\n"},
+        ArgCase{"RateWithTooManyDecimals", Args({"gross", "1000", "--withholding", "15.82501"}), 1,
+                "", "The withholding rate '15.82501' has more than 4 decimals.\n"},
+        ArgCase{"ExchangeRateWithTooManyDecimals", Args({"gross", "1000", "--rate", "1.1234567"}),
+                1, "", "The exchange rate '1.1234567' has more than 6 decimals.\n"},
+        ArgCase{"CommissionTooFineForExpenses",
+                {"gross", "1000", "--commission", "15.00001", "--expense", "5"},
+                1,
+                "",
+                "The Agency Commission Rate '15.00001' has more than 4 decimals.\n"},
+        ArgCase{"UnknownCurrency", Args({"gross", "1000", "--currency", "XYZ"}), 1, "",
+                "The currency 'XYZ' is not an ISO 4217 code Varnaby knows (as GBP, EUR or "
+                "JPY).\n"},
+        ArgCase{"PresetThresholdInAnotherCurrency",
+                Args({"gross", "1000", "--withholding-preset", "de-50a"}), 1, "",
+                "The preset 'de-50a' has its threshold in EUR and the deal is in GBP: give the "
+                "withholding with --withholding and a threshold in GBP.\n"},
+        ArgCase{"ExpenseSuffixUnknown", Args({"gross", "1000", "--expense", "5:comission"}), 2, "",
+                "~The --expense suffix 'comission' is not one of"},
+        ArgCase{"WithholdingBaseUnknown",
+                Args({"gross", "1000", "--withholding", "20:base=expenses"}), 2, "",
+                "~The --withholding suffix 'base=expenses' is not one of"},
+        ArgCase{"PresetUnknown", Args({"gross", "1000", "--withholding-preset", "fr"}), 2, "",
+                "~There is no withholding preset 'fr'; there are uk-feu de-50a us-1441."},
+        ArgCase{"DepositInWords", Args({"gross", "1000", "--deposit", "half"}), 2, "",
+                std::string("~The deposit 'half'") + kUnreadable},
+        ArgCase{"BaseCurrencyWithoutRate", Args({"gross", "1000", "--base-currency", "EUR"}), 2, "",
+                "~--base-currency goes with --rate or --batch"},
         ArgCase{"Version", {"--version"}, 0, "varnaby-calc 1.0\n", ""},
 
         // The window's messages, alone on standard error.
@@ -173,6 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "~--batch takes no TYPE"},
         ArgCase{
             "BatchWithAFormat", {"--batch", "-", "--format", "json"}, 2, "", "~--batch takes no"},
+        ArgCase{
+            "BatchWithAnExpense", {"--batch", "-", "--expense", "5"}, 2, "", "~--batch takes no"},
         ArgCase{"StrictWithoutBatch", Args({"gross", "1000", "--strict"}), 2, "",
                 "~--strict goes with --batch"},
         ArgCase{"BatchWithoutItsFile", {"--batch"}, 2, "", "~--batch"},
@@ -210,10 +305,80 @@ TEST(CalcCommandTest, HelpNamesTheBatchColumnsAndTheDecimalPoint) {
     const Outcome outcome = RunCalc({"--help"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    for (const char* text : {"fee, type, commission_rate", "artiste_vat_rate, agent_vat_rate",
-                             "round_to", "point as the decimal separator whatever the locale",
-                             "--commission RATE", "--batch FILE", "--strict", "Exit status"})
+    for (const char* text :
+         {"fee, type, commission_rate", "artiste_vat_rate, agent_vat_rate", "round_to",
+          "point as the decimal separator whatever the locale", "--commission RATE", "--batch FILE",
+          "--strict", "Exit status", "starting points", "check the current rules"})
         EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
+    for (const char* column : kBatchColumns)
+        EXPECT_NE(outcome.out.find(column), std::string::npos) << column;
+    for (const WithholdingPreset& preset : BuiltInPresets())
+        EXPECT_NE(outcome.out.find(preset.Key), std::string::npos) << preset.Key;
+}
+
+// The presets compiled in are the file's, and the file says what the law says.
+TEST(CalcCommandTest, CompilesInThePresetsFile) {
+    std::ifstream file(VARNABY_PRESETS_FILE, std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(BuiltInPresetsText(), text);
+
+    const auto& presets = BuiltInPresets();
+    ASSERT_EQ(presets.size(), 3u);
+    const WithholdingPreset* uk = FindPreset(presets, "uk-feu");
+    ASSERT_TRUE(uk);
+    EXPECT_EQ(uk->Rate, 200000);
+    EXPECT_FALSE(uk->Threshold);
+    EXPECT_EQ(uk->Base, WithholdingBase::FeeAndExpenses);
+    EXPECT_NE(uk->Note.find("per tax year, not per deal"), std::string::npos);
+    const WithholdingPreset* de = FindPreset(presets, "de-50a");
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->Rate, 158250);
+    EXPECT_EQ(de->Threshold, 25000);
+    EXPECT_EQ(de->ThresholdCurrency, "EUR");
+    EXPECT_EQ(de->Base, WithholdingBase::Fee);
+    EXPECT_TRUE(ExpenseKindWithoutWithholding(*de, "Travel from Leeds"));
+    EXPECT_TRUE(ExpenseKindWithoutWithholding(*de, "accommodation"));
+    EXPECT_FALSE(ExpenseKindWithoutWithholding(*de, "Backline"));
+    const WithholdingPreset* us = FindPreset(presets, "us-1441");
+    ASSERT_TRUE(us);
+    EXPECT_EQ(us->Rate, 300000);
+    EXPECT_FALSE(us->Threshold);
+    EXPECT_EQ(us->Base, WithholdingBase::FeeAndExpenses);
+    for (const WithholdingPreset& preset : presets) {
+        EXPECT_FALSE(preset.Name.empty()) << preset.Key;
+        EXPECT_FALSE(preset.Country.empty()) << preset.Key;
+        EXPECT_FALSE(preset.From.empty()) << preset.Key;
+        EXPECT_EQ(preset.Source.rfind("https://", 0), 0u) << preset.Key;
+    }
+}
+
+// Germany's travel at cost stays out of the base unless the agent says otherwise; the
+// threshold is the preset's, a cliff at EUR 250.
+TEST(CalcCommandTest, APresetLeavesItsExpenseKindsOutOfTheBase) {
+    const auto withholding = [](std::vector<std::string> args) {
+        args.insert(args.begin(), {"nett", "--commission", "15", "--currency", "EUR",
+                                   "--withholding-preset", "de-50a", "--format", "json"});
+        const Outcome outcome = RunCalc(args);
+        EXPECT_EQ(outcome.err, "");
+        const std::size_t at = outcome.out.find("\"withholding\": \"");
+        return outcome.out.substr(at + 16, outcome.out.find('"', at + 16) - at - 16);
+    };
+    EXPECT_EQ(withholding({"250"}), "0.00");
+    EXPECT_EQ(withholding({"250.01"}), "39.56");
+    // The fee alone is the base either way; only a withholding on fee+expenses sees them.
+    EXPECT_EQ(withholding({"1000", "--expense", "80:label=Travel"}), "158.25");
+    EXPECT_EQ(withholding({"1000", "--withholding", "10:base=fee+expenses", "--expense",
+                           "80:label=Travel", "--expense", "20:label=Backline"}),
+              "260.25");
+}
+
+// Unreadable or refused deal files never reach the program: a preset file is read strictly.
+TEST(CalcCommandTest, RefusesAPresetsFileItCantRead) {
+    for (const char* text : {"rate = 20\n", "[x]\nrate = 100\n", "[x]\nrate = 20\nbase = all\n",
+                             "[x]\nrate = 20\nthreshold = 250\n", "[x]\nrate = 20\n[X]\nrate = 5\n",
+                             "[x]\nname = no rate\n", "[x]\nrate = 20\ncolour = red\n"})
+        EXPECT_THROW(ReadWithholdingPresets(text), std::runtime_error) << text;
 }
 
 TEST(CalcCommandTest, ReadsABatchFromAFileOrStandardInput) {

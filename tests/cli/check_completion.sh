@@ -31,6 +31,11 @@ offers "varnaby-calc --commission 15 " "gross nett"
 offers "varnaby-calc --commission 15 gross " ""
 offers "varnaby-calc gross 1000 --commission " ""
 offers "varnaby-calc --st" "--strict"
+offers "varnaby-calc --withholding-preset " "uk-feu de-50a us-1441"
+offers "varnaby-calc --withholding-preset d" "de-50a"
+offers "varnaby-calc --expense 100 " "gross nett"
+offers "varnaby-calc --currency EUR gross " ""
+offers "varnaby-calc gross 1000 --deposit " ""
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT

@@ -77,8 +77,14 @@ python3 - "$work/one.json" <<'PY' || fail "the JSON's keys and amounts"
 import decimal, json, sys
 amounts = json.load(open(sys.argv[1]))
 assert list(amounts) == ["gross_fee", "gross_fee_vat", "total_fee", "commission",
-                         "commission_vat", "total_commission", "nett_fee"], list(amounts)
+                         "commission_vat", "total_commission", "nett_fee", "deal"], list(amounts)
+deal = amounts.pop("deal")
 assert all(isinstance(v, str) for v in amounts.values())
+assert all(isinstance(v, str) for v in deal.values()), deal
+# A run without a deal's options has a deal of nothing: the invoice is the total fee.
+assert deal["expenses"] == deal["withholding"] == "0.00", deal
+assert deal["invoice_total"] == deal["client_pays"] == amounts["total_fee"], deal
+assert "deposit" not in deal and "base" not in deal, deal
 total = decimal.Decimal(amounts["commission"]) + decimal.Decimal(amounts["commission_vat"])
 assert total == decimal.Decimal(amounts["total_commission"]), amounts
 PY
@@ -93,4 +99,24 @@ assert len(rows) == 2 and rows[0][0] == "gross_fee" and rows[1][0] == "1213.96",
 assert len(rows[0]) == len(rows[1]) == 7
 PY
 done
+# A deal's JSON: exact decimal strings that add up, in the deal's currency's minor unit.
+"$calc" gross 1000 --commission 15 --currency BHD --expense 12.345:commission \
+    --withholding 20:base=fee+expenses --deposit 25% --rate 2.5 --base-currency EUR \
+    --format json >"$work/deal.json"
+python3 - "$work/deal.json" <<'PY' || fail "the deal's JSON"
+import decimal, json, sys
+deal = json.load(open(sys.argv[1]))["deal"]
+D = decimal.Decimal
+assert deal["currency"] == "BHD" and deal["expenses"] == "12.345", deal
+assert D(deal["client_pays"]) == D(deal["invoice_total"]) - D(deal["withholding"]), deal
+assert D(deal["artiste_due"]) == D(deal["client_pays"]) - D(deal["agency_total"]), deal
+for part in ("amount", "withholding", "payable"):
+    assert D(deal["deposit"][part]) + D(deal["balance"][part]) == D(
+        deal["invoice_total"] if part == "amount" else
+        deal["withholding"] if part == "withholding" else deal["client_pays"]), deal
+assert list(deal["base"]) == ["currency", "invoice_total", "withholding", "client_pays",
+                              "agency_total", "artiste_due"], deal["base"]
+assert deal["base"]["invoice_total"] == str(
+    (D(deal["invoice_total"]) * D("2.5")).quantize(D("0.01"), decimal.ROUND_HALF_UP)), deal
+PY
 echo "PASS"

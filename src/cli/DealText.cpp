@@ -1,0 +1,323 @@
+#include "DealText.h"
+
+#include <array>
+
+#include "Ascii.h"
+#include "LocaleServices.h"
+#include "PresetsText.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    quoted += text.size() <= 40 ? text : text.substr(0, 40);
+    quoted += text.size() <= 40 ? "'" : "...'";
+    return quoted;
+}
+
+DealProblem DecimalProblem(DecimalReading reading, const char* name, std::string_view text,
+                           int places, std::string_view unit) {
+    if (reading == DecimalReading::Exact)
+        return {};
+    std::string message = "The ";
+    message += name;
+    message += ' ';
+    message += Quoted(text);
+    switch (reading) {
+    case DecimalReading::Exact:
+    case DecimalReading::NotANumber:
+        message += " is not a number (digits with a point, as 1234.56).";
+        break;
+    case DecimalReading::TooManyDecimals:
+        message += " has more than ";
+        message += std::to_string(places);
+        message += places == 1 ? " decimal" : " decimals";
+        if (!unit.empty()) {
+            message += ", as ";
+            message += unit;
+            message += " has";
+        }
+        message += '.';
+        break;
+    case DecimalReading::TooLarge:
+        message += " is too large.";
+        break;
+    }
+    return {message, reading != DecimalReading::NotANumber};
+}
+
+DealProblem ReadAmount(std::string_view text, const char* name, const CurrencyUnit& currency,
+                       MinorAmount& amount) {
+    return DecimalProblem(ReadExactDecimal(text, currency.Digits, amount), name, text,
+                          currency.Digits, currency.Code);
+}
+
+DealProblem ReadRate(std::string_view text, const char* name, ExactRate& rate) {
+    return DecimalProblem(ReadExactDecimal(text, 4, rate), name, text, 4, {});
+}
+
+// The value and then its ":"-separated suffixes, without taking memory: a batch reads millions.
+class Parts {
+public:
+    explicit Parts(std::string_view text) {
+        for (;;) {
+            const std::size_t colon = text.find(':');
+            if (count_ == parts_.size()) {
+                overflow_ = text; // more suffixes than any option has: refused as unknown
+                return;
+            }
+            parts_[count_++] = text.substr(0, colon);
+            if (colon == std::string_view::npos)
+                return;
+            text.remove_prefix(colon + 1);
+        }
+    }
+    std::size_t size() const { return overflow_.empty() ? count_ : count_ + 1; }
+    std::string_view operator[](std::size_t i) const { return i < count_ ? parts_[i] : overflow_; }
+
+private:
+    std::array<std::string_view, 6> parts_;
+    std::size_t count_ = 0;
+    std::string_view overflow_;
+};
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+DealProblem UnknownSuffix(const char* option, std::string_view suffix, const char* known) {
+    std::string message = "The ";
+    message += option;
+    message += " suffix ";
+    message += Quoted(suffix);
+    message += " is not one of ";
+    message += known;
+    message += '.';
+    return {message, false};
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+} // namespace
+
+const std::vector<WithholdingPreset>& BuiltInPresets() {
+    static const std::vector<WithholdingPreset> presets =
+        ReadWithholdingPresets(BuiltInPresetsText());
+    return presets;
+}
+
+std::string_view BuiltInPresetsText() {
+    return kWithholdingPresetsText;
+}
+
+std::string DefaultCurrency() {
+    std::string code = UserLocale()->CurrencyCode();
+    return FindCurrency(code) ? code : "GBP";
+}
+
+namespace {
+
+DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal& deal,
+                 DealRates& rates) {
+    const auto currencyOf = [&](std::optional<std::string_view> code) {
+        if (code)
+            return Upper(*code);
+        return texts.DefaultCurrency.empty() ? DefaultCurrency()
+                                             : std::string(texts.DefaultCurrency);
+    };
+    deal.Currency = currencyOf(texts.Currency);
+    deal.Expenses.clear();
+    deal.Withholdings.clear();
+    deal.NetOfTax = texts.NetOfTax;
+    deal.Deposit.reset();
+    deal.Exchange.reset();
+    rates = DealRates();
+    const auto currency = FindCurrency(deal.Currency);
+    if (!currency) {
+        std::string message = "The currency ";
+        message += Quoted(*texts.Currency);
+        message += " is not an ISO 4217 code Varnaby knows (as GBP, EUR or JPY).";
+        return {message, true};
+    }
+
+    std::vector<const WithholdingPreset*> presets;
+    for (const std::string_view key : texts.Presets) {
+        const WithholdingPreset* preset = FindPreset(BuiltInPresets(), key);
+        if (!preset) {
+            std::string message = "There is no withholding preset ";
+            message += Quoted(key);
+            message += "; there are";
+            for (const WithholdingPreset& p : BuiltInPresets())
+                message += ' ' + p.Key;
+            message += '.';
+            return {message, false};
+        }
+        DealWithholding w{preset->Name, preset->Rate, std::nullopt, preset->Base};
+        if (preset->Threshold) {
+            // A threshold is law in its own currency; converting it is the agent's call.
+            if (preset->ThresholdCurrency != deal.Currency) {
+                std::string message = "The preset '" + preset->Key + "' has its threshold in " +
+                                      preset->ThresholdCurrency + " and the deal is in " +
+                                      deal.Currency +
+                                      ": give the withholding with --withholding and a "
+                                      "threshold in " +
+                                      deal.Currency + '.';
+                return {message, true};
+            }
+            w.Threshold = preset->Threshold;
+        }
+        deal.Withholdings.push_back(std::move(w));
+        presets.push_back(preset);
+    }
+
+    for (const ExpenseText& given : texts.Expenses) {
+        const Parts parts(given.Text);
+        DealExpense expense;
+        expense.Commissionable = given.Commissionable;
+        expense.WithholdingApplies = !given.NoWithholding;
+        if (auto message = ReadAmount(parts[0], "expense", *currency, expense.Amount);
+            !message.Message.empty())
+            return message;
+        bool withholdingSaid = given.NoWithholding;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            if (StartsWith(parts[i], "label=")) {
+                expense.Label = parts[i].substr(6);
+            } else if (parts[i] == "commission") {
+                expense.Commissionable = true;
+            } else if (parts[i] == "no-withholding") {
+                expense.WithholdingApplies = false;
+                withholdingSaid = true;
+            } else {
+                return UnknownSuffix("--expense", parts[i],
+                                     "label=..., commission and no-withholding");
+            }
+        }
+        if (!withholdingSaid) {
+            for (const WithholdingPreset* preset : presets)
+                if (ExpenseKindWithoutWithholding(*preset, expense.Label))
+                    expense.WithholdingApplies = false;
+        }
+        deal.Expenses.push_back(std::move(expense));
+    }
+
+    for (const WithholdingText& given : texts.Withholdings) {
+        const Parts parts(given.Text);
+        DealWithholding w;
+        if (auto message = ReadRate(parts[0], "withholding rate", w.Rate); !message.Message.empty())
+            return message;
+        const auto threshold = [&](std::string_view text) -> DealProblem {
+            MinorAmount amount = 0;
+            if (auto message = ReadAmount(text, "withholding threshold", *currency, amount);
+                !message.Message.empty())
+                return message;
+            if (amount < 0)
+                return {"A withholding's threshold can't be negative.", true};
+            w.Threshold = amount;
+            return {};
+        };
+        const auto base = [&](std::string_view text) {
+            if (text == "fee")
+                w.Base = WithholdingBase::Fee;
+            else if (text == "fee+expenses")
+                w.Base = WithholdingBase::FeeAndExpenses;
+            else
+                return false;
+            return true;
+        };
+        if (given.Threshold) {
+            if (auto message = threshold(*given.Threshold); !message.Message.empty())
+                return message;
+        }
+        if (given.Base && !base(*given.Base))
+            return {"The withholding base " + Quoted(*given.Base) +
+                        " is neither fee nor fee+expenses.",
+                    false};
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            if (StartsWith(parts[i], "threshold=")) {
+                if (auto message = threshold(parts[i].substr(10)); !message.Message.empty())
+                    return message;
+            } else if (StartsWith(parts[i], "base=") && base(parts[i].substr(5))) {
+                continue;
+            } else if (StartsWith(parts[i], "label=")) {
+                w.Label = parts[i].substr(6);
+            } else {
+                return UnknownSuffix("--withholding", parts[i],
+                                     "threshold=..., base=fee, base=fee+expenses and label=...");
+            }
+        }
+        deal.Withholdings.push_back(std::move(w));
+    }
+
+    if (texts.Deposit) {
+        std::string_view text = *texts.Deposit;
+        DealDeposit deposit;
+        deposit.IsPercent = !text.empty() && text.back() == '%';
+        if (deposit.IsPercent) {
+            text.remove_suffix(1);
+            if (auto message = ReadRate(text, "deposit percentage", deposit.Percent);
+                !message.Message.empty())
+                return message;
+        } else if (auto message = ReadAmount(text, "deposit", *currency, deposit.Amount);
+                   !message.Message.empty()) {
+            return message;
+        }
+        deal.Deposit = deposit;
+    }
+
+    if (texts.Rate) {
+        DealExchange exchange;
+        exchange.BaseCurrency = currencyOf(texts.BaseCurrency);
+        if (auto message = DecimalProblem(ReadExactDecimal(*texts.Rate, 6, exchange.Rate),
+                                          "exchange rate", *texts.Rate, 6, {});
+            !message.Message.empty())
+            return message;
+        deal.Exchange = std::move(exchange);
+    }
+
+    // The rates matter to the deal only through its expenses; read as typed, to four decimals.
+    if (!deal.Expenses.empty()) {
+        ExactRate commission = 0, artiste = 0, agent = 0;
+        if (auto message =
+                ReadRate(engagement.CommissionRate, "Agency Commission Rate", commission);
+            !message.Message.empty())
+            return message;
+        if (engagement.ArtisteVatRate) {
+            if (auto message = ReadRate(*engagement.ArtisteVatRate, "Artiste Vat Rate", artiste);
+                !message.Message.empty())
+                return message;
+        }
+        if (engagement.AgentVatRate) {
+            if (auto message = ReadRate(*engagement.AgentVatRate, "Agent Vat Rate", agent);
+                !message.Message.empty())
+                return message;
+        }
+        rates = EffectiveDealRates(commission, engagement.ArtisteVatRate.has_value(), artiste,
+                                   engagement.AgentVatRate.has_value(), agent);
+    }
+    return {};
+}
+
+} // namespace
+
+DealProblem ReadDeal(const DealTexts& texts, const EngagementTexts& engagement, Deal& deal,
+                     DealRates& rates) {
+    return Read(texts, engagement, deal, rates);
+}
+
+std::string DealMoney(MinorAmount amount, int digits, const std::string& currency) {
+    std::string number = MinorAmountText(amount, digits);
+    const auto locale = UserLocale();
+    if (locale->CurrencyCode() == currency) {
+        if (auto money = locale->CurrencyFormat(number))
+            return std::move(*money);
+    }
+    number += ' ';
+    number += currency;
+    return number;
+}
