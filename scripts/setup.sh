@@ -24,6 +24,8 @@ PACKAGES=(
   # server's own package) that the tests start themselves, serving TLS with a certificate that
   # openssl makes for them.
   libqt6sql6-psql postgresql openssl
+  # ip, for the network namespace of the test of a server over a network.
+  iproute2
   # The aarch64 cross build and run of the calculation (scripts/cross-aarch64.sh).
   g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
 )

@@ -11,6 +11,7 @@
 #include "DriverLibrary.h"
 #include "QuoteColumns.h"
 #include "SearchText.h"
+#include "ServerSecurity.h"
 
 namespace {
 
@@ -76,6 +77,19 @@ void PostgresQuoteStore::SetPassword(const QString& password) {
     needsPassword_ = false;
 }
 
+bool PostgresQuoteStore::IdentityVerified() const {
+    return security_.IdentityVerified();
+}
+
+QString PostgresQuoteStore::SecurityNotice() const {
+    if (!open_ || security_.IdentityVerified())
+        return {};
+    return QStringLiteral("The server's identity is not verified: the connection is private, but "
+                          "nothing checks that it is the agency's own server. Name the "
+                          "certificate authority's file (CA file) and choose TLS verify-full in "
+                          "the quote book's location to have it checked.");
+}
+
 StoreStatus PostgresQuoteStore::ReadOnlyStatus() const {
     return StoreStatus::Fail(StoreError::ReadOnly, readOnlyMessage_);
 }
@@ -122,6 +136,23 @@ StoreStatus PostgresQuoteStore::ConnectFailure(const QSqlError& error) {
         return StoreStatus::Fail(StoreError::NotAllowed,
                                  QStringLiteral("The server does not let the user %1 into %2 (%3).")
                                      .arg(user, Location(), text.trimmed()));
+    if (!security_.OnThisComputer && has("does not support SSL"))
+        return StoreStatus::Fail(StoreError::CannotOpen,
+                                 QStringLiteral("The server of %1 offers no secure connection "
+                                                "(TLS), and over a network the quote book never "
+                                                "sends its quotes or your password in the clear. "
+                                                "Whoever looks after the server turns its TLS on.")
+                                     .arg(Location()));
+    if (security_.SystemAuthorities() && has("certificate verify failed"))
+        return StoreStatus::Fail(
+            StoreError::CannotOpen,
+            QStringLiteral("The server of %1 could not be confirmed as the right one: its "
+                           "certificate is not signed by an authority this computer trusts. Name "
+                           "the authority that signed it (its file, from whoever looks after the "
+                           "server) as the CA file in the quote book's location; or choose TLS "
+                           "require, which keeps the connection private but leaves the server "
+                           "unchecked.")
+                .arg(Location()));
     if (has("certificate") || has("ssl") || has("host name"))
         return StoreStatus::Fail(StoreError::CannotOpen,
                                  QStringLiteral("The server of %1 could not be confirmed as the "
@@ -153,8 +184,10 @@ StoreStatus PostgresQuoteStore::Open() {
     db_.setUserName(where_.User);
     db_.setPassword(password_);
     // Qt's driver turns every ';' of the options into a space, so a value can't hold one.
-    const std::pair<const char*, QString> named[] = {{"sslmode", where_.SslMode},
-                                                     {"sslrootcert", where_.SslRootCert},
+    // Over a network, never in the clear.
+    security_ = SecurityFor(where_, LibpqVersion());
+    const std::pair<const char*, QString> named[] = {{"sslmode", security_.SslMode},
+                                                     {"sslrootcert", security_.SslRootCert},
                                                      {"service", where_.Service}};
     // A network that drops the connection without a word fails a query within seconds, not
     // after the system's many-minute retransmissions, with the window frozen meanwhile.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "ServerSecurity.h"
 #include "SqlQuoteStore.h"
 
 // Where the book is and as whom to connect. It never holds a password: libpq's password file
@@ -20,7 +21,8 @@ struct ServerLocation {
     int Port = 5432;
     QString Database;
     QString User;
-    QString SslMode;     // libpq's sslmode; empty for libpq's own default
+    // libpq's sslmode; empty for the program's own choice (ServerSecurity.h): TLS over a network
+    QString SslMode;
     QString SslRootCert; // the file of the certificate authority that signed the server's
     // A service of libpq's service file (pg_service.conf), which gives whatever of the above it
     // names; what is set here wins over it, and the port only with a host.
@@ -53,6 +55,11 @@ public:
     // sources gave: the user can be asked for one.
     bool NeedsPassword() const { return needsPassword_; }
 
+    // After connecting: the server is known to be the agency's own (its certificate and name
+    // checked, or no network between); else SecurityNotice says so in the user's words.
+    bool IdentityVerified() const;
+    QString SecurityNotice() const override;
+
     // Told by the server's notification, which its setup script's trigger sends at every
     // change of the quotes.
     void WatchChanges(std::function<void()> changed) override;
@@ -84,6 +91,7 @@ private:
     std::optional<std::int64_t> ChangeCounter();
 
     ServerLocation where_;
+    ServerSecurity security_; // of the last connection
     int connectTimeoutSeconds_;
     QString password_;
     QString role_;

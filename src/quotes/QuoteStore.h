@@ -117,6 +117,10 @@ public:
     // file doesn't tell: its window reloads when it is shown.
     virtual void WatchChanges(std::function<void()> changed) { (void)changed; }
 
+    // A sentence for the user while the book is open over a connection that can't confirm the
+    // server is the agency's own; empty for a file, or a server that is confirmed.
+    virtual QString SecurityNotice() const { return {}; }
+
     // Puts a damaged book aside, never deleting a byte, so that the next save starts a new one;
     // the name it now has, when Ok. Only a book file can be.
     virtual StoreResult<QString> MoveAside();

@@ -142,6 +142,16 @@ std::unique_ptr<PostgresServer> PostgresServer::Own(QString* why, bool durable) 
     return server;
 }
 
+std::unique_ptr<PostgresServer> PostgresServer::Own(QString* why, bool tls,
+                                                    const QString& alsoListenOn) {
+    std::unique_ptr<PostgresServer> server(new PostgresServer);
+    server->tls_ = tls;
+    server->alsoListenOn_ = alsoListenOn;
+    if (!server->Make(why))
+        return nullptr;
+    return server;
+}
+
 bool PostgresServer::Make(QString* why) {
     parts_ = std::make_unique<Parts>();
     Parts& p = *parts_;
@@ -173,6 +183,16 @@ bool PostgresServer::Make(QString* why) {
     if (init.exitCode != 0) {
         *why = QStringLiteral("initdb failed: ") + init.output;
         return false;
+    }
+    if (!alsoListenOn_.isEmpty()) {
+        QFile hba(p.Data() + QStringLiteral("/pg_hba.conf"));
+        if (!hba.open(QIODevice::Append) ||
+            hba.write(QStringLiteral("host all all %1/32 scram-sha-256\n")
+                          .arg(alsoListenOn_)
+                          .toLatin1()) < 0) {
+            *why = QStringLiteral("pg_hba.conf could not be written");
+            return false;
+        }
     }
     if (!MakeCertificates(why))
         return false;
@@ -329,11 +349,13 @@ bool PostgresServer::Start() {
     // fsync off: a test server's data need not survive a power cut, only a crash of the server,
     // which the operating system's cache outlives.
     const QString options =
-        QStringLiteral(
-            "-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=%3 -c max_connections=40 "
-            "-c ssl=on -c ssl_cert_file=%2/server.crt -c ssl_key_file=%2/server.key")
+        QStringLiteral("-c listen_addresses=%4 -p %1 -k %2 -c fsync=%3 -c max_connections=40 "
+                       "-c ssl=%5 -c ssl_cert_file=%2/server.crt -c ssl_key_file=%2/server.key")
             .arg(port_)
-            .arg(SocketFolder(), durable_ ? QStringLiteral("on") : QStringLiteral("off"));
+            .arg(SocketFolder(), durable_ ? QStringLiteral("on") : QStringLiteral("off"),
+                 alsoListenOn_.isEmpty() ? QStringLiteral("127.0.0.1")
+                                         : QStringLiteral("127.0.0.1,") + alsoListenOn_,
+                 tls_ ? QStringLiteral("on") : QStringLiteral("off"));
     const Ran started =
         parts_->Server(QStringLiteral("pg_ctl"),
                        {QStringLiteral("-D"), parts_->Data(), QStringLiteral("-l"),

@@ -27,6 +27,9 @@ public:
     // that is no test (a benchmark, the end-to-end tests' server). `durable` syncs every commit
     // to disk, as an agency's server does; the tests' servers don't.
     static std::unique_ptr<PostgresServer> Own(QString* why, bool durable = false);
+    // A server of the caller's own that serves TLS or not, and listens on `alsoListenOn` (an
+    // address of a private network the test made) besides the loopback.
+    static std::unique_ptr<PostgresServer> Own(QString* why, bool tls, const QString& alsoListenOn);
 
     ~PostgresServer();
     PostgresServer(const PostgresServer&) = delete;
@@ -63,4 +66,6 @@ private:
     int port_ = 0;
     int made_ = 0;
     bool durable_ = false;
+    bool tls_ = true;
+    QString alsoListenOn_;
 };

@@ -14,9 +14,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "ServerSecurity.h"
+
 namespace {
 
-// libpq's TLS modes; the first is libpq's own default, shown as "(default)".
+// libpq's TLS modes; the first is the program's own choice, shown as "(default)": TLS over a
+// network, checked against the system's authorities where libpq can.
 const char* const TlsModes[] = {"", "disable", "prefer", "require", "verify-ca", "verify-full"};
 
 } // namespace
@@ -26,6 +29,7 @@ TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
       server_(new QRadioButton(QStringLiteral("Agency &server"), this)), host_(new QLineEdit(this)),
       port_(new QSpinBox(this)), database_(new QLineEdit(this)), user_(new QLineEdit(this)),
       service_(new QLineEdit(this)), tlsMode_(new QComboBox(this)), caFile_(new QLineEdit(this)),
+      identity_(new QLabel(this)), libpqVersion_(LibpqVersion()),
       toServer_(
           new QPushButton(QStringLiteral("Copy this computer's quotes &to the server"), this)),
       toComputer_(
@@ -69,6 +73,8 @@ TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
     layout->addWidget(local_);
     layout->addWidget(server_);
     layout->addLayout(form);
+    identity_->setWordWrap(true);
+    layout->addWidget(identity_);
     layout->addWidget(toServer_);
     layout->addWidget(toComputer_);
     layout->addWidget(buttons);
@@ -80,6 +86,8 @@ TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
     for (QLineEdit* field : {host_, database_, service_, caFile_})
         connect(field, &QLineEdit::textChanged, this,
                 &TQuoteBookLocationDialog::UpdateControlStates);
+    connect(tlsMode_, &QComboBox::currentIndexChanged, this,
+            &TQuoteBookLocationDialog::UpdateControlStates);
     // verify-full where a certificate authority is named: its certificate and the host's name
     // are both checked then.
     connect(caFile_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -113,6 +121,13 @@ void TQuoteBookLocationDialog::UpdateControlStates() {
     ok_->setEnabled(!onServer || named);
     toServer_->setEnabled(named);
     toComputer_->setEnabled(named);
+    const ServerSecurity security = SecurityFor(ChosenPlace().Server, libpqVersion_);
+    identity_->setVisible(onServer && !security.IdentityVerified());
+    identity_->setText(
+        QStringLiteral("The server's identity is not verified: the connection is private (TLS), "
+                       "but nothing checks that it is the agency's own server. Name the "
+                       "certificate authority's file (CA file) and choose TLS verify-full to have "
+                       "it checked."));
 }
 
 void TQuoteBookLocationDialog::ShowPlace(const QuoteBookPlace& place) {

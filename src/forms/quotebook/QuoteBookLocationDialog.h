@@ -9,6 +9,7 @@
 #include "QuoteBookLocation.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +33,8 @@ public:
     QLineEdit* Service() const { return service_; }
     QComboBox* TlsMode() const { return tlsMode_; }
     QLineEdit* CaFile() const { return caFile_; }
+    // Says when the chosen server's identity would not be verified; hidden otherwise.
+    QLabel* IdentityNote() const { return identity_; }
     QPushButton* CopyToServer() const { return toServer_; }
     QPushButton* CopyToComputer() const { return toComputer_; }
 
@@ -56,6 +59,8 @@ private:
     QLineEdit* service_;
     QComboBox* tlsMode_;
     QLineEdit* caFile_;
+    QLabel* identity_;
+    int libpqVersion_;
     QPushButton* toServer_;
     QPushButton* toComputer_;
     QPushButton* ok_;

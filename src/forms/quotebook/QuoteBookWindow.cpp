@@ -231,6 +231,8 @@ void TQuoteBookWindow::ShowStatus() {
         text += QStringLiteral(" listed before the book went offline");
     else if (store_.IsReadOnly())
         text += QStringLiteral(" - read-only: ") + store_.ReadOnlyReason();
+    if (const QString notice = store_.SecurityNotice(); !offline_ && !notice.isEmpty())
+        text += QStringLiteral(" - ") + notice;
     status_->setText(text);
     delete_->setEnabled(!store_.IsReadOnly());
 }

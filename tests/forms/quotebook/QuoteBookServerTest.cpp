@@ -31,6 +31,7 @@
 #include "QuoteBookLocationDialog.h"
 #include "QuoteBookWindow.h"
 #include "QuoteSamples.h"
+#include "ServerSecurity.h"
 #include "TestSupport.h"
 
 namespace {
@@ -377,3 +378,48 @@ TEST_F(QuoteBookPlaceTest, AServerGoneAwayLeavesTheListOfflineUntilReconnect) {
 }
 
 } // namespace
+
+// The location's own words, before any connection, on whether the server's identity would be
+// checked: only a network server that TLS alone protects is said to be unverified.
+TEST(QuoteBookServerTest, TheLocationSaysWhenTheServersIdentityWouldNotBeVerified) {
+    const bool systemAuthorities = LibpqVersion() >= SystemAuthoritiesVersion;
+    const struct {
+        const char16_t* host;
+        const char* mode; // typed into the TLS list; empty leaves "(default)"
+        const char16_t* caFile;
+        bool unverified;
+    } cases[] = {
+        {u"books.agency.example", "require", u"", true},
+        {u"books.agency.example", "verify-c", u"/etc/ssl/agency-ca.pem", true},
+        {u"books.agency.example", "verify-f", u"/etc/ssl/agency-ca.pem", false},
+        {u"books.agency.example", "", u"/etc/ssl/agency-ca.pem", false},
+        {u"books.agency.example", "", u"", !systemAuthorities},
+        {u"localhost", "require", u"", false},
+        {u"127.0.0.1", "", u"", false},
+        {u"/run/postgresql", "", u"", false},
+    };
+    for (const auto& c : cases) {
+        TQuoteBookLocationDialog dialog;
+        dialog.show();
+        // On the button's circle: a click beyond its text doesn't count.
+        QTest::mouseClick(dialog.AgencyServer(), Qt::LeftButton, {},
+                          QPoint(6, dialog.AgencyServer()->height() / 2));
+        ASSERT_TRUE(dialog.AgencyServer()->isChecked());
+        QTest::keyClicks(dialog.Host(), S(c.host));
+        QTest::keyClicks(dialog.Database(), S(u"agency"));
+        if (*c.mode)
+            QTest::keyClicks(dialog.TlsMode(), QString::fromLatin1(c.mode));
+        QTest::keyClicks(dialog.CaFile(), S(c.caFile));
+        const std::string what = S(c.host).toStdString() + ' ' + c.mode;
+        EXPECT_EQ(dialog.IdentityNote()->isVisibleTo(&dialog), c.unverified) << what;
+        if (c.unverified) {
+            EXPECT_TRUE(dialog.IdentityNote()->text().startsWith(
+                S(u"The server's identity is not verified")))
+                << what;
+        }
+        // A file on this computer says nothing of servers.
+        QTest::mouseClick(dialog.ThisComputer(), Qt::LeftButton, {},
+                          QPoint(6, dialog.ThisComputer()->height() / 2));
+        EXPECT_FALSE(dialog.IdentityNote()->isVisibleTo(&dialog)) << what;
+    }
+}
