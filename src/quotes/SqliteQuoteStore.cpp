@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVariant>
 #include <atomic>
 #include <cerrno>
@@ -45,6 +46,23 @@ bool DiskFullError(int code) {
 
 QString SystemErrorText(int code) {
     return platform::SystemErrorText(code);
+}
+
+// What a file's first bytes say it is. A book file starts with SQLite's 16-byte header ("SQLite
+// format 3" and a zero byte); one cut off within it is a damaged book all the same. An empty
+// file is a book not yet begun: the first save makes one so.
+enum class FileKind { Empty, Book, Other, Unreadable };
+
+FileKind KindOf(const QString& path) {
+    static constexpr char header[] = "SQLite format 3"; // its zero byte the 16th
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileKind::Unreadable;
+    const QByteArray start = file.read(sizeof header);
+    if (start.isEmpty())
+        return file.error() == QFileDevice::NoError ? FileKind::Empty : FileKind::Unreadable;
+    return QByteArray::fromRawData(header, sizeof header).startsWith(start) ? FileKind::Book
+                                                                            : FileKind::Other;
 }
 
 } // namespace
@@ -87,6 +105,13 @@ StoreStatus SqliteQuoteStore::Failure(const QSqlError& error, const QString& doi
                 .arg(std::ceil(busyTimeoutMs_ / 1000.0)));
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
+        // Moving aside renames the file at the book's own place, never a link nor through one.
+        if (const QFileInfo info(path_); info.isSymLink())
+            return StoreStatus::Fail(StoreError::NotABook,
+                                     QStringLiteral("The quote book %1 is damaged (%2). It is a "
+                                                    "link to %3, and a link is never moved aside.")
+                                         .arg(file, error.databaseText(),
+                                              QDir::toNativeSeparators(info.symLinkTarget())));
         return StoreStatus::Fail(
             StoreError::Corrupt,
             QStringLiteral("The quote book %1 is damaged or is not a quote book (%2). It can be "
@@ -135,8 +160,20 @@ QString SqliteQuoteStore::UserName() const {
 }
 
 StoreStatus SqliteQuoteStore::ReadOnlyStatus() const {
+    if (fileVersion_ <= SchemaVersion)
+        return StoreStatus::Fail(
+            StoreError::ReadOnly,
+            QStringLiteral("The quote book %1 can't be written: its file is read-only. It is open "
+                           "read-only: its quotes can be found and reopened, but nothing can be "
+                           "saved in it.")
+                .arg(Location()));
     return StoreStatus::Fail(StoreError::ReadOnly,
                              NewerBookMessage("The quote book %1 was written by"));
+}
+
+StoreStatus SqliteQuoteStore::NotABookStatus() const {
+    return StoreStatus::Fail(StoreError::NotABook,
+                             QStringLiteral("The file %1 is not a quote book.").arg(Location()));
 }
 
 StoreStatus SqliteQuoteStore::OpenConnection(bool readOnly) {
@@ -148,11 +185,22 @@ StoreStatus SqliteQuoteStore::OpenConnection(bool readOnly) {
     db_.close();
     hitsTable_ = false;
     hitsPattern_.clear();
-    db_.setDatabaseName(path_);
-    db_.setConnectOptions(
-        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
-            .arg(busyTimeoutMs_)
-            .arg(readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_);
+    if (readOnly) {
+        // Reading a book in write-ahead mode makes its -wal and -shm files, and a reader can't
+        // take them away again. Without a log beside the book no program has it open to write,
+        // so it is read as immutable: no files made, no locks taken.
+        const QString book = QFileInfo(path_).canonicalFilePath();
+        QString uri =
+            QUrl::fromLocalFile(book).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+        if (!QFileInfo::exists(book + QStringLiteral("-wal")))
+            uri += QStringLiteral("&immutable=1");
+        db_.setDatabaseName(uri);
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    } else {
+        db_.setDatabaseName(path_);
+    }
+    db_.setConnectOptions(options);
     if (!db_.open())
         return Failure(db_.lastError(), QStringLiteral("open the book"));
     return {};
@@ -169,10 +217,14 @@ StoreStatus SqliteQuoteStore::Open() {
                                  QStringLiteral("The quote book %1 can't be opened: it is not a "
                                                 "file.")
                                      .arg(QDir::toNativeSeparators(path_)));
-    // First through a read-only connection, which never changes the file, not even by folding
-    // its log back in when it closes: a damaged book is kept exactly as found, and a newer one
-    // is only ever read. A file that isn't a database fails its first read; a truncated or
-    // damaged one fails the check of its pages and indexes.
+    // Another kind of file (a text, or a link to one) is never opened as a book, and so never
+    // written, not even by the log files a book has beside it.
+    if (KindOf(path_) == FileKind::Other)
+        return NotABookStatus();
+    // First through a read-only connection, which never changes the file nor leaves a file
+    // beside it, not even by folding its log back in when it closes: a damaged book is kept
+    // exactly as found, and a newer one is only ever read. A truncated or damaged book fails
+    // the check of its pages and indexes.
     if (StoreStatus status = OpenConnection(true); !status.Ok())
         return status;
     auto fail = [this](const QSqlError& error, const QString& doing) {
@@ -195,7 +247,18 @@ StoreStatus SqliteQuoteStore::Open() {
     }
     fileVersion_ = version;
 
-    if (version > SchemaVersion) {
+    // A newer program's book, or a file this user may not write, is only ever read, through
+    // the connection that leaves nothing beside it; an older one that may not be written
+    // can't be brought up to date to be read.
+    const bool writable = QFileInfo(path_).isWritable();
+    if (!writable && version < SchemaVersion) {
+        db_.close();
+        return StoreStatus::Fail(StoreError::ReadOnly,
+                                 QStringLiteral("The quote book %1 can't be written: could not "
+                                                "bring the book up to date.")
+                                     .arg(Location()));
+    }
+    if (version > SchemaVersion || !writable) {
         open_ = true;
         readOnly_ = true;
         return ReadOnlyStatus();
@@ -370,10 +433,20 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
 StoreResult<QString> SqliteQuoteStore::MoveAside() {
     Close();
     const QFileInfo info(path_);
+    // Only a book file itself: a link is never renamed nor followed, and a file whose first
+    // bytes are not a book's was never one.
+    if (info.isSymLink())
+        return {StoreStatus::Fail(
+            StoreError::NotABook,
+            QStringLiteral("The quote book %1 is a link to %2, and a link "
+                           "is never moved aside.")
+                .arg(Location(), QDir::toNativeSeparators(info.symLinkTarget())))};
     if (!info.exists())
         return {StoreStatus::Fail(StoreError::NotFound,
                                   QStringLiteral("There is no quote book at %1 to move aside.")
                                       .arg(QDir::toNativeSeparators(path_)))};
+    if (KindOf(path_) == FileKind::Other)
+        return {NotABookStatus()};
     // quotes.sqlite becomes quotes.damaged-20250102-030405.sqlite (or -2, -3, ... after it), a
     // name that neither the book nor its log files have yet.
     const QString stem = info.completeBaseName();

@@ -29,7 +29,8 @@ public:
     // second for 100,000 quotes.
     StoreStatus Check() override;
     // Renames a damaged book (with its write-ahead log) to an unused name beside it, never
-    // deleting a byte, so that the next save starts a new book. The new name, when Ok.
+    // deleting a byte, so that the next save starts a new book. The new name, when Ok. A link,
+    // or a file that is not a book, is refused as NotABook.
     StoreResult<QString> MoveAside() override;
 
 protected:
@@ -41,7 +42,9 @@ protected:
     void Committed() override { ++writes_; }
 
 private:
+    // A read-only connection is made so as to leave no file beside the book.
     StoreStatus OpenConnection(bool readOnly);
+    StoreStatus NotABookStatus() const;
     StoreStatus CreateFile();
     void Close();
     int SystemErrno() const;

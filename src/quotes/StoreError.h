@@ -10,7 +10,8 @@ enum class StoreError {
     NoDriver,          // Qt's driver for the book's database is not installed
     FolderNotWritable, // the book's folder can't be made, or the file can't be made in it
     CannotOpen,        // something is in the book's place that can't be opened as a file
-    Corrupt,           // not a database, truncated or damaged: MoveAside lets a new book start
+    Corrupt,           // a damaged or truncated book file: MoveAside lets a new book start
+    NotABook,          // a file that is not a book, or a link: never written nor moved aside
     ReadOnly,          // written by a newer program, or a file that may not be written
     Locked,            // another program kept the book locked longer than the wait
     DiskFull,          // the disk (or the file size allowed) ran out; nothing was written

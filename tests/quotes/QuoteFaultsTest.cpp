@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QThread>
@@ -102,10 +103,6 @@ struct Damage {
 };
 
 const Damage Damages[] = {
-    {"not a database",
-     [](const QString& path) {
-         WriteAll(path, QByteArray("Quotes for 2024\nartiste,fee\nZoe,1000\n").repeated(200));
-     }},
     {"a database's first bytes, then text",
      [](const QString& path) {
          WriteAll(path, QByteArray("SQLite format 3").append('\0').append(QByteArray(4000, 'x')));
@@ -116,6 +113,7 @@ const Damage Damages[] = {
          file.resize(file.size() / 2);
      }},
     {"truncated within the first page", [](const QString& path) { QFile(path).resize(60); }},
+    {"truncated within its header", [](const QString& path) { QFile(path).resize(10); }},
     {"a page overwritten",
      [](const QString& path) {
          QFile file(path);
@@ -194,6 +192,117 @@ TEST(DamagedBook, ItsLogMovesAsideWithIt) {
     EXPECT_FALSE(QFileInfo::exists(book.path + S(u"-wal")));
     ASSERT_TRUE(store.SaveNew(SampleQuote(1)).Ok());
     EXPECT_EQ(IntegrityCheck(book.path), QStringList{S(u"ok")});
+}
+
+// Everything in a folder, links as links, and each file's bytes.
+QMap<QString, QByteArray> Listing(const QString& folder) {
+    QMap<QString, QByteArray> listing;
+    const QDir dir(folder);
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        listing.insert(entry.fileName(), entry.isSymLink()
+                                             ? "link to " + entry.symLinkTarget().toUtf8()
+                                             : ReadAll(entry.filePath()));
+    return listing;
+}
+
+TEST(NotABook, AFileThatIsNotABookIsNeverWrittenNorMovedAside) {
+    const QByteArray text = QByteArray("root:x:0:0:root:/root:/bin/bash\n").repeated(40);
+    const struct {
+        const char* what;
+        void (*make)(const QString& path, const QString& elsewhere, const QByteArray& text);
+        const char16_t* says;
+    } cases[] = {
+        {"a text file",
+         [](const QString& path, const QString&, const QByteArray& text) { WriteAll(path, text); },
+         u"is not a quote book"},
+        {"a link to a text file",
+         [](const QString& path, const QString& elsewhere, const QByteArray& text) {
+             WriteAll(elsewhere, text);
+             QFile::link(elsewhere, path);
+         },
+         u"is not a quote book"},
+        {"a link to a damaged book",
+         [](const QString& path, const QString& elsewhere, const QByteArray&) {
+             MakeBook(elsewhere, 300);
+             Damages[0].apply(elsewhere);
+             QFile::link(elsewhere, path);
+         },
+         u"a link is never moved aside"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        QTemporaryDir other;
+        const QString path = dir.filePath(S(u"quotes.sqlite"));
+        c.make(path, other.filePath(S(u"passwd")), text);
+        const auto before = Listing(dir.path());
+        const auto otherBefore = Listing(other.path());
+        ASSERT_FALSE(before.isEmpty()) << c.what;
+        {
+            SqliteQuoteStore store(path);
+            const StoreStatus opened = store.Open();
+            EXPECT_EQ(opened.Error, StoreError::NotABook) << c.what;
+            EXPECT_TRUE(opened.Message.contains(S(c.says)))
+                << c.what << ": " << opened.Message.toStdString();
+            EXPECT_FALSE(opened.Message.contains(S(u"moved aside, keeping it"))) << c.what;
+            EXPECT_EQ(store.SaveNew(SampleQuote(1)).Error(), StoreError::NotABook) << c.what;
+            EXPECT_EQ(store.SetAgency({S(u"A"), {}, {}, {}, {}}).Error, StoreError::NotABook)
+                << c.what;
+            EXPECT_EQ(store.List({}, 0, 10).Error(), StoreError::NotABook) << c.what;
+            EXPECT_EQ(store.MoveAside().Error(), StoreError::NotABook) << c.what;
+            EXPECT_EQ(Listing(dir.path()), before) << c.what;
+        }
+        // Byte for byte as it was, with nothing beside it, the link still a link to it.
+        EXPECT_EQ(Listing(dir.path()), before) << c.what;
+        EXPECT_EQ(Listing(other.path()), otherBefore) << c.what;
+    }
+}
+
+// A book the program can't use, or only reads, is opened leaving nothing beside it: no -wal,
+// no -shm, whether it is read, listed or checked.
+TEST(FilesBeside, ABookThatIsOnlyReadOrCantBeUsedLeavesTheFolderAsItWas) {
+    struct Case {
+        const char* what;
+        void (*apply)(const QString& path);
+        StoreError opens;
+    };
+    std::vector<Case> cases{
+        {"truncated to half", Damages[1].apply, StoreError::Corrupt},
+        {"a header, then text", Damages[0].apply, StoreError::Corrupt},
+        {"a newer program's book",
+         [](const QString& path) {
+             RawBook(path).Exec(
+                 QStringLiteral("PRAGMA user_version = %1").arg(QuoteStore::SchemaVersion + 1));
+         },
+         StoreError::ReadOnly},
+    };
+    // Root ignores permission bits.
+    if (geteuid() != 0)
+        cases.push_back(
+            {"a file that may not be written",
+             [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner); },
+             StoreError::ReadOnly});
+    for (const Case& c : cases) {
+        BookFolder book;
+        MakeBook(book.path, 300);
+        c.apply(book.path);
+        const QString folder = QFileInfo(book.path).absolutePath();
+        const auto before = Listing(folder);
+        ASSERT_EQ(before.keys(), QStringList{S(u"quotes.sqlite")}) << c.what;
+        {
+            SqliteQuoteStore store(book.path);
+            EXPECT_EQ(store.Open().Error, c.opens) << c.what;
+            const StoreResult<std::vector<Quote>> listed = store.List({}, 0, 10);
+            if (c.opens == StoreError::ReadOnly) {
+                EXPECT_EQ(listed.Value.size(), 10u) << c.what;
+                EXPECT_EQ(store.Count({S(u"Artiste 12"), {}, {}}).Value, 11) << c.what;
+                EXPECT_TRUE(store.Check().Ok()) << c.what;
+                EXPECT_EQ(store.SaveNew(SampleQuote(1)).Error(), StoreError::ReadOnly) << c.what;
+            }
+            EXPECT_EQ(Listing(folder), before) << c.what;
+        }
+        EXPECT_EQ(Listing(folder), before) << c.what;
+    }
 }
 
 TEST(LockedBook, ALockHeldLongerThanTheWaitIsReportedAsLocked) {

@@ -113,7 +113,21 @@ StoreStatus QuoteBookSession::OpenBook() {
     StoreStatus status = ConnectBook(*book);
     if (status.Error == StoreError::Corrupt && OfferMoveAside(status.Message))
         status = book->Open();
+    else if (status.Error == StoreError::NotABook)
+        status = OfferAnotherLocation(status);
     return status;
+}
+
+StoreStatus QuoteBookSession::OfferAnotherLocation(const StoreStatus& status) {
+    const QString question =
+        status.Message + QStringLiteral("\n\nChoose another location for the quote book?");
+    if (classic::MessageDlg(question, classic::TMsgDlgType::mtError,
+                            classic::mbOK | classic::mbCancel,
+                            QStringList{QStringLiteral("&Choose Location...")}) != classic::mrOk ||
+        !ChooseLocation())
+        return StoreStatus::Fail(StoreError::Cancelled, status.Message);
+    // The place chosen may hold no book either: the user is asked again.
+    return OpenBook();
 }
 
 QuoteStore* QuoteBookSession::OpenedBook() {
@@ -168,7 +182,7 @@ void QuoteBookSession::ShowWindow() {
     window_->activateWindow();
 }
 
-void QuoteBookSession::ChooseLocation() {
+bool QuoteBookSession::ChooseLocation() {
     TQuoteBookLocationDialog dialog(owner_);
     dialog.ShowPlace(ChosenQuoteBookPlace());
     connect(&dialog, &TQuoteBookLocationDialog::helpRequested, this,
@@ -178,13 +192,14 @@ void QuoteBookSession::ChooseLocation() {
                 classic::Guarded([&] { CopyBooks(dialog.ChosenPlace().Server, toServer); });
             });
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return false;
     const QuoteBookPlace place = dialog.ChosenPlace();
     if (!SetChosenQuoteBookPlace(place))
         classic::MessageDlg(QStringLiteral("The quote book's location could not be kept for "
                                            "the next time Varnaby starts."),
                             classic::TMsgDlgType::mtWarning, classic::mbOK, 0);
     SetBook(MakeQuoteStore(place));
+    return true;
 }
 
 void QuoteBookSession::RefreshWindow() {
@@ -255,9 +270,14 @@ void QuoteBookSession::CheckBookInBackground() {
 void QuoteBookSession::BookChecked(const QString& path, const StoreStatus& status) {
     classic::Guarded([&] {
         const auto* file = dynamic_cast<const SqliteQuoteStore*>(book_.get());
-        if (status.Error != StoreError::Corrupt || !file || file->Path() != path)
+        if (!file || file->Path() != path)
             return;
-        if (OfferMoveAside(status.Message))
+        if (status.Error == StoreError::Corrupt && OfferMoveAside(status.Message))
             RefreshWindow();
+        // Damage behind a link: the link is never moved aside. A place chosen instead closed
+        // this book's window; the new book's opens.
+        else if (status.Error == StoreError::NotABook &&
+                 OfferAnotherLocation(status).Error != StoreError::Cancelled && !window_)
+            ShowWindow();
     });
 }

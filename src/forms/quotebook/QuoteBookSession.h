@@ -1,5 +1,6 @@
 // The program's open quote book: making and opening it, the server's wait and password, a
-// damaged file moved aside, copying between books, and the book's window.
+// damaged file moved aside, another location for a file that is not a book, copying between
+// books, and the book's window.
 #pragma once
 
 #include <QObject>
@@ -47,8 +48,9 @@ public:
 
     // File > Quote Book...: opens the book's window, or brings it up to date and to the front.
     void ShowWindow();
-    // File > Quote Book Location...: the place chosen, kept, and its book made.
-    void ChooseLocation();
+    // File > Quote Book Location...: the place chosen, kept, and its book made; false when the
+    // user cancelled.
+    bool ChooseLocation();
     // The book's window lists the book again, keeping the user's place; offline, it tries to
     // reconnect first.
     void RefreshWindow();
@@ -66,8 +68,12 @@ private:
     // Connects to the server without freezing the window: first on a thread of its own, while
     // the window waits a moment and then shows that it is connecting, with Cancel.
     StoreStatus ReachServer(PostgresQuoteStore& server, bool& needsPassword);
-    // ConnectBook, then the offer to move a damaged book aside.
+    // ConnectBook, then the offer to move a damaged book aside, or to choose another location
+    // for a file that is not a book.
     StoreStatus OpenBook();
+    // Says why the book's file can't be the book and offers the location dialog; the chosen
+    // book, opened, or Cancelled when the user chose none (the reason was shown).
+    StoreStatus OfferAnotherLocation(const StoreStatus& status);
     // Connects the book (the wait shown) and brings its window back online, or says why not.
     void ReconnectWindow();
     // Copies the quotes between this computer's book and the server's, then says how many.

@@ -464,6 +464,71 @@ TEST_F(QuoteBookTest, DamageFoundAfterOpeningIsOfferedToBeMovedAside) {
     EXPECT_TRUE(Stored().empty());
 }
 
+// Only a damaged book file is offered to be moved aside. A file that is not a book, or a link,
+// is said to be no quote book, with the location dialog a click away, and is left as it was.
+TEST_F(QuoteBookTest, AFileThatIsNotABookIsNotOfferedToBeMovedAsideButAnotherLocation) {
+    const QByteArray text = QByteArray("root:x:0:0:root:/root:/bin/bash\n").repeated(40);
+    const QByteArray damaged =
+        QByteArray("SQLite format 3").append('\0').append(QByteArray(4000, 'x'));
+    const struct {
+        const char* what;
+        bool link;
+        QByteArray bytes;
+        bool book; // a damaged book, offered to be moved aside
+    } cases[] = {
+        {"a text file", false, text, false},
+        {"a link to a text file", true, text, false},
+        {"a damaged book", false, damaged, true},
+    };
+    const QString folder = QFileInfo(BookPath()).absolutePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir elsewhere;
+        const QString file = c.link ? elsewhere.filePath(QStringLiteral("passwd")) : BookPath();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(c.bytes) == c.bytes.size());
+        }
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(file, BookPath()));
+        }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System |
+                                                          QDir::Hidden | QDir::NoDotAndDotDot);
+        form->SetQuoteBook(std::make_unique<SqliteQuoteStore>(BookPath()));
+
+        MessageBoxRecorder boxes;
+        boxes.reply = c.book ? classic::mrNo : classic::mrOk;
+        bool dialogShown = false;
+        if (!c.book)
+            WhenModalOpens<TQuoteBookLocationDialog>([&](TQuoteBookLocationDialog& dialog) {
+                dialogShown = true;
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+        PressCtrl(Qt::Key_O);
+        EXPECT_EQ(form->QuoteBookWindow(), nullptr);
+        ASSERT_FALSE(boxes.calls.empty());
+        const classic::MessageBoxRequest& first = boxes.calls.front();
+        EXPECT_EQ(first.text.contains(QStringLiteral("Move the damaged file aside")), c.book)
+            << first.text.toStdString();
+        if (!c.book) {
+            EXPECT_TRUE(first.text.contains(QStringLiteral("is not a quote book")))
+                << first.text.toStdString();
+            EXPECT_EQ(first.captions.value(0), QStringLiteral("&Choose Location..."));
+            EXPECT_TRUE(dialogShown);
+            // The user who closed the location dialog knows: nothing more is said.
+            EXPECT_EQ(boxes.calls.size(), 1u);
+        }
+        const QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::System |
+                                                         QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(QFileInfo(BookPath()).isSymLink(), c.link);
+        QFile in(file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly) && in.readAll() == c.bytes);
+        QFile::remove(BookPath());
+    }
+}
+
 // The quote sheet of the Zoë quote, as the PDF's text shows it.
 void ExpectQuoteSheet(const QString& pdf) {
 #ifdef PDFTOTEXT
