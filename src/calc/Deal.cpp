@@ -304,13 +304,17 @@ DocumentAmounts DocumentFigures(const CalculationResults& results, int digits) {
     return d;
 }
 
-void AppendMinorAmount(std::string& text, MinorAmount amount, int digits) {
-    // Written from the last digit back, dividing only by ten, which costs no division.
+std::size_t WriteMinorAmount(char* out, MinorAmount amount, int digits) {
     std::uint64_t magnitude =
         amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    char buffer[32];
-    char* const end = buffer + sizeof buffer;
-    char* at = end;
+    // Its length first, so that the digits go straight to their places from the last back.
+    int figures = 1;
+    for (std::uint64_t rest = magnitude / 10; rest != 0; rest /= 10)
+        ++figures;
+    figures = std::max(figures, digits + 1);
+    const std::size_t length =
+        static_cast<std::size_t>(figures) + (digits > 0 ? 1 : 0) + (amount < 0 ? 1 : 0);
+    char* at = out + length;
     for (int i = 0; i < digits; ++i) {
         *--at = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
@@ -323,7 +327,12 @@ void AppendMinorAmount(std::string& text, MinorAmount amount, int digits) {
     } while (magnitude != 0);
     if (amount < 0)
         *--at = '-';
-    text.append(at, end);
+    return length;
+}
+
+void AppendMinorAmount(std::string& text, MinorAmount amount, int digits) {
+    char buffer[kMaxMinorAmountChars];
+    text.append(buffer, WriteMinorAmount(buffer, amount, digits));
 }
 
 std::string MinorAmountText(MinorAmount amount, int digits) {

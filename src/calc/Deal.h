@@ -140,3 +140,9 @@ DocumentAmounts DocumentFigures(const CalculationResults& results, int digits);
 // "1.234"), whatever the locale.
 std::string MinorAmountText(MinorAmount amount, int digits);
 void AppendMinorAmount(std::string& text, MinorAmount amount, int digits);
+// The most bytes that text takes with at most 4 decimals, as every currency has: a minus, 19
+// digits and the point.
+inline constexpr std::size_t kMaxMinorAmountChars = 21;
+// The same text written at `out`, which has room for kMaxMinorAmountChars; its length. For a
+// writer that fills a row of its own before it appends it.
+std::size_t WriteMinorAmount(char* out, MinorAmount amount, int digits);
