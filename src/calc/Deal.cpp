@@ -246,6 +246,11 @@ DecimalReading ReadExactDecimal(std::string_view text, int places, std::int64_t&
     };
     if ((whole.empty() && fraction.empty()) || !digitsOnly(whole) || !digitsOnly(fraction))
         return DecimalReading::NotANumber;
+    return ReadExactDigits(negative, whole, fraction, places, value);
+}
+
+DecimalReading ReadExactDigits(bool negative, std::string_view whole, std::string_view fraction,
+                               int places, std::int64_t& value) {
     while (fraction.size() > static_cast<std::size_t>(places) && fraction.back() == '0')
         fraction.remove_suffix(1);
     if (fraction.size() > static_cast<std::size_t>(places))

@@ -31,6 +31,10 @@ enum class DecimalReading { Exact, NotANumber, TooManyDecimals, TooLarge };
 // Reads a plain decimal (optional minus, digits with at most one point) as value × 10^places
 // exactly into `value`. Trailing zeros beyond `places` are no more precision and are taken.
 DecimalReading ReadExactDecimal(std::string_view text, int places, std::int64_t& value);
+// The same from a text already split into its sign, its digits before the point and after (digits
+// only, not both empty), for a reader that has split it for another reading.
+DecimalReading ReadExactDigits(bool negative, std::string_view whole, std::string_view fraction,
+                               int places, std::int64_t& value);
 
 enum class WithholdingBase { Fee, FeeAndExpenses };
 

@@ -274,7 +274,7 @@ private:
                                     optionalCell(kArtisteVat),
                                     optionalCell(kAgentVat),
                                     optionalCell(kRoundTo)};
-        std::string message = ReadEngagement(texts, inputs_);
+        std::string message = ReadEngagement(texts, inputs_, header.Deal ? &exactRates_ : nullptr);
         if (!message.empty() || !header.Deal) {
             if (message.empty())
                 message = CalculateEngagement(inputs_, results_);
@@ -313,7 +313,7 @@ private:
         if (!baseCurrency_.empty())
             deal.BaseCurrency = baseCurrency_;
         deal.DefaultCurrency = defaultCurrency_;
-        if (const DealProblem problem = ReadDeal(deal, texts, deal_, dealRates_);
+        if (const DealProblem problem = ReadDeal(deal, texts, deal_, dealRates_, &exactRates_);
             !problem.Message.empty())
             return problem.Message;
         if (message = CalculateEngagement(inputs_, results_); !message.empty())
@@ -332,6 +332,7 @@ private:
     DealTexts dealTexts_; // its room kept from row to row
     Deal deal_;
     DealRates dealRates_;
+    ExactEngagementRates exactRates_; // read with the engagement, for the deal
     DealFigures figures_;
 };
 
