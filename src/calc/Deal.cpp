@@ -312,9 +312,19 @@ DocumentAmounts DocumentFigures(const CalculationResults& results, int digits) {
 std::size_t WriteMinorAmount(char* out, MinorAmount amount, int digits) {
     std::uint64_t magnitude =
         amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    // Its length first, so that the digits go straight to their places from the last back.
+    // Its length first, by comparisons rather than divisions, so that the digits go straight to
+    // their places from the last back.
+    static constexpr auto kTens = [] {
+        std::array<std::uint64_t, 20> tens{};
+        std::uint64_t ten = 1;
+        for (std::uint64_t& t : tens) {
+            t = ten;
+            ten *= 10;
+        }
+        return tens;
+    }();
     int figures = 1;
-    for (std::uint64_t rest = magnitude / 10; rest != 0; rest /= 10)
+    while (figures < 20 && magnitude >= kTens[static_cast<std::size_t>(figures)])
         ++figures;
     figures = std::max(figures, digits + 1);
     const std::size_t length =
@@ -326,10 +336,28 @@ std::size_t WriteMinorAmount(char* out, MinorAmount amount, int digits) {
     }
     if (digits > 0)
         *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    // Two digits to a division.
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (std::size_t i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+    while (magnitude >= 100) {
+        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    }
+    if (magnitude >= 10) {
+        const auto pair = static_cast<std::size_t>(magnitude) * 2;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    } else {
+        *--at = static_cast<char>('0' + magnitude);
+    }
     if (amount < 0)
         *--at = '-';
     return length;
