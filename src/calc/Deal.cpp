@@ -246,6 +246,11 @@ DecimalReading ReadExactDecimal(std::string_view text, int places, std::int64_t&
     };
     if ((whole.empty() && fraction.empty()) || !digitsOnly(whole) || !digitsOnly(fraction))
         return DecimalReading::NotANumber;
+    return ReadExactDigits(negative, whole, fraction, places, value);
+}
+
+DecimalReading ReadExactDigits(bool negative, std::string_view whole, std::string_view fraction,
+                               int places, std::int64_t& value) {
     while (fraction.size() > static_cast<std::size_t>(places) && fraction.back() == '0')
         fraction.remove_suffix(1);
     if (fraction.size() > static_cast<std::size_t>(places))
@@ -304,26 +309,63 @@ DocumentAmounts DocumentFigures(const CalculationResults& results, int digits) {
     return d;
 }
 
-void AppendMinorAmount(std::string& text, MinorAmount amount, int digits) {
-    // Written from the last digit back, dividing only by ten, which costs no division.
+std::size_t WriteMinorAmount(char* out, MinorAmount amount, int digits) {
     std::uint64_t magnitude =
         amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    char buffer[32];
-    char* const end = buffer + sizeof buffer;
-    char* at = end;
+    // Its length first, by comparisons rather than divisions, so that the digits go straight to
+    // their places from the last back.
+    static constexpr auto kTens = [] {
+        std::array<std::uint64_t, 20> tens{};
+        std::uint64_t ten = 1;
+        for (std::uint64_t& t : tens) {
+            t = ten;
+            ten *= 10;
+        }
+        return tens;
+    }();
+    int figures = 1;
+    while (figures < 20 && magnitude >= kTens[static_cast<std::size_t>(figures)])
+        ++figures;
+    figures = std::max(figures, digits + 1);
+    const std::size_t length =
+        static_cast<std::size_t>(figures) + (digits > 0 ? 1 : 0) + (amount < 0 ? 1 : 0);
+    char* at = out + length;
     for (int i = 0; i < digits; ++i) {
         *--at = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     }
     if (digits > 0)
         *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    // Two digits to a division.
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (std::size_t i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+    while (magnitude >= 100) {
+        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    }
+    if (magnitude >= 10) {
+        const auto pair = static_cast<std::size_t>(magnitude) * 2;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    } else {
+        *--at = static_cast<char>('0' + magnitude);
+    }
     if (amount < 0)
         *--at = '-';
-    text.append(at, end);
+    return length;
+}
+
+void AppendMinorAmount(std::string& text, MinorAmount amount, int digits) {
+    char buffer[kMaxMinorAmountChars];
+    text.append(buffer, WriteMinorAmount(buffer, amount, digits));
 }
 
 std::string MinorAmountText(MinorAmount amount, int digits) {

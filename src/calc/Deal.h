@@ -31,6 +31,10 @@ enum class DecimalReading { Exact, NotANumber, TooManyDecimals, TooLarge };
 // Reads a plain decimal (optional minus, digits with at most one point) as value × 10^places
 // exactly into `value`. Trailing zeros beyond `places` are no more precision and are taken.
 DecimalReading ReadExactDecimal(std::string_view text, int places, std::int64_t& value);
+// The same from a text already split into its sign, its digits before the point and after (digits
+// only, not both empty), for a reader that has split it for another reading.
+DecimalReading ReadExactDigits(bool negative, std::string_view whole, std::string_view fraction,
+                               int places, std::int64_t& value);
 
 enum class WithholdingBase { Fee, FeeAndExpenses };
 
@@ -140,3 +144,9 @@ DocumentAmounts DocumentFigures(const CalculationResults& results, int digits);
 // "1.234"), whatever the locale.
 std::string MinorAmountText(MinorAmount amount, int digits);
 void AppendMinorAmount(std::string& text, MinorAmount amount, int digits);
+// The most bytes that text takes with at most 4 decimals, as every currency has: a minus, 19
+// digits and the point.
+inline constexpr std::size_t kMaxMinorAmountChars = 21;
+// The same text written at `out`, which has room for kMaxMinorAmountChars; its length. For a
+// writer that fills a row of its own before it appends it.
+std::size_t WriteMinorAmount(char* out, MinorAmount amount, int digits);

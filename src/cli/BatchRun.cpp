@@ -168,8 +168,9 @@ public:
         for (std::size_t i = 0; i < width; ++i) {
             if (i < cells.size()) {
                 // Numbers stay numbers; any other text that a spreadsheet would run stays text.
+                // Only a cell that would run needs the slower look at whether it is a number.
                 const std::string_view cell = cells[i];
-                AppendCsvField(text, cell, !IsPlainNumber(cell));
+                AppendCsvField(text, cell, RunsAsFormula(cell) && !IsPlainNumber(cell));
             }
             text += ',';
         }
@@ -183,11 +184,15 @@ public:
         }
         if (deal_) {
             if (figures) {
+                // Into a row of its own and then in one piece, not an append at a time.
+                char row[kDealColumnCount * (kMaxMinorAmountChars + 1)];
+                char* at = row;
                 for (const DealColumn& column : DealColumns(*figures)) {
                     if (column.Amount)
-                        AppendMinorAmount(text, *column.Amount, column.Digits);
-                    text += ',';
+                        at += WriteMinorAmount(at, *column.Amount, column.Digits);
+                    *at++ = ',';
                 }
+                text.append(row, at);
             } else {
                 text.append(kDealColumnCount, ',');
             }
@@ -217,7 +222,7 @@ public:
         const char* problem = nullptr;
         if (record.Fault != CsvFault::None) {
             problem = CsvFaultText(record.Fault);
-        } else if ((problem = TextProblem(record.AllText()))) {
+        } else if (!record.PlainAscii() && (problem = TextProblem(record.AllText()))) {
             // The row still goes out, as whole text with its faults marked.
             cleaned_.clear();
             for (std::size_t i = 0; i < record.FieldCount(); ++i)
@@ -269,7 +274,7 @@ private:
                                     optionalCell(kArtisteVat),
                                     optionalCell(kAgentVat),
                                     optionalCell(kRoundTo)};
-        std::string message = ReadEngagement(texts, inputs_);
+        std::string message = ReadEngagement(texts, inputs_, header.Deal ? &exactRates_ : nullptr);
         if (!message.empty() || !header.Deal) {
             if (message.empty())
                 message = CalculateEngagement(inputs_, results_);
@@ -308,7 +313,7 @@ private:
         if (!baseCurrency_.empty())
             deal.BaseCurrency = baseCurrency_;
         deal.DefaultCurrency = defaultCurrency_;
-        if (const DealProblem problem = ReadDeal(deal, texts, deal_, dealRates_);
+        if (const DealProblem problem = ReadDeal(deal, texts, deal_, dealRates_, &exactRates_);
             !problem.Message.empty())
             return problem.Message;
         if (message = CalculateEngagement(inputs_, results_); !message.empty())
@@ -327,6 +332,7 @@ private:
     DealTexts dealTexts_; // its room kept from row to row
     Deal deal_;
     DealRates dealRates_;
+    ExactEngagementRates exactRates_; // read with the engagement, for the deal
     DealFigures figures_;
 };
 

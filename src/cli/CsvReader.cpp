@@ -1,6 +1,7 @@
 #include "CsvReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -9,6 +10,22 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 bool IsLineBreak(char c) {
     return c == '\r' || c == '\n';
+}
+
+// What a byte is to the scan, by one look-up: an end of an unquoted field's run, or a byte
+// beyond plain ASCII text (NUL, or 0x80 and up).
+constexpr unsigned char kEndsRun = 1, kNotAscii = 2;
+constexpr auto kByteClass = [] {
+    std::array<unsigned char, 256> classes{};
+    classes[','] = classes['"'] = classes['\r'] = classes['\n'] = kEndsRun;
+    classes[0] = kNotAscii;
+    for (std::size_t c = 0x80; c < 256; ++c)
+        classes[c] = kNotAscii;
+    return classes;
+}();
+
+unsigned char ClassOf(char c) {
+    return kByteClass[static_cast<unsigned char>(c)];
 }
 
 } // namespace
@@ -77,6 +94,7 @@ bool CsvReader::Next(CsvRecord& record) {
     record.text_.clear();
     record.ends_.clear();
     record.Fault = CsvFault::None;
+    record.plainAscii_ = true;
     if (skipLine_)
         SkipFaultyLine();
     tooLong_ = false;
@@ -122,9 +140,11 @@ bool CsvReader::Next(CsvRecord& record) {
             for (;;) {
                 const std::size_t from = pos_;
                 while (pos_ < end_) {
-                    const char c = data[pos_];
-                    if (c == ',' || c == '"' || IsLineBreak(c))
-                        break;
+                    if (const unsigned char c = ClassOf(data[pos_]); c != 0) {
+                        if (c == kEndsRun)
+                            break;
+                        record.plainAscii_ = false;
+                    }
                     ++pos_;
                 }
                 record.text_.append(data + from, pos_ - from);
@@ -151,6 +171,8 @@ bool CsvReader::Next(CsvRecord& record) {
                 const char c = data[pos_];
                 if (c == '"')
                     break;
+                if (ClassOf(c) == kNotAscii)
+                    record.plainAscii_ = false;
                 // Line breaks inside count as lines: CR LF as one.
                 if (c == '\n') {
                     ++line_;

@@ -31,10 +31,13 @@ struct CsvRecord {
     }
     // Every field's bytes, one after the other.
     std::string_view AllText() const { return text_; }
+    // Whether every byte of the fields is ASCII and none is NUL, as the reader saw them pass.
+    bool PlainAscii() const { return plainAscii_; }
 
 private:
     friend class CsvReader;
     std::string text_;
+    bool plainAscii_ = true;
     std::vector<std::uint32_t> ends_;
 };
 

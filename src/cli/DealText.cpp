@@ -124,7 +124,7 @@ std::string DefaultCurrency() {
 namespace {
 
 DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal& deal,
-                 DealRates& rates) {
+                 DealRates& rates, const ExactEngagementRates* exact) {
     const auto currencyOf = [&](std::optional<std::string_view> code) {
         if (code)
             return Upper(*code);
@@ -283,17 +283,27 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
     // The rates matter to the deal only through its expenses; read as typed, to four decimals.
     if (!deal.Expenses.empty()) {
         ExactRate commission = 0, artiste = 0, agent = 0;
-        if (auto message =
-                ReadRate(engagement.CommissionRate, "Agency Commission Rate", commission);
+        const auto engagementRate = [&](std::string_view text, const char* name, ExactRate& rate,
+                                        ExactRateReading ExactEngagementRates::*reading) {
+            if (!exact)
+                return ReadRate(text, name, rate);
+            const ExactRateReading& read = (*exact).*reading;
+            rate = read.Value;
+            return DecimalProblem(read.Reading, name, text, 4, {});
+        };
+        if (auto message = engagementRate(engagement.CommissionRate, "Agency Commission Rate",
+                                          commission, &ExactEngagementRates::Commission);
             !message.Message.empty())
             return message;
         if (engagement.ArtisteVatRate) {
-            if (auto message = ReadRate(*engagement.ArtisteVatRate, "Artiste Vat Rate", artiste);
+            if (auto message = engagementRate(*engagement.ArtisteVatRate, "Artiste Vat Rate",
+                                              artiste, &ExactEngagementRates::ArtisteVat);
                 !message.Message.empty())
                 return message;
         }
         if (engagement.AgentVatRate) {
-            if (auto message = ReadRate(*engagement.AgentVatRate, "Agent Vat Rate", agent);
+            if (auto message = engagementRate(*engagement.AgentVatRate, "Agent Vat Rate", agent,
+                                              &ExactEngagementRates::AgentVat);
                 !message.Message.empty())
                 return message;
         }
@@ -306,8 +316,8 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
 } // namespace
 
 DealProblem ReadDeal(const DealTexts& texts, const EngagementTexts& engagement, Deal& deal,
-                     DealRates& rates) {
-    return Read(texts, engagement, deal, rates);
+                     DealRates& rates, const ExactEngagementRates* exact) {
+    return Read(texts, engagement, deal, rates, exact);
 }
 
 std::string DealMoney(MinorAmount amount, int digits, const std::string& currency) {

@@ -61,10 +61,11 @@ struct DealProblem {
     bool Refused = false;
 };
 
-// Reads the texts into `deal` and the engagement's rates as typed into `rates`. The problem with
-// the first text that can't be read, if any.
+// Reads the texts into `deal` and the engagement's rates as typed into `rates`, taking them from
+// `exact` where ReadEngagement has read them already. The problem with the first text that
+// can't be read, if any.
 DealProblem ReadDeal(const DealTexts& texts, const EngagementTexts& engagement, Deal& deal,
-                     DealRates& rates);
+                     DealRates& rates, const ExactEngagementRates* exact = nullptr);
 
 // A deal's amount as the report writes money: by the user's locale where the deal is in its
 // currency, else as a plain decimal and the code ("1188.00 EUR").

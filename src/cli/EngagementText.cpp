@@ -83,7 +83,24 @@ bool IsPlainNumber(std::string_view text) {
     return PlainNumberParts(text).has_value();
 }
 
-std::string ReadEngagement(const EngagementTexts& texts, CalculationInputs& inputs) {
+std::string ReadEngagement(const EngagementTexts& texts, CalculationInputs& inputs,
+                           ExactEngagementRates* exact) {
+    // A rate's digits split once, for its value and for its exact reading.
+    const auto readRate = [&](std::string_view text, const char* name, RateValue& rate,
+                              ExactRateReading ExactEngagementRates::*reading) -> std::string {
+        const auto parts = PlainNumberParts(text);
+        const auto value =
+            parts ? DecimalDigitsValue<RateValue>(parts->Negative, parts->Whole, parts->Fraction)
+                  : std::nullopt;
+        if (!value)
+            return NotANumber(name, text);
+        rate = *value;
+        if (exact) {
+            ExactRateReading& r = exact->*reading;
+            r.Reading = ReadExactDigits(parts->Negative, parts->Whole, parts->Fraction, 4, r.Value);
+        }
+        return {};
+    };
     inputs = CalculationInputs();
     if (SameLetters(texts.Type, "gross")) {
         inputs.CalculationType = ctGross;
@@ -107,28 +124,26 @@ std::string ReadEngagement(const EngagementTexts& texts, CalculationInputs& inpu
             return NotANumber("Fee", texts.Fee);
         inputs.Fee = *fee;
     }
-    const auto commission = ReadPlainNumber(texts.CommissionRate);
-    if (!commission)
-        return NotANumber("Agency Commission Rate", texts.CommissionRate);
-    inputs.CommissionRate = *commission;
+    if (auto message = readRate(texts.CommissionRate, "Agency Commission Rate",
+                                inputs.CommissionRate, &ExactEngagementRates::Commission);
+        !message.empty())
+        return message;
 
-    const auto readRate = [](std::optional<std::string_view> text, const char* name,
-                             bool& registered, RateValue& rate) -> std::string {
+    const auto readVatRate = [&](std::optional<std::string_view> text, const char* name,
+                                 bool& registered, RateValue& rate,
+                                 ExactRateReading ExactEngagementRates::*reading) -> std::string {
         registered = text.has_value();
         if (!registered)
             return {};
-        const auto value = ReadPlainNumber(*text);
-        if (!value)
-            return NotANumber(name, *text);
-        rate = *value;
-        return {};
+        return readRate(*text, name, rate, reading);
     };
-    if (auto message = readRate(texts.ArtisteVatRate, "Artiste Vat Rate",
-                                inputs.ArtisteVatRegistered, inputs.ArtisteVatRate);
+    if (auto message =
+            readVatRate(texts.ArtisteVatRate, "Artiste Vat Rate", inputs.ArtisteVatRegistered,
+                        inputs.ArtisteVatRate, &ExactEngagementRates::ArtisteVat);
         !message.empty())
         return message;
-    if (auto message = readRate(texts.AgentVatRate, "Agent Vat Rate", inputs.AgentVatRegistered,
-                                inputs.AgentVatRate);
+    if (auto message = readVatRate(texts.AgentVatRate, "Agent Vat Rate", inputs.AgentVatRegistered,
+                                   inputs.AgentVatRate, &ExactEngagementRates::AgentVat);
         !message.empty())
         return message;
 

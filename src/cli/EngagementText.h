@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Calculation.h"
+#include "Deal.h"
 
 struct EngagementTexts {
     std::string_view Type; // "gross" or "nett", in any case
@@ -26,8 +27,20 @@ std::optional<RateValue> ReadPlainNumber(std::string_view text);
 // Whether the text is written as ReadPlainNumber takes it (whatever its size).
 bool IsPlainNumber(std::string_view text);
 
-// Reads the texts into `inputs`. The message for the first text that can't be read, or empty.
-std::string ReadEngagement(const EngagementTexts& texts, CalculationInputs& inputs);
+// A rate as a deal reads it: exactly, to four decimals, or why not.
+struct ExactRateReading {
+    DecimalReading Reading = DecimalReading::NotANumber;
+    ExactRate Value = 0;
+};
+// The rates that were read, as a deal reads them; a batch reads each rate's text once.
+struct ExactEngagementRates {
+    ExactRateReading Commission, ArtisteVat, AgentVat;
+};
+
+// Reads the texts into `inputs`, and the rates read also into `exact` where it is given. The
+// message for the first text that can't be read, or empty.
+std::string ReadEngagement(const EngagementTexts& texts, CalculationInputs& inputs,
+                           ExactEngagementRates* exact = nullptr);
 
 // Checks the engagement's rules and calculates it, as Calculate in the window does. The
 // window's message for a broken rule or a failed calculation, or empty.

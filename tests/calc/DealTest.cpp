@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "Deal.h"
 
@@ -319,6 +320,38 @@ TEST(DealRules, ShowsAmountsRoundedHalfAwayFromZero) {
     EXPECT_EQ(MinorAmountText(1235, 3), "1.235");
     EXPECT_EQ(MinorAmountText(-162123, 0), "-162123");
     EXPECT_EQ(MinorAmountText(INT64_MIN, 2), "-92233720368547758.08");
+}
+
+// Every length of number, each place of the point, both signs and the ends of the range, against
+// the plain way of writing one.
+TEST(DealRules, WritesEveryAmountAsAPlainDecimal) {
+    const auto plain = [](MinorAmount amount, int digits) {
+        const bool negative = amount < 0;
+        std::string text = std::to_string(amount);
+        if (negative)
+            text.erase(0, 1);
+        if (digits > 0) {
+            if (text.size() <= static_cast<std::size_t>(digits))
+                text.insert(0, static_cast<std::size_t>(digits) + 1 - text.size(), '0');
+            text.insert(text.size() - static_cast<std::size_t>(digits), 1, '.');
+        }
+        return negative ? '-' + text : text;
+    };
+    std::vector<MinorAmount> amounts = {0, INT64_MAX, INT64_MIN, INT64_MIN + 1};
+    for (MinorAmount ten = 1; ten <= INT64_MAX / 10; ten *= 10) {
+        for (const MinorAmount a : {ten - 1, ten, ten + 1, 5 * ten + 7})
+            amounts.insert(amounts.end(), {a, -a});
+    }
+    for (const MinorAmount amount : amounts) {
+        for (int digits = 0; digits <= 4; ++digits) {
+            SCOPED_TRACE(std::to_string(amount) + " with " + std::to_string(digits));
+            EXPECT_EQ(MinorAmountText(amount, digits), plain(amount, digits));
+            char out[kMaxMinorAmountChars];
+            const std::size_t length = WriteMinorAmount(out, amount, digits);
+            ASSERT_LE(length, kMaxMinorAmountChars);
+            EXPECT_EQ(std::string(out, length), plain(amount, digits));
+        }
+    }
 }
 
 // Each amount shown on its own can miss the total by one minor unit at a tie; a document's

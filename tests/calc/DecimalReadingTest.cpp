@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <stdint.h> // before mpfr.h, for its intmax_t functions
@@ -100,6 +101,38 @@ TEST(DecimalReadingTest, TextsBesideAMidpointRoundToTheNearerNeighbour) {
         }
     }
     EXPECT_EQ(checked, 480);
+}
+
+// Short texts, as fees and rates are, read the same as in software, with either sign: up to 19
+// digits, some of them zeros, with up to 19 decimals and a little further by the exponent.
+TEST(DecimalReadingTest, ShortTextsReadAsTheSoftwareReadsThem) {
+    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+    std::mt19937_64 random(20261217);
+    const auto digitsOf = [&](std::size_t count) {
+        std::string digits;
+        for (std::size_t i = 0; i < count; ++i)
+            digits += static_cast<char>('0' + (random() % 3 == 0 ? 0 : random() % 10));
+        return digits;
+    };
+    int checked = 0;
+    for (int i = 0; i < 8000; ++i) {
+        const std::size_t decimals = random() % 20;
+        const std::string whole = digitsOf(random() % (20 - decimals));
+        const std::string fraction = digitsOf(decimals);
+        const long long exponent = -static_cast<long long>(random() % 3);
+        const bool negative = random() % 2 == 0;
+        if (whole.empty() && fraction.empty())
+            continue;
+        SCOPED_TRACE((negative ? "-" : "") + whole + "." + fraction + "e" +
+                     std::to_string(exponent));
+        const auto read = DecimalDigitsValue<long double>(negative, whole, fraction, exponent);
+        const auto software = ExtendedDigitsValue(negative, whole, fraction, exponent);
+        ASSERT_TRUE(read && software);
+        EXPECT_EQ(*read, *software);
+        EXPECT_EQ(std::signbit(*read), std::signbit(*software));
+        ++checked;
+    }
+    EXPECT_GT(checked, 7900);
 }
 
 // The software reading agrees with the hardware's at the ends of the range, where it has one.

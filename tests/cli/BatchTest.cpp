@@ -205,6 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "not CSV: a quote where none may stand"},
         RowCase{"NulByte", std::string("1000,gross,15,,17.5,\0", 21), "holds a NUL byte"},
         RowCase{"NotUtf8", "1000,gross,15,,17.5\xFF,", "not UTF-8 text"},
+        RowCase{"NulByteInQuotes", std::string("1000,gross,15,,17.5,\"\0\"", 23),
+                "holds a NUL byte"},
+        RowCase{"NotUtf8InQuotes", "1000,gross,15,,\"17.5\xFF\",", "not UTF-8 text"},
         RowCase{"OverAMebibyte",
                 std::string("1000,gross,15,,17.5,") + std::string(CsvReader::kMaxRecordBytes, '5'),
                 "longer than 1 MiB"}));

@@ -54,6 +54,37 @@ mpfr_rnd_t CurrentRounding() {
     return RoundingOf(std::fegetround());
 }
 
+#if VARNABY_READS_EXTENDED
+// Up to 19 significant digits and 19 decimals: the digits as a whole number and the power of ten
+// are both exact in the extended type, so one division rounds the value to nearest as the full
+// reading does. Without building a text, which is most of the cost where a batch reads millions
+// of short rates and fees. Only in the nearest mode, as the library's reading rounds to nearest
+// in the directed modes too.
+std::optional<long double> ShortDigitsValue(bool negative, std::string_view whole,
+                                            std::string_view fraction, long long exponent) {
+    constexpr std::size_t kMaxDigits = 19; // 10^19 - 1 < 2^64
+    if (std::fegetround() != FE_TONEAREST || exponent > 0 || fraction.size() > kMaxDigits ||
+        static_cast<long long>(fraction.size()) - exponent > static_cast<long long>(kMaxDigits))
+        return std::nullopt;
+    std::uint64_t digits = 0;
+    std::size_t significant = 0;
+    for (const std::string_view part : {whole, fraction}) {
+        for (const char c : part) {
+            if (digits == 0 && c == '0')
+                continue;
+            if (++significant > kMaxDigits)
+                return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    std::uint64_t power = 1;
+    for (long long i = static_cast<long long>(fraction.size()) - exponent; i > 0; --i)
+        power *= 10;
+    const long double value = static_cast<long double>(digits) / static_cast<long double>(power);
+    return negative ? -value : value;
+}
+#endif
+
 } // namespace
 
 std::optional<long double> ExtendedDigitsValue(bool negative, std::string_view whole,
@@ -116,6 +147,12 @@ std::optional<T> DecimalDigitsValue(bool negative, std::string_view whole,
                                     std::string_view fraction, long long exponent) {
     if constexpr (std::is_same_v<T, long double> && !VARNABY_READS_EXTENDED)
         return ExtendedDigitsValue(negative, whole, fraction, exponent);
+#if VARNABY_READS_EXTENDED
+    if constexpr (std::is_same_v<T, long double>) {
+        if (const auto value = ShortDigitsValue(negative, whole, fraction, exponent))
+            return value;
+    }
+#endif
     const std::string canonical = Canonical(negative, whole, fraction, exponent);
     T value = 0;
     const auto [end, error] =
