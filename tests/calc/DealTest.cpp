@@ -370,6 +370,32 @@ TEST(DealRules, DocumentLinesAddUp) {
     EXPECT_EQ(d.NettFee + d.TotalCommission, d.GrossFee);
 }
 
+// Real calculations whose report, each line rounded on its own, misses by a penny: a nett
+// calculation keeps four decimals, so the nett fee as shown is not the gross fee less the total
+// commission as shown. The document's lines are the ones that add up.
+TEST(DocumentAmounts, ARealNettCalculationWhoseReportMissesByAPennyAddsUpOnTheDocument) {
+    struct Case {
+        long double fee, commission, artisteVat;
+        MinorAmount shownNett, documentNett;
+    };
+    for (const Case& c :
+         {Case{597.24L, 12.5L, 0, 52259, 52258}, Case{4684.52L, 12.5L, 20, 409896, 409895}}) {
+        CalculationInputs inputs;
+        inputs.Fee = c.fee;
+        inputs.CalculationType = ctNett;
+        inputs.CommissionRate = c.commission;
+        inputs.ArtisteVatRegistered = c.artisteVat != 0;
+        inputs.ArtisteVatRate = c.artisteVat;
+        const CalculationResults results = CalculateFees(inputs);
+        EXPECT_EQ(ShownAmount(results.NettFee, 2), c.shownNett);
+        const DocumentAmounts d = DocumentFigures(results, 2);
+        EXPECT_EQ(d.NettFee, c.documentNett);
+        EXPECT_EQ(d.NettFee + d.TotalCommission, d.GrossFee);
+        EXPECT_EQ(d.GrossFee + d.FeeVat, d.TotalFee);
+        EXPECT_EQ(d.Commission + d.CommissionVat, d.TotalCommission);
+    }
+}
+
 TEST(DealRules, TakesTheRatesInForceAsTheCalculationDoes) {
     const DealRates both = EffectiveDealRates(150000, true, 200000, true, 175000);
     EXPECT_EQ(both.ArtisteVat, 0);
