@@ -1,11 +1,14 @@
 // Printing, PDF and CSV export for the quote book window.
 #include "QuoteBookOutput.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -27,6 +30,33 @@ QString InDocuments(const QString& name) {
     return QDir(folder).filePath(name);
 }
 
+// The progress of a sheet's pages, with Cancel; it shows only when the sheet takes a while, and
+// lets the windows repaint in the meantime.
+class SheetProgressDialog {
+public:
+    SheetProgressDialog(QWidget* parent, const QString& title)
+        : dialog_(QString(), QStringLiteral("Cancel"), 0, 1000, parent) {
+        dialog_.setWindowTitle(title);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+
+    SheetProgress Reporter() {
+        return [this](const QString& what, int done, int total) {
+            dialog_.setLabelText(what);
+            dialog_.setMaximum(total);
+            dialog_.setValue(done);
+            QCoreApplication::processEvents();
+            return !dialog_.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
 } // namespace
 
 void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote) {
@@ -36,7 +66,23 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote) {
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PaintQuoteSheet(printer, QuoteSheetHtml(quote, agency.Value, QDate::currentDate()));
+    SheetProgressDialog progress(parent, QStringLiteral("Print"));
+    QString error;
+    switch (PaintQuoteSheet(printer, quote, agency.Value, QDate::currentDate(), progress.Reporter(),
+                            &error)) {
+    case SheetOutcome::Done:
+        return;
+    case SheetOutcome::Cancelled:
+        printer.abort();
+        // A print to file keeps nothing of a sheet cut short.
+        if (!printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
+        return;
+    case SheetOutcome::Failed:
+        printer.abort();
+        ShowError(QStringLiteral("The quote could not be printed: %1").arg(error));
+        return;
+    }
 }
 
 QString AskQuotePdfPath(QWidget* parent, const Quote& quote) {
@@ -47,14 +93,21 @@ QString AskQuotePdfPath(QWidget* parent, const Quote& quote) {
                                         QStringLiteral("PDF files (*.pdf)"));
 }
 
-bool SaveQuotePdf(QuoteStore& store, const Quote& quote, const QString& path) {
+bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path) {
     const auto agency = store.Agency();
+    SheetProgressDialog progress(parent, QStringLiteral("Save as PDF"));
     QString error;
-    if (!SaveQuoteSheetPdf(path, quote, agency.Value, QDate::currentDate(), &error)) {
-        ShowError(QStringLiteral("The PDF could not be saved as %1: %2").arg(path, error));
+    switch (SaveQuoteSheetPdf(path, quote, agency.Value, QDate::currentDate(), progress.Reporter(),
+                              &error)) {
+    case SheetOutcome::Done:
+        return true;
+    case SheetOutcome::Cancelled:
         return false;
+    case SheetOutcome::Failed:
+        break;
     }
-    return true;
+    ShowError(QStringLiteral("The PDF could not be saved as %1: %2").arg(path, error));
+    return false;
 }
 
 QString AskQuotesCsvPath(QWidget* parent) {

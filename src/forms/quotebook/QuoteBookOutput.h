@@ -10,14 +10,15 @@
 class QIODevice;
 class QWidget;
 
-// Prints `quote`'s sheet, with the book's agency details, on the printer the user chooses.
+// Prints `quote`'s sheet, with the book's agency details, on the printer the user chooses; a
+// long one with progress and Cancel.
 void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote);
 
 // Asks where to save `quote`'s sheet as PDF; empty when the user cancels.
 QString AskQuotePdfPath(QWidget* parent, const Quote& quote);
-// Writes `quote`'s sheet, with the book's agency details, to `path`; false once the user has
-// been told why not.
-bool SaveQuotePdf(QuoteStore& store, const Quote& quote, const QString& path);
+// Writes `quote`'s sheet, with the book's agency details, to `path`, a long one with progress
+// and Cancel over `parent`; false once the user has cancelled, or been told why not.
+bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path);
 
 // Asks where to export quotes as CSV; empty when the user cancels.
 QString AskQuotesCsvPath(QWidget* parent);

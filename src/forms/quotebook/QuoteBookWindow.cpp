@@ -350,7 +350,7 @@ bool TQuoteBookWindow::SavePdfTo(const QString& path) {
     const std::vector<Quote> quotes = SelectedQuotes();
     if (quotes.empty())
         return false;
-    return SaveQuotePdf(store_, quotes.front(), path);
+    return SaveQuotePdf(this, store_, quotes.front(), path);
 }
 
 void TQuoteBookWindow::Export() {

@@ -1,10 +1,11 @@
-// The one-page quote sheet that Print and Save as PDF give: the agency's details, the quote's
+// The quote sheet that Print and Save as PDF give: the agency's details, the quote's
 // names and dates, the calculation's type and rates, its seven amounts and the notes.
 #pragma once
 
 #include <QDate>
 #include <QPageSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "Quote.h"
@@ -16,16 +17,26 @@ class QPagedPaintDevice;
 // in its own currency; the user's own when that name is unknown.
 std::shared_ptr<const LocaleServices> QuoteMoneyLocale(const Quote& quote);
 
-// The sheet as a rich-text page; every text of the quote and the agency is escaped.
+// The sheet as a rich-text page up to the notes' heading (the notes follow as plain text);
+// every text of the quote and the agency is escaped.
 QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate issued);
 
 // A4, or Letter where the user's locale prints on it (its LC_PAPER size).
 QPageSize LocalePaperSize();
 
-// Lays the sheet out on one page of `device` (a printer or a PDF writer).
-void PaintQuoteSheet(QPagedPaintDevice& device, const QString& html);
+// What became of a sheet sent to a printer or a PDF file.
+enum class SheetOutcome { Done, Cancelled, Failed };
 
-// Writes the sheet to a PDF file at `path`, its fonts embedded; false with `error` set when the
-// file can't be written.
-bool SaveQuoteSheetPdf(const QString& path, const Quote& quote, const AgencyDetails& agency,
-                       QDate issued, QString* error);
+// Told what is being done and how far along (`done` of `total`); false stops the work, as the
+// user's Cancel.
+using SheetProgress = std::function<bool(const QString& what, int done, int total)>;
+
+// Lays the sheet out on `device` (a printer or a PDF writer), the notes running on over as many
+// pages as they need; Failed with `error` set when the pages can't be made whole.
+SheetOutcome PaintQuoteSheet(QPagedPaintDevice& device, const Quote& quote,
+                             const AgencyDetails& agency, QDate issued,
+                             const SheetProgress& progress, QString* error);
+
+// Writes the sheet to a PDF file at `path`, its fonts embedded; a file is left only when Done.
+SheetOutcome SaveQuoteSheetPdf(const QString& path, const Quote& quote, const AgencyDetails& agency,
+                               QDate issued, const SheetProgress& progress, QString* error);

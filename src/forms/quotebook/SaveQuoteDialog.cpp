@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Dialogs.h"
+
 namespace {
 
 void Complete(QLineEdit* edit, const QStringList& names) {
@@ -79,6 +81,21 @@ void TSaveQuoteDialog::ShowQuote(const Quote& quote) {
         date_->setDate(quote.EngagementDate);
     reference_->setText(quote.Reference);
     notes_->setPlainText(quote.Notes);
+    shownNotes_ = quote.Notes;
+}
+
+void TSaveQuoteDialog::accept() {
+    const QString notes = notes_->toPlainText();
+    if (notes.size() > kMaxNotes && notes != shownNotes_) {
+        classic::MessageDlg(
+            QStringLiteral("The notes are too long: a quote keeps up to %1 "
+                           "characters of notes, and these have %2.")
+                .arg(QLocale().toString(kMaxNotes), QLocale().toString(notes.size())),
+            classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
+        notes_->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 void TSaveQuoteDialog::TakeInto(Quote& quote) const {

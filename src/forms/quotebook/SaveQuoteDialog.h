@@ -26,6 +26,12 @@ public:
     // Writes what the dialog holds into the quote's names and dates.
     void TakeInto(Quote& quote) const;
 
+    // The most characters of notes a quote takes: some 40 pages, printed in about a second.
+    static constexpr int kMaxNotes = 100'000;
+
+    // Saves, unless the notes are longer than a quote takes and not the ones it already had.
+    void accept() override;
+
     QLineEdit* Artiste() const { return artiste_; }
     QLineEdit* Client() const { return client_; }
     QLineEdit* Venue() const { return venue_; }
@@ -44,4 +50,6 @@ private:
     QLineEdit* reference_;
     QPlainTextEdit* notes_;
     QPushButton* save_;
+    // The notes of the quote shown, kept whatever their length while they stay unchanged.
+    QString shownNotes_;
 };

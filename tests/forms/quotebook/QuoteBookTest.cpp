@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -742,3 +743,116 @@ TEST_F(FilledBookTest, PrintsTheSelectedQuoteOnThePrinterChosen) {
 }
 
 } // namespace
+// Notes of `lines` short lines, numbered, ending in a line of their own.
+QString LongNotes(int lines) {
+    QString notes;
+    for (int line = 1; line <= lines; ++line)
+        notes += QString::number(line) + QLatin1Char('\n');
+    return notes + QStringLiteral("The last line of the notes.");
+}
+
+// The pages of a PDF as pdftotext gives them, one string a page.
+QStringList PdfPages(const QString& pdf) {
+    QStringList pages;
+#ifdef PDFTOTEXT
+    QProcess text;
+    text.start(QStringLiteral(PDFTOTEXT), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(120000));
+    pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+#else
+    Q_UNUSED(pdf);
+#endif
+    return pages;
+}
+
+// A quote whose notes run on over many pages.
+class LongNotesTest : public FilledBookTest {
+protected:
+    void SaveZoeNotes(const QString& notes) {
+        SqliteQuoteStore writer(BookPath());
+        auto zoe = writer.Get(zoeId);
+        ASSERT_TRUE(zoe.Ok());
+        zoe.Value.Notes = notes;
+        ASSERT_TRUE(writer.Update(zoe.Value).Ok());
+    }
+};
+
+// Notes too long for one rendering of the page at the PDF's resolution once gave a blank page.
+TEST_F(LongNotesTest, SavesTheWholeSheetWithTheNotesRunningOnOverPages) {
+#ifndef PDFTOTEXT
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+#endif
+    const int lines = qEnvironmentVariableIntValue("VARNABY_NOTES_LINES");
+    SaveZoeNotes(LongNotes(lines ? lines : 150'000));
+    TQuoteBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    QTest::keyClicks(book->SearchBox(), QStringLiteral("zoe"));
+    const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(book->SavePdfTo(pdf));
+    EXPECT_TRUE(boxes.calls.empty());
+    ExpectQuoteSheet(pdf);
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_GT(pages.size(), 1);
+    EXPECT_TRUE(pages.back().contains(QStringLiteral("The last line of the notes.")))
+        << pages.back().toStdString();
+}
+
+// Cancel on the progress of a long sheet leaves no file, and says nothing more.
+TEST_F(LongNotesTest, CancelLeavesNoPdf) {
+    SaveZoeNotes(LongNotes(150'000));
+    TQuoteBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    QTest::keyClicks(book->SearchBox(), QStringLiteral("zoe"));
+    bool cancelled = false;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [&cancelled, poll] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!progress || !progress->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancelled = true;
+    });
+    poll->start();
+    const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(book->SavePdfTo(pdf));
+    EXPECT_TRUE(cancelled) << "no progress shown";
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files), QStringList());
+}
+
+// The save dialog refuses notes longer than a quote keeps, unless they are the quote's own.
+TEST_F(LongNotesTest, TheSaveDialogKeepsNotesToTheLimitAndLongerOnesUnchanged) {
+    const QString limit(TSaveQuoteDialog::kMaxNotes, QLatin1Char('n'));
+    struct Case {
+        QString shown, typed;
+        bool saved;
+    };
+    for (const Case& c : {Case{QString(), limit, true}, Case{QString(), limit + u'n', false},
+                          Case{limit + u'n', limit + u'n', true},
+                          Case{limit + u'n', limit + QStringLiteral("nn"), false}}) {
+        TSaveQuoteDialog dialog;
+        Quote shown;
+        shown.Notes = c.shown;
+        dialog.ShowQuote(shown);
+        dialog.Notes()->setPlainText(c.typed.chopped(1));
+        MessageBoxRecorder boxes;
+        dialog.show();
+        QTest::keyClicks(dialog.Notes(), QStringLiteral("n"));
+        QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.saved) << c.typed.size();
+        EXPECT_EQ(boxes.calls.size(), c.saved ? 0u : 1u);
+        if (!c.saved) {
+            EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("100,000")))
+                << boxes.calls[0].text.toStdString();
+        }
+    }
+}
