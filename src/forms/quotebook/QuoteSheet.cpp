@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -167,7 +169,15 @@ SheetOutcome PaintQuoteSheet(QPagedPaintDevice& device, const Quote& quote,
     // The layout starts once the text is whole: laid out after each paragraph, it took minutes.
     document.documentLayout()->setPaintDevice(&points);
     document.setUseDesignMetrics(true);
-    const QRectF body = device.pageLayout().paintRect(QPageLayout::Point);
+    // Each page keeps a strip at its foot for its number, as the sheet always had.
+    const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
+    // In points, as the scaled painter counts: a point is a pixel at 72 dots an inch.
+    QFont footFont = document.defaultFont();
+    if (footFont.pointSizeF() > 0)
+        footFont.setPixelSize(qRound(footFont.pointSizeF()));
+    const QFontMetricsF footMetrics(footFont);
+    const qreal foot = 2 * footMetrics.height();
+    const QRectF body(0, 0, paper.width(), paper.height() - foot);
     document.setPageSize(body.size());
 
     // The layout, a block at a time, so that Cancel is heard on a long one; a page whose place
@@ -213,6 +223,13 @@ SheetOutcome PaintQuoteSheet(QPagedPaintDevice& device, const Quote& quote,
         context.clip = view;
         context.palette.setColor(QPalette::Text, Qt::black);
         document.documentLayout()->draw(&painter, context);
+        painter.setClipping(false);
+        painter.translate(0, view.top());
+        painter.setFont(footFont);
+        const QString number = QString::number(page + 1);
+        painter.drawText(QPointF(body.width() - footMetrics.horizontalAdvance(number),
+                                 body.height() + foot - footMetrics.descent()),
+                         number);
         painter.restore();
     }
     if (!painter.end()) {
