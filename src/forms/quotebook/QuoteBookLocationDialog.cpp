@@ -122,12 +122,18 @@ void TQuoteBookLocationDialog::UpdateControlStates() {
     toServer_->setEnabled(named);
     toComputer_->setEnabled(named);
     const ServerSecurity security = SecurityFor(ChosenPlace().Server, libpqVersion_);
-    identity_->setVisible(onServer && !security.IdentityVerified());
     identity_->setText(
         QStringLiteral("The server's identity is not verified: the connection is private (TLS), "
                        "but nothing checks that it is the agency's own server. Name the "
                        "certificate authority's file (CA file) and choose TLS verify-full to have "
                        "it checked."));
+    const bool unverified = onServer && !security.IdentityVerified();
+    if (identity_->isVisibleTo(this) == unverified)
+        return;
+    identity_->setVisible(unverified);
+    // The dialog grows to the note's lines rather than squeezing the fields.
+    if (isVisible() && layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
 }
 
 void TQuoteBookLocationDialog::ShowPlace(const QuoteBookPlace& place) {
