@@ -8,10 +8,14 @@
 #include <QMap>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <linux/fs.h>
 #include <random>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "QuoteBook.h"
@@ -258,6 +262,32 @@ TEST(NotABook, AFileThatIsNotABookIsNeverWrittenNorMovedAside) {
     }
 }
 
+// Sets or clears a file's immutable flag, which stops even root writing it; false where the
+// file system has no such flag.
+bool SetImmutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// Whether the test's temporary folders are on a file system with the immutable flag.
+bool ImmutableFlagWorks() {
+    QTemporaryDir probe;
+    QFile file(probe.filePath(QStringLiteral("probe")));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.close();
+    return SetImmutable(file.fileName(), true) && SetImmutable(file.fileName(), false);
+}
+
 // A book the program can't use, or only reads, is opened leaving nothing beside it: no -wal,
 // no -shm, whether it is read, listed or checked.
 TEST(FilesBeside, ABookThatIsOnlyReadOrCantBeUsedLeavesTheFolderAsItWas) {
@@ -265,6 +295,7 @@ TEST(FilesBeside, ABookThatIsOnlyReadOrCantBeUsedLeavesTheFolderAsItWas) {
         const char* what;
         void (*apply)(const QString& path);
         StoreError opens;
+        void (*undo)(const QString& path) = nullptr;
     };
     std::vector<Case> cases{
         {"truncated to half", Damages[1].apply, StoreError::Corrupt},
@@ -276,12 +307,17 @@ TEST(FilesBeside, ABookThatIsOnlyReadOrCantBeUsedLeavesTheFolderAsItWas) {
          },
          StoreError::ReadOnly},
     };
-    // Root ignores permission bits.
+    // Root ignores permission bits, but not a file's immutable flag.
     if (geteuid() != 0)
         cases.push_back(
             {"a file that may not be written",
              [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner); },
              StoreError::ReadOnly});
+    else if (ImmutableFlagWorks())
+        cases.push_back({"a file that may not be written",
+                         [](const QString& path) { ASSERT_TRUE(SetImmutable(path, true)); },
+                         StoreError::ReadOnly,
+                         [](const QString& path) { EXPECT_TRUE(SetImmutable(path, false)); }});
     for (const Case& c : cases) {
         BookFolder book;
         MakeBook(book.path, 300);
@@ -302,6 +338,8 @@ TEST(FilesBeside, ABookThatIsOnlyReadOrCantBeUsedLeavesTheFolderAsItWas) {
             EXPECT_EQ(Listing(folder), before) << c.what;
         }
         EXPECT_EQ(Listing(folder), before) << c.what;
+        if (c.undo)
+            c.undo(book.path);
     }
 }
 
