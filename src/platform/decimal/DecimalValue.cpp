@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <stdint.h> // before mpfr.h, for its intmax_t functions
 #include <string>
 #include <type_traits>
