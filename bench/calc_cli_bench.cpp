@@ -17,6 +17,22 @@ namespace {
 constexpr std::uint64_t kRows = 1'000'000;
 constexpr std::uint64_t kRowsPerBlock = 10'000;
 
+// One engagement's first five columns (fee, type, commission and both VAT rates), each with its
+// comma, for the generated batches.
+void AppendEngagement(std::string& b, std::mt19937_64& random, bool gross) {
+    const char* const rates[] = {"10", "12.5", "15", "17.5", "20"};
+    b += std::to_string(random() % 100000);
+    b += '.';
+    b += std::to_string(10 + random() % 90);
+    b += gross ? ",gross," : ",nett,";
+    b += rates[random() % 5];
+    b += ',';
+    b += random() % 2 ? "20" : "";
+    b += ',';
+    b += random() % 3 ? "17.5" : "";
+    b += ',';
+}
+
 // A header and then kRows engagements, made once as a block of rows that is handed out again
 // and again, so that the input costs no memory and no time of its own.
 class GeneratedRows : public ByteSource {
@@ -25,21 +41,11 @@ public:
         current_ = "fee,type,commission_rate,artiste_vat_rate,agent_vat_rate,round_to\n";
         if (block().empty()) {
             std::mt19937_64 random(26);
-            const char* const rates[] = {"10", "12.5", "15", "17.5", "20"};
             const char* const steps[] = {"", "5", "25", "100"};
             for (std::uint64_t i = 0; i < kRowsPerBlock; ++i) {
                 const bool gross = i % 2 == 0;
                 std::string& b = block();
-                b += std::to_string(random() % 100000);
-                b += '.';
-                b += std::to_string(10 + random() % 90);
-                b += gross ? ",gross," : ",nett,";
-                b += rates[random() % 5];
-                b += ',';
-                b += random() % 2 ? "20" : "";
-                b += ',';
-                b += random() % 3 ? "17.5" : "";
-                b += ',';
+                AppendEngagement(b, random, gross);
                 b += gross ? steps[random() % 4] : "";
                 b += '\n';
             }
@@ -87,23 +93,14 @@ public:
         if (!b.empty())
             return;
         std::mt19937_64 random(37);
-        const char* const rates[] = {"10", "12.5", "15", "17.5", "20"};
         const char* const withholdings[] = {"20", "15.825", "30"};
         const char* const currencies[] = {"GBP", "EUR", "USD", "JPY"};
         for (std::uint64_t i = 0; i < kRowsPerBlock; ++i) {
             const bool gross = i % 2 == 0;
             const char* currency = currencies[random() % 4];
             const bool yen = currency[0] == 'J';
-            b += std::to_string(random() % 100000);
-            b += '.';
-            b += std::to_string(10 + random() % 90);
-            b += gross ? ",gross," : ",nett,";
-            b += rates[random() % 5];
+            AppendEngagement(b, random, gross);
             b += ',';
-            b += random() % 2 ? "20" : "";
-            b += ',';
-            b += random() % 3 ? "17.5" : "";
-            b += ",,";
             b += std::to_string(random() % 1000);
             b += yen ? "," : ".50,";
             b += std::to_string(random() % 500);
