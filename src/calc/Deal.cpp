@@ -285,6 +285,11 @@ MinorAmount ShownAmount(MoneyAmount amount, int digits) {
     return RoundedQuotient(amount, kPowersOfTen[4 - digits]);
 }
 
+bool HasDealTerms(const Deal& deal) {
+    return !deal.Expenses.empty() || !deal.Withholdings.empty() || deal.Deposit.has_value() ||
+           deal.Exchange.has_value();
+}
+
 std::string WorkOutDeal(const Deal& deal, const DealRates& rates, const CalculationResults& results,
                         DealFigures& figures) {
     std::vector<MinorAmount> withholdings = std::move(figures.Withholdings);

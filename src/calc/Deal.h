@@ -43,6 +43,8 @@ struct DealExpense {
     MinorAmount Amount = 0; // signed: a credit note's expenses are negative
     bool Commissionable = false;
     bool WithholdingApplies = true;
+
+    friend bool operator==(const DealExpense&, const DealExpense&) = default;
 };
 
 struct DealWithholding {
@@ -50,6 +52,8 @@ struct DealWithholding {
     ExactRate Rate = 0;                   // more than 0 and less than 100 %
     std::optional<MinorAmount> Threshold; // nil while |base| is at most this
     WithholdingBase Base = WithholdingBase::Fee;
+
+    friend bool operator==(const DealWithholding&, const DealWithholding&) = default;
 };
 
 struct DealDeposit {
@@ -58,12 +62,16 @@ struct DealDeposit {
     MinorAmount Amount = 0;                 // a magnitude, taking the invoice's sign, when not
     std::string DueDate;                    // ISO date, or empty
     std::optional<std::int32_t> DaysBefore; // days before the engagement, when no date
+
+    friend bool operator==(const DealDeposit&, const DealDeposit&) = default;
 };
 
 struct DealExchange {
     std::string BaseCurrency;
     ExactExchangeRate Rate = 0; // base currency units to one deal currency unit
     std::string Date;           // the rate's date, ISO, or empty
+
+    friend bool operator==(const DealExchange&, const DealExchange&) = default;
 };
 
 struct Deal {
@@ -73,7 +81,13 @@ struct Deal {
     bool NetOfTax = false; // the client bears the withholding
     std::optional<DealDeposit> Deposit;
     std::optional<DealExchange> Exchange;
+
+    friend bool operator==(const Deal&, const Deal&) = default;
 };
+
+// True when the deal holds more than its currency: an expense, a withholding, a deposit or a
+// rate. A deal without any adds no lines to a report or a document.
+bool HasDealTerms(const Deal& deal);
 
 // The engagement's rates as typed, in force as the calculation applies them: a VAT rate is 0
 // where that party is not registered or where both are.

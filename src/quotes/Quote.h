@@ -5,9 +5,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "Calculation.h"
+#include "Deal.h"
 
 // The inputs as the user saw them in the window, beside the values the calculation used.
 struct QuoteInputTexts {
@@ -34,8 +36,11 @@ struct Quote {
     CalculationInputs Inputs;   // the values the calculation used, kept exactly
     QuoteInputTexts InputTexts; // and the text the user saw
     CalculationResults Results; // the seven amounts, in ten-thousandths
-    QString CurrencyCode;       // ISO 4217, such as "GBP"
+    QString CurrencyCode;       // ISO 4217, such as "GBP": the deal's currency
     QString Locale;             // the user's locale at save time, such as "en_GB"
+    // The deal around the calculation: expenses, withholdings, deposit and exchange rate. Its
+    // Currency is CurrencyCode's.
+    ::Deal Deal;
 
     // Set by the store: the first save's and the last change's times (UTC, to the millisecond)
     // and a count that each update raises, so that a change made elsewhere is not overwritten.
@@ -53,6 +58,19 @@ bool operator==(const Quote& a, const Quote& b);
 
 // The quote's calculation type as the book shows, prints and exports it: "Gross" or "Nett".
 QString CalculationTypeName(const Quote& quote);
+
+// An artiste's standing terms, which fill in a new calculation for that artiste. The rates as
+// the user typed them, in the book's plain form ("17.5"); empty where the terms leave it open.
+struct ArtisteTerms {
+    QString Name;
+    QString CommissionRate;
+    bool ArtisteVatRegistered = false;
+    QString ArtisteVatRate;
+    QStringList WithholdingPresets; // names of presets (withholding-presets.ini), in order
+    QString Currency;               // ISO 4217; empty for the user's own
+
+    friend bool operator==(const ArtisteTerms&, const ArtisteTerms&) = default;
+};
 
 // The agency's details, one set per book.
 struct AgencyDetails {

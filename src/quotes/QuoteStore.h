@@ -108,6 +108,14 @@ public:
     // The distinct non-empty names of that field in the book, in folded order.
     virtual StoreResult<QStringList> UsedNames(NameField field) = 0;
 
+    // The artistes' standing terms, in folded name order.
+    virtual StoreResult<std::vector<ArtisteTerms>> Artistes() = 0;
+    // Keeps `terms` as the artiste's of that name (ignoring case and accents), replacing any
+    // earlier terms of that artiste.
+    virtual StoreStatus SaveArtiste(const ArtisteTerms& terms) = 0;
+    // Forgets the terms of the artiste of that name; Ok when there were none.
+    virtual StoreStatus DeleteArtiste(const QString& name) = 0;
+
     // Empty details until they are first set.
     virtual StoreResult<AgencyDetails> Agency() = 0;
     virtual StoreStatus SetAgency(const AgencyDetails& details) = 0;

@@ -431,3 +431,16 @@ StoreStatus SqlQuoteStore::SetAgency(const AgencyDetails& details) {
         return Failure(query.lastError(), QStringLiteral("save the agency's details"));
     return transaction.Commit();
 }
+
+// The artistes' terms have no table yet: a book keeps none.
+StoreResult<std::vector<ArtisteTerms>> SqlQuoteStore::Artistes() {
+    return {StoreStatus{}, {}};
+}
+
+StoreStatus SqlQuoteStore::SaveArtiste(const ArtisteTerms&) {
+    return {StoreError::Failed, QStringLiteral("This book can't keep an artiste's terms.")};
+}
+
+StoreStatus SqlQuoteStore::DeleteArtiste(const QString&) {
+    return {};
+}

@@ -42,6 +42,9 @@ public:
     StoreStatus ForEach(const QuoteQuery& query,
                         const std::function<bool(const Quote&)>& each) override;
     StoreResult<QStringList> UsedNames(NameField field) override;
+    StoreResult<std::vector<ArtisteTerms>> Artistes() override;
+    StoreStatus SaveArtiste(const ArtisteTerms& terms) override;
+    StoreStatus DeleteArtiste(const QString& name) override;
     StoreResult<AgencyDetails> Agency() override;
     StoreStatus SetAgency(const AgencyDetails& details) override;
 
