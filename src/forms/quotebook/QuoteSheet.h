@@ -5,9 +5,9 @@
 #include <QDate>
 #include <QPageSize>
 #include <QString>
-#include <functional>
 #include <memory>
 
+#include "PagedDocument.h"
 #include "Quote.h"
 
 class LocaleServices;
@@ -23,13 +23,6 @@ QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate is
 
 // A4, or Letter where the user's locale prints on it (its LC_PAPER size).
 QPageSize LocalePaperSize();
-
-// What became of a sheet sent to a printer or a PDF file.
-enum class SheetOutcome { Done, Cancelled, Failed };
-
-// Told what is being done and how far along (`done` of `total`); false stops the work, as the
-// user's Cancel.
-using SheetProgress = std::function<bool(const QString& what, int done, int total)>;
 
 // Lays the sheet out on `device` (a printer or a PDF writer), the notes running on over as many
 // pages as they need; Failed with `error` set when the pages can't be made whole.
