@@ -17,6 +17,8 @@ PACKAGES=(
   # The quote book: Qt's SQLite driver, SQLite's header (for the errno behind a failed write) and
   # Python, whose csv module reads the CSV export back in the tests.
   libqt6sql6-sqlite libsqlite3-dev python3 poppler-utils
+  # A Japanese font, whose yen sign (U+FFE5) a ja_JP locale writes in the deal's documents.
+  fonts-ipafont-gothic
   # varnaby-calc: its options (CLI11) and JSON; libcsv, which the tests and the benchmark hold
   # its CSV reader against; csvkit, whose csvclean checks the CSV it writes.
   libcli11-dev nlohmann-json3-dev libcsv-dev csvkit

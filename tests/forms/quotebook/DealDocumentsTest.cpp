@@ -1,0 +1,349 @@
+// The client quote and the artiste statement as PDF files, read back with pdftotext: what each
+// shows and hides, and that every total printed is the sum of the lines printed above it.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "DealDocuments.h"
+#include "QuoteDeal.h"
+
+namespace {
+
+// One money text of a document as a count of minor units: every currency prints exactly its
+// minor unit's digits, so the digits alone are the count, whatever the locale's separators.
+std::optional<MinorAmount> MoneyCell(const QString& cell) {
+    static const QRegularExpression money(
+        QStringLiteral(R"(^[-−]?\s*(?:[A-Z]{0,2}[£€￥¥$])?\s*[-−]?\d[\d.,\s\x{a0}\x{202f}]*)"
+                       R"((?:[£€￥¥$])?$)"));
+    static const QRegularExpression symbol(QStringLiteral("[£€￥¥$]"));
+    if (!money.match(cell).hasMatch() || !symbol.match(cell).hasMatch())
+        return std::nullopt;
+    QString digits;
+    for (const QChar c : cell)
+        if (c.isDigit())
+            digits += c;
+    const MinorAmount value = digits.toLongLong();
+    return cell.contains(QLatin1Char('-')) || cell.contains(QChar(0x2212)) ? -value : value;
+}
+
+struct PrintedLine {
+    QString text;
+    std::vector<MinorAmount> amounts; // the money of every cell but the first, the label
+};
+
+std::vector<PrintedLine> PrintedLines(const QString& text) {
+    static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+    std::vector<PrintedLine> lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        PrintedLine printed{trimmed, {}};
+        const QStringList cells = trimmed.split(gap);
+        for (qsizetype i = 1; i < cells.size(); ++i)
+            if (const auto amount = MoneyCell(cells[i]))
+                printed.amounts.push_back(*amount);
+        lines.push_back(printed);
+    }
+    return lines;
+}
+
+// Checks that each table's last row is the sum of the rows above it, column by column (a table
+// being the lines with money between two lines without). The amounts in the base currency,
+// each converted on its own, are not a sum and come last. Returns the tables checked.
+int ExpectTotalsAddUp(const std::vector<PrintedLine>& lines, const std::string& where) {
+    static const QRegularExpression baseHeading(QStringLiteral("^In [A-Z]{3}$"));
+    int tables = 0;
+    std::vector<const PrintedLine*> table;
+    const auto check = [&] {
+        if (table.size() >= 2) {
+            ++tables;
+            const PrintedLine& total = *table.back();
+            for (std::size_t column = 0; column < total.amounts.size(); ++column) {
+                MinorAmount sum = 0;
+                for (std::size_t row = 0; row + 1 < table.size(); ++row) {
+                    ASSERT_EQ(table[row]->amounts.size(), total.amounts.size())
+                        << table[row]->text.toStdString() << where;
+                    sum += table[row]->amounts[column];
+                }
+                EXPECT_EQ(sum, total.amounts[column]) << total.text.toStdString() << where;
+            }
+        }
+        table.clear();
+    };
+    for (const PrintedLine& line : lines) {
+        if (baseHeading.match(line.text).hasMatch())
+            break;
+        if (line.amounts.empty())
+            check();
+        else
+            table.push_back(&line);
+    }
+    check();
+    return tables;
+}
+
+#ifdef PDFTOTEXT
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+#endif
+
+// The document's text as laid out, and its paper as pdfinfo names it.
+QString PdfText(const QString& pdf, QString* paper = nullptr) {
+#ifdef PDFTOTEXT
+    if (paper)
+        *paper = Run(QFileInfo(QStringLiteral(PDFTOTEXT)).dir().filePath(QStringLiteral("pdfinfo")),
+                     {pdf});
+    return Run(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+#else
+    Q_UNUSED(pdf);
+    Q_UNUSED(paper);
+    return {};
+#endif
+}
+
+struct Engagement {
+    long double fee;
+    int type; // ctGross or ctNett
+    long double commission;
+    long double artisteVat; // 0: not registered
+    long double agentVat;   // 0: not registered
+};
+
+Quote DealQuote(const char* locale, const char* currency, const Engagement& e, Deal deal) {
+    Quote quote;
+    quote.Artiste = QStringLiteral("Zoë Quartet");
+    quote.Client = QStringLiteral("Acme Events");
+    quote.Venue = QStringLiteral("The Roundhouse");
+    quote.Reference = QStringLiteral("Q-DEAL");
+    quote.EngagementDate = QDate(2027, 3, 20);
+    quote.Inputs.Fee = e.fee;
+    quote.Inputs.CalculationType = e.type;
+    quote.Inputs.CommissionRate = e.commission;
+    quote.Inputs.ArtisteVatRegistered = e.artisteVat != 0;
+    quote.Inputs.ArtisteVatRate = e.artisteVat;
+    quote.Inputs.AgentVatRegistered = e.agentVat != 0;
+    quote.Inputs.AgentVatRate = e.agentVat;
+    quote.Results = CalculateFees(quote.Inputs);
+    quote.CurrencyCode = QString::fromLatin1(currency);
+    quote.Locale = QString::fromLatin1(locale);
+    deal.Currency = currency;
+    quote.Deal = deal;
+    return quote;
+}
+
+AgencyDetails Agency() {
+    return {QStringLiteral("Northern Lights Agency"), QStringLiteral("1 High Street\nLeeds"),
+            QStringLiteral("0113 496 0000"), QStringLiteral("bookings@example.com"),
+            QStringLiteral("GB123456789")};
+}
+
+struct DocumentCase {
+    const char* name;
+    Quote quote;
+};
+
+std::vector<DocumentCase> DocumentCases() {
+    const DealWithholding feu{"UK FEU", 200000, std::nullopt, WithholdingBase::FeeAndExpenses};
+    const DealWithholding german{"Germany §50a", 158250, 25000, WithholdingBase::Fee};
+    const DealWithholding us{"US", 300000, std::nullopt, WithholdingBase::FeeAndExpenses};
+
+    Deal uk;
+    uk.Expenses = {{"Travel", 35000, true, true}, {"Hotel", 18050, false, false}};
+    uk.Withholdings = {feu};
+    uk.Deposit = DealDeposit{true, 300000, 0, "2027-01-15", std::nullopt};
+
+    Deal netOfTax;
+    netOfTax.Expenses = {{"Reisekosten", 24000, false, false}};
+    netOfTax.Withholdings = {german};
+    netOfTax.NetOfTax = true;
+    netOfTax.Deposit = DealDeposit{false, 0, 50000, "", 30};
+    netOfTax.Exchange = DealExchange{"GBP", 856300, "2026-12-01"};
+
+    Deal yen;
+    yen.Expenses = {{"Backline", 20000, true, true}};
+    yen.Withholdings = {us};
+    yen.Deposit = DealDeposit{true, 500000, 0, "", 14};
+    yen.Exchange = DealExchange{"USD", 6700, ""};
+
+    Deal credit;
+    credit.Expenses = {{"Travel refunded", -5000, true, true}};
+    credit.Withholdings = {feu};
+    credit.Deposit = DealDeposit{true, 250000, 0, "", std::nullopt};
+
+    Deal nil;
+    nil.Withholdings = {german};
+
+    return {
+        // The report's nett fee is £4,098.96; the statement's adds up to £4,098.95.
+        {"UK withholding, expenses and a deposit, a penny apart from the report",
+         DealQuote("en_GB", "GBP", {4684.52L, ctNett, 12.5L, 20, 0}, uk)},
+        {"Net of tax in euros, with a rate to pounds",
+         DealQuote("de_DE", "EUR", {1000, ctGross, 15, 19, 19}, netOfTax)},
+        {"Yen, with no minor unit", DealQuote("ja_JP", "JPY", {500000, ctNett, 15, 0, 10}, yen)},
+        {"A credit note, a penny apart from the report",
+         DealQuote("en_GB", "GBP", {-597.24L, ctNett, 12.5L, 0, 0}, credit)},
+        {"A withholding nil at its threshold",
+         DealQuote("de_DE", "EUR", {250, ctNett, 10, 0, 0}, nil)},
+        {"No deal terms, both parties VAT registered",
+         DealQuote("en_GB", "GBP", {1000, ctGross, 15, 20, 17.5L}, Deal{})},
+    };
+}
+
+class DealDocumentsTest : public ::testing::Test {
+protected:
+    QString Save(DealDocumentKind kind, const Quote& quote, const AgencyDetails& agency,
+                 const QPageSize& paper, const QString& name) {
+        const QString pdf = dir.filePath(name);
+        QString error;
+        EXPECT_EQ(
+            SaveDealDocumentPdf(pdf, paper, kind, quote, agency, QDate(2026, 12, 18), {}, &error),
+            SheetOutcome::Done)
+            << error.toStdString();
+        return pdf;
+    }
+
+    QTemporaryDir dir;
+};
+
+// Each deal's two documents on both papers: the client quote holds no commission nor anything
+// worked out from it; both add up, line by line, in the deal's currency and the locale's money.
+TEST_F(DealDocumentsTest, TheClientQuoteHidesTheCommissionAndBothDocumentsAddUp) {
+#ifndef PDFTOTEXT
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+#endif
+    for (const auto& [name, quote] : DocumentCases()) {
+        const std::string where = std::string("\nin the case: ") + name;
+        DealFigures f;
+        ASSERT_EQ(WorkOutQuoteDeal(quote, f), "") << where;
+        const DocumentAmounts d = DocumentFigures(quote.Results, f.Digits);
+        for (const auto& [paper, paperName] :
+             {std::pair{QPageSize(QPageSize::A4), QStringLiteral("A4")},
+              std::pair{QPageSize(QPageSize::Letter), QStringLiteral("Letter")}}) {
+            QString info;
+            const QString client = PdfText(Save(DealDocumentKind::ClientQuote, quote, Agency(),
+                                                paper, QStringLiteral("client.pdf")),
+                                           &info);
+            EXPECT_TRUE(info.contains(paperName, Qt::CaseInsensitive)) << info.toStdString();
+            const QString statement = PdfText(Save(DealDocumentKind::ArtisteStatement, quote,
+                                                   Agency(), paper, QStringLiteral("artiste.pdf")));
+            const std::string shown =
+                where + "\n" + client.toStdString() + "\n----\n" + statement.toStdString();
+
+            const auto clientLines = PrintedLines(client);
+            const auto statementLines = PrintedLines(statement);
+            EXPECT_GE(ExpectTotalsAddUp(clientLines, shown), 1) << shown;
+            EXPECT_GE(ExpectTotalsAddUp(statementLines, shown), 2) << shown;
+
+            std::set<MinorAmount> clientAmounts, statementAmounts;
+            for (const PrintedLine& line : clientLines)
+                for (const MinorAmount a : line.amounts)
+                    clientAmounts.insert(a < 0 ? -a : a);
+            for (const PrintedLine& line : statementLines)
+                for (const MinorAmount a : line.amounts)
+                    statementAmounts.insert(a < 0 ? -a : a);
+            EXPECT_FALSE(client.contains(QStringLiteral("commission"), Qt::CaseInsensitive))
+                << shown;
+            const auto size = [](MinorAmount a) { return a < 0 ? -a : a; };
+            for (const MinorAmount hidden :
+                 {d.Commission, d.CommissionVat, d.TotalCommission, d.NettFee, f.ExpensesCommission,
+                  f.ExpensesCommissionVat, f.AgencyTotal, f.ArtisteDue})
+                if (hidden != 0) {
+                    EXPECT_EQ(clientAmounts.count(size(hidden)), 0u)
+                        << MinorAmountText(hidden, f.Digits) << " on the client quote" << shown;
+                }
+            for (const MinorAmount owed : {f.InvoiceTotal, f.ClientPays, d.GrossFee})
+                EXPECT_EQ(clientAmounts.count(size(owed)), 1u)
+                    << MinorAmountText(owed, f.Digits) << shown;
+            for (const MinorAmount owed : {d.Commission, d.NettFee, f.ArtisteDue})
+                EXPECT_EQ(statementAmounts.count(size(owed)), 1u)
+                    << MinorAmountText(owed, f.Digits) << shown;
+        }
+    }
+}
+
+// A nett calculation whose report, each line rounded on its own, shows a nett fee a penny
+// above the fee less the total commission as shown: the statement prints the one that adds up.
+TEST_F(DealDocumentsTest, TheStatementsNettFeeIsTheOneThatAddsUpNotTheReportsLine) {
+#ifndef PDFTOTEXT
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+#endif
+    for (const long double fee : {597.24L, -597.24L}) {
+        const Quote quote = DealQuote("en_GB", "GBP", {fee, ctNett, 12.5L, 0, 0}, Deal{});
+        const MinorAmount sign = fee < 0 ? -1 : 1;
+        ASSERT_EQ(ShownAmount(quote.Results.NettFee, 2), sign * 52259);
+        const QString text = PdfText(Save(DealDocumentKind::ArtisteStatement, quote, Agency(),
+                                          QPageSize(QPageSize::A4), QStringLiteral("penny.pdf")));
+        const auto lines = PrintedLines(text);
+        bool found = false;
+        for (const PrintedLine& line : lines)
+            if (line.text.startsWith(QStringLiteral("Nett fee"))) {
+                found = true;
+                EXPECT_EQ(line.amounts, std::vector<MinorAmount>{sign * 52258})
+                    << text.toStdString();
+            }
+        EXPECT_TRUE(found) << text.toStdString();
+        EXPECT_GE(ExpectTotalsAddUp(lines, text.toStdString()), 2);
+    }
+}
+
+// A quote with nothing but its fee, and no agency details: no row stands empty.
+TEST_F(DealDocumentsTest, EmptyFieldsLeaveNoEmptyRows) {
+#ifndef PDFTOTEXT
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+#endif
+    Quote quote = DealQuote("en_GB", "GBP", {1000, ctGross, 15, 0, 0}, Deal{});
+    quote.Artiste.clear();
+    quote.Client.clear();
+    quote.Venue.clear();
+    quote.Reference.clear();
+    quote.EngagementDate = QDate();
+    struct Expected {
+        DealDocumentKind kind;
+        QStringList wordsOnly; // the lines without money: the title, the date, the headings
+    };
+    const QString issued = QStringLiteral("Date issued ") +
+                           QLocale().toString(QDate(2026, 12, 18), QLocale::LongFormat);
+    for (const Expected& e :
+         {Expected{DealDocumentKind::ClientQuote,
+                   {QStringLiteral("Quote"), issued, QStringLiteral("Fee and expenses"),
+                    QStringLiteral("1")}},
+          Expected{DealDocumentKind::ArtisteStatement,
+                   {QStringLiteral("Artiste Statement"), issued, QStringLiteral("Fee"),
+                    QStringLiteral("Due to you"), QStringLiteral("1")}}}) {
+        const QString text = PdfText(Save(e.kind, quote, AgencyDetails{}, QPageSize(QPageSize::A4),
+                                          QStringLiteral("empty.pdf")));
+        static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+        QStringList wordsOnly;
+        for (const PrintedLine& line : PrintedLines(text))
+            if (line.amounts.empty())
+                wordsOnly << QString(line.text).replace(gap, QStringLiteral(" "));
+        EXPECT_EQ(wordsOnly, e.wordsOnly) << text.toStdString();
+    }
+}
+
+// A deal that can't be worked out gives no document, and leaves no file.
+TEST_F(DealDocumentsTest, ADealThatCantBeWorkedOutGivesNoDocument) {
+    Deal deal;
+    deal.Deposit = DealDeposit{false, 0, 99999999, "", std::nullopt};
+    const Quote quote = DealQuote("en_GB", "GBP", {1000, ctGross, 15, 0, 0}, deal);
+    QString error;
+    EXPECT_TRUE(DealDocumentHtml(DealDocumentKind::ClientQuote, quote, Agency(), QDate(), &error)
+                    .isEmpty());
+    EXPECT_EQ(error.toStdString(), "The deposit is larger than the invoice total.");
+    const QString pdf = dir.filePath(QStringLiteral("refused.pdf"));
+    EXPECT_EQ(SaveDealDocumentPdf(pdf, QPageSize(QPageSize::A4), DealDocumentKind::ArtisteStatement,
+                                  quote, Agency(), QDate(), {}, &error),
+              SheetOutcome::Failed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+} // namespace
