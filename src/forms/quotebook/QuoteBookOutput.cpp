@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "DealDocuments.h"
 #include "Dialogs.h"
 #include "QuoteSheet.h"
 
@@ -57,9 +58,14 @@ private:
     QProgressDialog dialog_;
 };
 
+DealDocumentKind DealKind(QuoteDocument document) {
+    return document == QuoteDocument::ClientQuote ? DealDocumentKind::ClientQuote
+                                                  : DealDocumentKind::ArtisteStatement;
+}
+
 } // namespace
 
-void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote) {
+void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDocument document) {
     const auto agency = store.Agency();
     QPrinter printer;
     printer.setPageSize(LocalePaperSize());
@@ -68,8 +74,13 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote) {
         return;
     SheetProgressDialog progress(parent, QStringLiteral("Print"));
     QString error;
-    switch (PaintQuoteSheet(printer, quote, agency.Value, QDate::currentDate(), progress.Reporter(),
-                            &error)) {
+    const SheetOutcome outcome =
+        document == QuoteDocument::Sheet
+            ? PaintQuoteSheet(printer, quote, agency.Value, QDate::currentDate(),
+                              progress.Reporter(), &error)
+            : PaintDealDocument(printer, DealKind(document), quote, agency.Value,
+                                QDate::currentDate(), progress.Reporter(), &error);
+    switch (outcome) {
     case SheetOutcome::Done:
         return;
     case SheetOutcome::Cancelled:
@@ -85,20 +96,29 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote) {
     }
 }
 
-QString AskQuotePdfPath(QWidget* parent, const Quote& quote) {
-    const QString name = QStringLiteral("Quote %1.pdf")
-                             .arg(quote.Reference.isEmpty() ? quote.Artiste : quote.Reference)
-                             .replace(QLatin1Char('/'), QLatin1Char('-'));
+QString AskQuotePdfPath(QWidget* parent, const Quote& quote, QuoteDocument document) {
+    const QString title = document == QuoteDocument::Sheet ? QStringLiteral("Quote")
+                                                           : DealDocumentTitle(DealKind(document));
+    const QString name =
+        QStringLiteral("%1 %2.pdf")
+            .arg(title, quote.Reference.isEmpty() ? quote.Artiste : quote.Reference)
+            .replace(QLatin1Char('/'), QLatin1Char('-'));
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), InDocuments(name),
                                         QStringLiteral("PDF files (*.pdf)"));
 }
 
-bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path) {
+bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path,
+                  QuoteDocument document) {
     const auto agency = store.Agency();
     SheetProgressDialog progress(parent, QStringLiteral("Save as PDF"));
     QString error;
-    switch (SaveQuoteSheetPdf(path, quote, agency.Value, QDate::currentDate(), progress.Reporter(),
-                              &error)) {
+    const SheetOutcome outcome =
+        document == QuoteDocument::Sheet
+            ? SaveQuoteSheetPdf(path, quote, agency.Value, QDate::currentDate(),
+                                progress.Reporter(), &error)
+            : SaveDealDocumentPdf(path, LocalePaperSize(), DealKind(document), quote, agency.Value,
+                                  QDate::currentDate(), progress.Reporter(), &error);
+    switch (outcome) {
     case SheetOutcome::Done:
         return true;
     case SheetOutcome::Cancelled:

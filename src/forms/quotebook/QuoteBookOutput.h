@@ -10,15 +10,21 @@
 class QIODevice;
 class QWidget;
 
-// Prints `quote`'s sheet, with the book's agency details, on the printer the user chooses; a
-// long one with progress and Cancel.
-void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote);
+// What a quote prints as: its quote sheet, or one of its deal's documents.
+enum class QuoteDocument { Sheet, ClientQuote, ArtisteStatement };
 
-// Asks where to save `quote`'s sheet as PDF; empty when the user cancels.
-QString AskQuotePdfPath(QWidget* parent, const Quote& quote);
-// Writes `quote`'s sheet, with the book's agency details, to `path`, a long one with progress
-// and Cancel over `parent`; false once the user has cancelled, or been told why not.
-bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path);
+// Prints `quote` as `document`, with the book's agency details, on the printer the user
+// chooses; a long one with progress and Cancel.
+void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote,
+                QuoteDocument document = QuoteDocument::Sheet);
+
+// Asks where to save `quote` as `document` in PDF; empty when the user cancels.
+QString AskQuotePdfPath(QWidget* parent, const Quote& quote,
+                        QuoteDocument document = QuoteDocument::Sheet);
+// Writes `quote` as `document`, with the book's agency details, to `path`, a long one with
+// progress and Cancel over `parent`; false once the user has cancelled, or been told why not.
+bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path,
+                  QuoteDocument document = QuoteDocument::Sheet);
 
 // Asks where to export quotes as CSV; empty when the user cancels.
 QString AskQuotesCsvPath(QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFrame>
@@ -39,8 +40,8 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const Sto
       from_(new QDateEdit(QDate::currentDate(), this)),
       toCheck_(new QCheckBox(QStringLiteral("&To:"), this)),
       to_(new QDateEdit(QDate::currentDate(), this)), list_(new QTableView(this)),
-      status_(new QLabel(this)), delete_(nullptr), offlineBar_(new QFrame(this)),
-      offlineText_(new QLabel(offlineBar_)),
+      status_(new QLabel(this)), delete_(nullptr), document_(new QComboBox(this)),
+      offlineBar_(new QFrame(this)), offlineText_(new QLabel(offlineBar_)),
       reconnect_(new QPushButton(QStringLiteral("Reco&nnect"), offlineBar_)) {
     setWindowTitle(QStringLiteral("Quote Book"));
     // Before the list is sorted, which lists the book.
@@ -91,6 +92,12 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const Sto
     buttons->addWidget(button(QStringLiteral("&Reopen"), &TQuoteBookWindow::ReopenCurrent));
     delete_ = button(QStringLiteral("&Delete"), &TQuoteBookWindow::DeleteSelected);
     buttons->addWidget(delete_);
+    auto* documentLabel = new QLabel(QStringLiteral("D&ocument:"), this);
+    documentLabel->setBuddy(document_);
+    document_->addItems({QStringLiteral("Quote sheet"), QStringLiteral("Client quote"),
+                         QStringLiteral("Artiste statement")});
+    buttons->addWidget(documentLabel);
+    buttons->addWidget(document_);
     buttons->addWidget(button(QStringLiteral("&Print..."), &TQuoteBookWindow::PrintCurrent));
     buttons->addWidget(button(QStringLiteral("Save as PD&F..."), &TQuoteBookWindow::SavePdf));
     buttons->addWidget(button(QStringLiteral("&Export..."), &TQuoteBookWindow::Export));
@@ -329,7 +336,8 @@ void TQuoteBookWindow::PrintCurrent() {
         const std::vector<Quote> quotes = SelectedQuotes();
         if (quotes.empty())
             return;
-        PrintQuote(this, store_, quotes.front());
+        PrintQuote(this, store_, quotes.front(),
+                   static_cast<QuoteDocument>(document_->currentIndex()));
     });
 }
 
@@ -340,7 +348,8 @@ void TQuoteBookWindow::SavePdf() {
         const std::vector<Quote> quotes = SelectedQuotes();
         if (quotes.empty())
             return;
-        const QString path = AskQuotePdfPath(this, quotes.front());
+        const QString path = AskQuotePdfPath(this, quotes.front(),
+                                             static_cast<QuoteDocument>(document_->currentIndex()));
         if (!path.isEmpty())
             SavePdfTo(path);
     });
@@ -350,7 +359,8 @@ bool TQuoteBookWindow::SavePdfTo(const QString& path) {
     const std::vector<Quote> quotes = SelectedQuotes();
     if (quotes.empty())
         return false;
-    return SaveQuotePdf(this, store_, quotes.front(), path);
+    return SaveQuotePdf(this, store_, quotes.front(), path,
+                        static_cast<QuoteDocument>(document_->currentIndex()));
 }
 
 void TQuoteBookWindow::Export() {

@@ -9,6 +9,7 @@
 #include "QuoteStore.h"
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,9 @@ public:
     QDateEdit* FromDate() const { return from_; }
     QCheckBox* ToCheck() const { return toCheck_; }
     QDateEdit* ToDate() const { return to_; }
+    // What Print and Save as PDF give: the quote sheet, the client quote or the artiste
+    // statement, in that order.
+    QComboBox* DocumentChoice() const { return document_; }
 
     // Lists the book again as it is now, keeping the current and selected quotes and the
     // scroll position where they are still listed; back online if it was offline.
@@ -89,6 +93,7 @@ private:
     QTableView* list_;
     QLabel* status_;
     QPushButton* delete_;
+    QComboBox* document_;
     QWidget* offlineBar_;
     QLabel* offlineText_;
     QPushButton* reconnect_;

@@ -1,15 +1,21 @@
 // The client quote and the artiste statement as PDF files, read back with pdftotext: what each
 // shows and hides, and that every total printed is the sum of the lines printed above it.
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <set>
 
 #include "DealDocuments.h"
+#include "QuoteBookWindow.h"
 #include "QuoteDeal.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -344,6 +350,51 @@ TEST_F(DealDocumentsTest, ADealThatCantBeWorkedOutGivesNoDocument) {
                                   quote, Agency(), QDate(), {}, &error),
               SheetOutcome::Failed);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// The book window's Print and Save as PDF give the document chosen beside them: the quote sheet
+// as before, or either of the deal's documents.
+TEST_F(DealDocumentsTest, TheBookWindowSavesTheDocumentChosen) {
+#ifndef PDFTOTEXT
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+#endif
+    SqliteQuoteStore store(dir.filePath(QStringLiteral("book.sqlite")));
+    ASSERT_TRUE(store.SetAgency(Agency()).Ok());
+    ASSERT_TRUE(
+        store.SaveNew(DealQuote("en_GB", "GBP", {1000, ctGross, 15, 0, 17.5L}, Deal{})).Ok());
+    TQuoteBookWindow book(store);
+    book.show();
+    book.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&book));
+    ASSERT_TRUE(QTest::qWaitFor([&book] { return book.Model()->rowCount() == 1; }));
+    book.List()->setCurrentIndex(book.Model()->index(0, 0));
+
+    struct Choice {
+        QString title;
+        bool commission;
+    };
+    for (const Choice& choice : {Choice{QStringLiteral("Quote sheet"), true},
+                                 Choice{QStringLiteral("Client quote"), false},
+                                 Choice{QStringLiteral("Artiste statement"), true}}) {
+        if (choice.title != QStringLiteral("Quote sheet")) {
+            QTest::keyClick(&book, Qt::Key_O, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), book.DocumentChoice());
+            QTest::keyClick(book.DocumentChoice(), Qt::Key_Down);
+        }
+        ASSERT_EQ(book.DocumentChoice()->currentText(), choice.title);
+        const QString pdf = dir.filePath(QStringLiteral("chosen.pdf"));
+        ASSERT_TRUE(book.SavePdfTo(pdf));
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Northern Lights Agency"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Commission")), choice.commission)
+            << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Invoice total")),
+                  choice.title == QStringLiteral("Client quote"))
+            << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Due to you")),
+                  choice.title == QStringLiteral("Artiste statement"))
+            << text.toStdString();
+    }
 }
 
 } // namespace
