@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"spreadsheet", {"copying.html", "quotebook.html"}},
         SearchCase{"CREDIT", {"limits.html"}}, SearchCase{"Varnaby.Ini", {"settings.html"}},
         SearchCase{"399.99", {"gross.html"}}, SearchCase{"1,213.96", {"gross.html", "limits.html"}},
-        SearchCase{"penny gross", {"gross.html", "nett.html"}},
+        SearchCase{"penny gross", {"documents.html", "gross.html", "nett.html"}},
         SearchCase{"step strictly", {"rounding.html"}},
         SearchCase{"accepts", {"commission.html", "gross.html", "limits.html", "nett.html"}},
         SearchCase{"xylophone", {}}, SearchCase{"commission xylophone", {}}, SearchCase{"", {}},
@@ -80,11 +80,13 @@ TEST(HelpSearchIndex, TitlesComeFromThePagesAndEveryPageIsIndexed) {
     std::map<QString, QString> titles;
     for (const auto& page : index.Pages())
         titles[page.path] = page.title;
-    EXPECT_EQ(titles.size(), 13u);
+    EXPECT_EQ(titles.size(), 14u);
     EXPECT_EQ(titles["quotebook.html"], QStringLiteral("The quote book"));
     EXPECT_EQ(titles["sharedbook.html"], QStringLiteral("The agency's shared quote book"));
     EXPECT_EQ(titles["gross.html"], QStringLiteral("Gross calculation"));
     EXPECT_EQ(titles["limits.html"], QStringLiteral("What Varnaby accepts"));
+    EXPECT_EQ(titles["documents.html"],
+              QStringLiteral("The client quote and the artiste statement"));
 }
 
 TEST(HelpSearchIndex, ReadsTextNotMarkup) {
