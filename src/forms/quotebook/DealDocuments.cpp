@@ -57,7 +57,7 @@ public:
 
     QString ClientQuote() {
         Head(tr("Quote"));
-        Amounts(tr("Fee and expenses"));
+        Amounts(tr("Fee and expenses"), VatNote());
         Line(tr("Fee"), d_.GrossFee);
         FeeVatLine();
         ExpenseLines();
@@ -65,8 +65,10 @@ public:
         EndAmounts();
         if (!deal_.Withholdings.empty() && !deal_.NetOfTax) {
             Amounts(tr("Withholding tax"),
-                    tr("You withhold this tax from your payment to us and pay it to the tax "
-                       "office."));
+                    f_.Withholding == 0
+                        ? tr("No tax is withheld from this fee.")
+                        : tr("You withhold this tax from your payment to us and pay it to the "
+                             "tax office."));
             Line(tr("Invoice total"), f_.InvoiceTotal);
             for (std::size_t i = 0; i < deal_.Withholdings.size(); ++i)
                 Line(WithholdingLabel(i), -f_.Withholdings[i]);
@@ -97,13 +99,12 @@ public:
             }
             EndAmounts();
         }
-        VatNote();
         return Finished();
     }
 
     QString ArtisteStatement() {
         Head(tr("Artiste Statement"));
-        Amounts(tr("Fee"));
+        Amounts(tr("Fee"), VatNote());
         Line(tr("Fee"), d_.GrossFee);
         Line(tr("Commission (%1)").arg(money_.Percent(rates_.Commission)), -d_.Commission);
         if (rates_.AgentVat != 0 || d_.CommissionVat != 0)
@@ -132,8 +133,10 @@ public:
 
         if (!deal_.Withholdings.empty() && !deal_.NetOfTax) {
             Amounts(tr("Withholding tax"),
-                    tr("The client withholds this tax from its payment and pays it to the tax "
-                       "office."));
+                    f_.Withholding == 0
+                        ? tr("No tax is withheld from this fee.")
+                        : tr("The client withholds this tax from its payment and pays it to the "
+                             "tax office."));
             for (std::size_t i = 0; i < deal_.Withholdings.size(); ++i)
                 Line(WithholdingLabel(i), -f_.Withholdings[i]);
             Total(tr("Withheld by the client"), -f_.Withholding);
@@ -170,16 +173,15 @@ public:
             BaseLine(tr("Due to you"), f_.Base->ArtisteDue);
             EndAmounts();
         }
-        VatNote();
         return Finished();
     }
 
 private:
     void Head(const QString& title) {
         html_ = QStringLiteral("<html><head><style>"
-                               "body { font-family: 'DejaVu Sans', sans-serif; font-size: 11pt; }"
-                               "h1 { font-size: 20pt; margin: 12pt 0 6pt 0; }"
-                               "h2 { font-size: 13pt; margin-top: 16pt; margin-bottom: 4pt; }"
+                               "body { font-family: 'DejaVu Sans', sans-serif; font-size: 10pt; }"
+                               "h1 { font-size: 18pt; margin: 12pt 0 6pt 0; }"
+                               "h2 { font-size: 12pt; }"
                                "td, th { padding: 2pt 8pt 2pt 0; vertical-align: top; }"
                                "th { font-weight: bold; }"
                                "td.label { color: #333333; }"
@@ -220,11 +222,15 @@ private:
                      .arg(label.toHtmlEscaped(), Escaped(value));
     }
 
-    void Amounts(const QString& heading, const QString& wording = {}) {
-        html_ += QStringLiteral(
-                     "<p style=\"margin: 0; font-size: 5pt;\">&nbsp;</p><h2 style=\"margin-top: 0; "
-                     "margin-bottom: 3pt;\">%1</h2>")
+    void Heading(const QString& heading) {
+        // A small blank line before it: the layout drops a heading's top margin after a table.
+        html_ += QStringLiteral("<p style=\"margin: 0; font-size: 5pt;\">&nbsp;</p>"
+                                "<h2 style=\"margin-top: 0; margin-bottom: 3pt;\">%1</h2>")
                      .arg(heading.toHtmlEscaped());
+    }
+
+    void Amounts(const QString& heading, const QString& wording = {}) {
+        Heading(heading);
         if (!wording.isEmpty())
             html_ += QStringLiteral("<p class=\"wording\">%1</p>").arg(wording.toHtmlEscaped());
         html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\">");
@@ -294,11 +300,8 @@ private:
         if (!f_.Deposit || !f_.Balance)
             return;
         const bool shares = !deal_.NetOfTax && f_.Withholding != 0;
-        html_ += QStringLiteral(
-                     "<p style=\"margin: 0; font-size: 5pt;\">&nbsp;</p><h2 style=\"margin-top: 0; "
-                     "margin-bottom: 3pt;\">%1</h2><table "
-                     "width=\"100%\" cellspacing=\"0\"><tr>")
-                     .arg(heading.toHtmlEscaped());
+        Heading(heading);
+        html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><tr>");
         QStringList heads{tr("Payment"), tr("Due"), tr("Amount")};
         if (shares)
             heads << tr("Withholding") << tr("Payable");
@@ -349,11 +352,11 @@ private:
         Row(label, base_->Amount(amount), false);
     }
 
-    void VatNote() {
-        if (quote_.Inputs.ArtisteVatRegistered && quote_.Inputs.AgentVatRegistered)
-            html_ +=
-                QStringLiteral("<p>%1</p>")
-                    .arg(tr("VAT has been ignored as Agent and Artiste are both VAT registered."));
+    // Said over the fee, where a reader looks for its VAT.
+    QString VatNote() const {
+        return quote_.Inputs.ArtisteVatRegistered && quote_.Inputs.AgentVatRegistered
+                   ? tr("VAT has been ignored as Agent and Artiste are both VAT registered.")
+                   : QString();
     }
 
     QString Finished() { return html_ + QStringLiteral("</body></html>"); }
@@ -381,17 +384,21 @@ QString DealDocumentTitle(DealDocumentKind kind) {
 
 QString DealDocumentHtml(DealDocumentKind kind, const Quote& quote, const AgencyDetails& agency,
                          QDate issued, QString* error) {
+    // The quote's currency is its deal's, whatever a book that kept no deal left there.
+    Quote own = quote;
+    if (!own.CurrencyCode.isEmpty())
+        own.Deal.Currency = own.CurrencyCode.toStdString();
     DealRates rates;
     DealFigures figures;
-    std::string message = QuoteDealRates(quote, rates);
+    std::string message = QuoteDealRates(own, rates);
     if (message.empty())
-        message = WorkOutDeal(quote.Deal, rates, quote.Results, figures);
+        message = WorkOutDeal(own.Deal, rates, own.Results, figures);
     if (!message.empty()) {
         if (error)
             *error = QString::fromStdString(message);
         return {};
     }
-    DealDocumentWriter writer(quote, agency, issued, figures, rates);
+    DealDocumentWriter writer(own, agency, issued, figures, rates);
     return kind == DealDocumentKind::ClientQuote ? writer.ClientQuote() : writer.ArtisteStatement();
 }
 

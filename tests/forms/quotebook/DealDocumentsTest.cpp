@@ -336,6 +336,20 @@ TEST_F(DealDocumentsTest, EmptyFieldsLeaveNoEmptyRows) {
     }
 }
 
+// The quote's currency is its deal's: a quote in euros from a book that kept no deal (whose
+// deal says pounds) prints euros, to the cent.
+TEST_F(DealDocumentsTest, TheQuotesCurrencyIsTheDeals) {
+    Quote quote = DealQuote("de_DE", "EUR", {1000, ctGross, 15, 0, 0}, Deal{});
+    quote.Deal.Currency = "GBP";
+    for (const DealDocumentKind kind :
+         {DealDocumentKind::ClientQuote, DealDocumentKind::ArtisteStatement}) {
+        QString error;
+        const QString html = DealDocumentHtml(kind, quote, Agency(), QDate(), &error);
+        EXPECT_TRUE(html.contains(QStringLiteral("1.176,47\u00a0\u20ac"))) << html.toStdString();
+        EXPECT_FALSE(html.contains(QStringLiteral("\u00a3"))) << html.toStdString();
+    }
+}
+
 // A deal that can't be worked out gives no document, and leaves no file.
 TEST_F(DealDocumentsTest, ADealThatCantBeWorkedOutGivesNoDocument) {
     Deal deal;
