@@ -255,11 +255,19 @@ private:
             Line(tr("VAT on the fee (%1)").arg(money_.Percent(rates_.ArtisteVat)), d_.FeeVat);
     }
 
-    // Each expense, then their VAT where the artiste charges any.
+    // Each expense, marked where a withholding on the fee and expenses leaves it out; then
+    // their VAT where the artiste charges any.
     void ExpenseLines() {
-        for (const DealExpense& line : deal_.Expenses)
-            Line(line.Label.empty() ? tr("Expense") : QString::fromStdString(line.Label),
+        const bool onExpenses = std::any_of(
+            deal_.Withholdings.begin(), deal_.Withholdings.end(),
+            [](const DealWithholding& w) { return w.Base == WithholdingBase::FeeAndExpenses; });
+        for (const DealExpense& line : deal_.Expenses) {
+            const QString label =
+                line.Label.empty() ? tr("Expense") : QString::fromStdString(line.Label);
+            Line(onExpenses && !line.WithholdingApplies ? tr("%1 (no withholding)").arg(label)
+                                                        : label,
                  line.Amount);
+        }
         if (!deal_.Expenses.empty() && (rates_.ArtisteVat != 0 || f_.ExpensesVat != 0))
             Line(tr("VAT on the expenses (%1)").arg(money_.Percent(rates_.ArtisteVat)),
                  f_.ExpensesVat);

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -258,6 +259,19 @@ TEST_F(DealDocumentsTest, TheClientQuoteHidesTheCommissionAndBothDocumentsAddUp)
                     statementAmounts.insert(a < 0 ? -a : a);
             EXPECT_FALSE(client.contains(QStringLiteral("commission"), Qt::CaseInsensitive))
                 << shown;
+            // An expense left out of a withholding on the fee and expenses says so.
+            for (const DealExpense& line : quote.Deal.Expenses) {
+                const bool marked =
+                    !line.WithholdingApplies &&
+                    std::any_of(quote.Deal.Withholdings.begin(), quote.Deal.Withholdings.end(),
+                                [](const DealWithholding& w) {
+                                    return w.Base == WithholdingBase::FeeAndExpenses;
+                                });
+                EXPECT_EQ(client.contains(QString::fromStdString(line.Label) +
+                                          QStringLiteral(" (no withholding)")),
+                          marked)
+                    << line.Label << shown;
+            }
             const auto size = [](MinorAmount a) { return a < 0 ? -a : a; };
             for (const MinorAmount hidden :
                  {d.Commission, d.CommissionVat, d.TotalCommission, d.NettFee, f.ExpensesCommission,
