@@ -27,6 +27,9 @@ struct QuoteValue {
     CsvCell (*Cell)(const Quote&) = nullptr;
     // An amount's label in the report (LabelledAmounts), which heads its CSV column.
     const char* (*Label)() = nullptr;
+    // The text a search finds it by, for a column whose value is not that text; its value's
+    // text when null.
+    QString (*Search)(const Quote&) = nullptr;
 };
 
 struct QuoteColumn {

@@ -10,6 +10,7 @@
 #include "ExactNumber.h"
 #include "IsoTime.h"
 #include "QuoteColumns.h"
+#include "QuoteDealColumns.h"
 #include "SearchText.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::optional<QString> CheckQuote(const Quote& quote) {
     if (!quote.EngagementDate.isNull() &&
         (quote.EngagementDate.year() < 1 || quote.EngagementDate.year() > 9999))
         return QStringLiteral("The engagement date must lie in the years 1 to 9999.");
-    return std::nullopt;
+    return CheckQuoteDeal(quote);
 }
 
 } // namespace
@@ -136,6 +137,7 @@ StoreResult<Quote> SqlQuoteStore::SaveNew(const Quote& quote) {
     saved.SavedAt = QDateTime::currentDateTimeUtc();
     saved.ChangedAt = saved.SavedAt;
     saved.RowVersion = 1;
+    saved.Deal.Currency = saved.CurrencyCode.toStdString();
     if (std::optional<QString> problem = CheckQuote(saved))
         return {StoreStatus::Fail(StoreError::InvalidQuote, *problem)};
     Transaction transaction(*this);
@@ -211,6 +213,7 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     updated.ChangedAt = QDateTime::currentDateTimeUtc();
     updated.ChangedBy = UserName();
     updated.RowVersion = current.RowVersion + 1;
+    updated.Deal.Currency = updated.CurrencyCode.toStdString();
     QStringList assignments;
     for (const QString& column : WrittenColumns().split(Sql(", ")))
         assignments << column + Sql(" = ?");
@@ -430,17 +433,4 @@ StoreStatus SqlQuoteStore::SetAgency(const AgencyDetails& details) {
     if (!query.exec())
         return Failure(query.lastError(), QStringLiteral("save the agency's details"));
     return transaction.Commit();
-}
-
-// The artistes' terms have no table yet: a book keeps none.
-StoreResult<std::vector<ArtisteTerms>> SqlQuoteStore::Artistes() {
-    return {StoreStatus{}, {}};
-}
-
-StoreStatus SqlQuoteStore::SaveArtiste(const ArtisteTerms&) {
-    return {StoreError::Failed, QStringLiteral("This book can't keep an artiste's terms.")};
-}
-
-StoreStatus SqlQuoteStore::DeleteArtiste(const QString&) {
-    return {};
 }
