@@ -270,48 +270,48 @@ constexpr QuoteColumn Columns[] = {
      .Value = Key<&Quote::Reference>, .Sort = Reference},
     // Version 2.
     {.Name = "saved_by", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
-     .Value = Text<&Quote::SavedBy>},
+     .Value = Text<&Quote::SavedBy>, .Since = 2},
     {.Name = "changed_by", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
-     .Value = Text<&Quote::ChangedBy>},
+     .Value = Text<&Quote::ChangedBy>, .Since = 2},
     // Version 3: the deal. The lines' labels join the search key; the CSV gives the deal's terms
     // after today's columns (its totals follow them, worked out, in QuoteCsv).
     {.Name = "deal_expenses", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
      .Value = {.Bind = &dealcolumns::ExpensesBind, .Read = &dealcolumns::ExpensesRead,
                .Search = &DealLabels},
-     .Searched = true},
+     .Searched = true, .Since = 3},
     {.Name = "deal_withholdings", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
-     .Value = {&dealcolumns::WithholdingsBind, &dealcolumns::WithholdingsRead}},
+     .Value = {&dealcolumns::WithholdingsBind, &dealcolumns::WithholdingsRead}, .Since = 3},
     {.Name = "net_of_tax", .SqliteType = "INTEGER NOT NULL", .PostgresType = "smallint NOT NULL",
      .Value = {&dealcolumns::NetOfTaxBind, &dealcolumns::NetOfTaxRead, &DealFlagCell<&Deal::NetOfTax>},
-     .CsvPlace = 26, .CsvHeading = "Net of tax"},
+     .CsvPlace = 26, .CsvHeading = "Net of tax", .Since = 3},
     {.Name = "deposit_percent", .SqliteType = "TEXT", .PostgresType = "text",
      .Value = {&dealcolumns::DepositPercentBind, &dealcolumns::DepositPercentRead,
                &NullableCell<&dealcolumns::DepositPercentBind>},
-     .CsvPlace = 27, .CsvHeading = "Deposit percent"},
+     .CsvPlace = 27, .CsvHeading = "Deposit percent", .Since = 3},
     {.Name = "deposit_amount", .SqliteType = "TEXT", .PostgresType = "text",
      .Value = {&dealcolumns::DepositAmountBind, &dealcolumns::DepositAmountRead,
                &NullableCell<&dealcolumns::DepositAmountBind>},
-     .CsvPlace = 28, .CsvHeading = "Deposit amount"},
+     .CsvPlace = 28, .CsvHeading = "Deposit amount", .Since = 3},
     {.Name = "deposit_due_date", .SqliteType = "TEXT", .PostgresType = "date",
      .Value = {&dealcolumns::DepositDueDateBind, &dealcolumns::DepositDueDateRead,
                &NullableCell<&dealcolumns::DepositDueDateBind>},
-     .CsvPlace = 29, .CsvHeading = "Deposit due date"},
+     .CsvPlace = 29, .CsvHeading = "Deposit due date", .Since = 3},
     {.Name = "deposit_days_before", .SqliteType = "INTEGER", .PostgresType = "integer",
      .Value = {&dealcolumns::DepositDaysBeforeBind, &dealcolumns::DepositDaysBeforeRead,
                &NullableCell<&dealcolumns::DepositDaysBeforeBind>},
-     .CsvPlace = 30, .CsvHeading = "Deposit days before"},
+     .CsvPlace = 30, .CsvHeading = "Deposit days before", .Since = 3},
     {.Name = "exchange_currency", .SqliteType = "TEXT", .PostgresType = "text",
      .Value = {&dealcolumns::ExchangeCurrencyBind, &dealcolumns::ExchangeCurrencyRead,
                &NullableCell<&dealcolumns::ExchangeCurrencyBind, false>},
-     .CsvPlace = 31, .CsvHeading = "Base currency"},
+     .CsvPlace = 31, .CsvHeading = "Base currency", .Since = 3},
     {.Name = "exchange_rate", .SqliteType = "TEXT", .PostgresType = "text",
      .Value = {&dealcolumns::ExchangeRateBind, &dealcolumns::ExchangeRateRead,
                &NullableCell<&dealcolumns::ExchangeRateBind>},
-     .CsvPlace = 32, .CsvHeading = "Exchange rate"},
+     .CsvPlace = 32, .CsvHeading = "Exchange rate", .Since = 3},
     {.Name = "exchange_date", .SqliteType = "TEXT", .PostgresType = "date",
      .Value = {&dealcolumns::ExchangeDateBind, &dealcolumns::ExchangeDateRead,
                &NullableCell<&dealcolumns::ExchangeDateBind>},
-     .CsvPlace = 33, .CsvHeading = "Exchange rate date"},
+     .CsvPlace = 33, .CsvHeading = "Exchange rate date", .Since = 3},
 };
 // clang-format on
 
@@ -336,10 +336,18 @@ std::span<const QuoteColumn> QuoteColumns() {
     return Columns;
 }
 
-QString SelectedColumns() {
+QString SelectedColumns(int version) {
     static const QString names =
         NamesOf([](const QuoteColumn& c) { return c.Value.Read != nullptr; });
-    return names;
+    if (version >= QuoteStore::SchemaVersion)
+        return names;
+    QStringList columns;
+    for (const QuoteColumn& column : Columns)
+        if (column.Value.Read)
+            columns << (column.Since <= version
+                            ? QString::fromLatin1(column.Name)
+                            : QStringLiteral("NULL AS %1").arg(QString::fromLatin1(column.Name)));
+    return columns.join(QStringLiteral(", "));
 }
 
 QString WrittenColumns() {

@@ -195,8 +195,8 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     };
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT %1 FROM quotes WHERE id = ?%2").arg(SelectedColumns(), LockSql()));
+    query.prepare(QStringLiteral("SELECT %1 FROM quotes WHERE id = ?%2")
+                      .arg(SelectedColumns(fileVersion_), LockSql()));
     query.addBindValue(quote.Id);
     if (!query.exec())
         return {Failure(query.lastError(), QStringLiteral("read the quote"))};
@@ -250,7 +250,8 @@ StoreResult<Quote> SqlQuoteStore::Get(const QString& id) {
         return {notFound()};
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM quotes WHERE id = ?").arg(SelectedColumns()));
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM quotes WHERE id = ?").arg(SelectedColumns(fileVersion_)));
     query.addBindValue(id);
     if (!query.exec())
         return {Failure(query.lastError(), QStringLiteral("read the quote"))};
@@ -303,7 +304,7 @@ StoreStatus SqlQuoteStore::Select(const QuoteQuery& request, SourceUse use,
         return {};
     QSqlQuery& query = result.emplace(db_);
     query.setForwardOnly(true);
-    query.prepare(Sql("SELECT ") + SelectedColumns() + rest(source.Value));
+    query.prepare(Sql("SELECT ") + SelectedColumns(fileVersion_) + rest(source.Value));
     for (const QVariant& value : source.Value.Values + restValues)
         query.addBindValue(value);
     if (!query.exec())

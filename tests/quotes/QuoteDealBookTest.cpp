@@ -447,10 +447,15 @@ TEST(QuoteServerDealBook, AServerSetUpByTheVersionTwoScriptIsBroughtUpToDateWith
         quote.SavedBy = quote.ChangedBy = S(u"postgres");
     const ServerLocation where = TestServerLocation(*server, database);
     {
-        // Before the new script runs, this program only reads it.
+        // Before the new script runs, this program only reads it, as it was.
         const auto store = ServerStore(where);
         EXPECT_EQ(store->Open().Error, StoreError::ReadOnly);
         EXPECT_EQ(store->FileVersion(), 2);
+        EXPECT_TRUE(store->Get(old[1].Id).Value == old[1]);
+        const StoreResult<std::vector<Quote>> listed = store->List({}, 0, 10);
+        ASSERT_OK(listed);
+        EXPECT_EQ(listed.Value.size(), old.size());
+        EXPECT_EQ(store->SaveNew(old[1]).Error(), StoreError::ReadOnly);
     }
     ASSERT_TRUE(server->Script(database, QStringLiteral(VARNABY_SERVER_SETUP_SCRIPT), &output))
         << output.toStdString();
