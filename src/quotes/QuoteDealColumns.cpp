@@ -123,6 +123,12 @@ std::optional<QString> CheckQuoteDeal(const Quote& quote) {
     return std::nullopt;
 }
 
+void KeepDealAsTheBookDoes(Quote& quote) {
+    quote.Deal.Currency = quote.CurrencyCode.toStdString();
+    if (DealDeposit* deposit = quote.Deal.Deposit ? &*quote.Deal.Deposit : nullptr)
+        (deposit->IsPercent ? deposit->Amount : deposit->Percent) = 0;
+}
+
 QString DealLabels(const Quote& quote) {
     QStringList labels;
     for (const DealExpense& expense : quote.Deal.Expenses)

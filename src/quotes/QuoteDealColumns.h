@@ -24,6 +24,10 @@ QString ExactRateText(std::int64_t rate, int places);
 // or a date that is no ISO date.
 std::optional<QString> CheckQuoteDeal(const Quote& quote);
 
+// The quote's deal as the book keeps it and reads it back: in the quote's currency, and a
+// deposit with only the kind of figure it is (its percent, or its amount).
+void KeepDealAsTheBookDoes(Quote& quote);
+
 // The labels of the deal's expense and withholding lines, for the search key.
 QString DealLabels(const Quote& quote);
 

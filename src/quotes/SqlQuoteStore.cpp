@@ -137,7 +137,7 @@ StoreResult<Quote> SqlQuoteStore::SaveNew(const Quote& quote) {
     saved.SavedAt = QDateTime::currentDateTimeUtc();
     saved.ChangedAt = saved.SavedAt;
     saved.RowVersion = 1;
-    saved.Deal.Currency = saved.CurrencyCode.toStdString();
+    KeepDealAsTheBookDoes(saved);
     if (std::optional<QString> problem = CheckQuote(saved))
         return {StoreStatus::Fail(StoreError::InvalidQuote, *problem)};
     Transaction transaction(*this);
@@ -213,7 +213,7 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     updated.ChangedAt = QDateTime::currentDateTimeUtc();
     updated.ChangedBy = UserName();
     updated.RowVersion = current.RowVersion + 1;
-    updated.Deal.Currency = updated.CurrencyCode.toStdString();
+    KeepDealAsTheBookDoes(updated);
     QStringList assignments;
     for (const QString& column : WrittenColumns().split(Sql(", ")))
         assignments << column + Sql(" = ?");

@@ -201,6 +201,15 @@ TEST_P(QuoteDealBookTest, TheDealsCurrencyIsTheQuotesAndWhatCantBeKeptExactlyIsR
     EXPECT_EQ(saved.Value.Deal.Currency, "EUR");
     EXPECT_EQ(store->Get(saved.Value.Id).Value.Deal.Currency, "EUR");
 
+    // A deposit keeps the one figure of its kind.
+    Quote deposit = PlainQuote(5, 1000, "GBP");
+    deposit.Deal.Deposit = DealDeposit{true, 100000, 5000, "", 7};
+    const StoreResult<Quote> withDeposit = store->SaveNew(deposit);
+    ASSERT_OK(withDeposit);
+    const DealDeposit kept{true, 100000, 0, "", 7};
+    EXPECT_TRUE(withDeposit.Value.Deal.Deposit == kept);
+    EXPECT_TRUE(store->Get(withDeposit.Value.Id).Value == withDeposit.Value);
+
     Quote unknown = PlainQuote(2, 1000, "XQQ");
     ASSERT_OK(store->SaveNew(unknown)); // without amounts, any code is kept as before
     unknown.Deal.Expenses = {{"Travel", 100, false, true}};
@@ -211,7 +220,7 @@ TEST_P(QuoteDealBookTest, TheDealsCurrencyIsTheQuotesAndWhatCantBeKeptExactlyIsR
     Quote tooLarge = PlainQuote(4, 1000, "GBP");
     tooLarge.Deal.Expenses = {{"Travel", 1'000'000'000'000'000'000, false, true}};
     EXPECT_EQ(store->SaveNew(tooLarge).Error(), StoreError::InvalidQuote);
-    EXPECT_EQ(store->Count({}).Value, 2);
+    EXPECT_EQ(store->Count({}).Value, 3);
 }
 
 TEST_P(QuoteDealBookTest, ASearchFindsTheDealsLabels) {
