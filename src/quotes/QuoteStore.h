@@ -74,7 +74,8 @@ public:
     virtual int FileVersion() const = 0;
 
     // Saves `quote` as a new one: a new identifier, the saved and changed times now, row
-    // version 1, saved and changed by this user. What the book now holds is returned.
+    // version 1, saved and changed by this user. What the book now holds is returned: its deal
+    // is in the quote's CurrencyCode (whatever Deal.Currency said), as every read gives it.
     virtual StoreResult<Quote> SaveNew(const Quote& quote) = 0;
     // Replaces the quote of `quote.Id` with `quote`, if the book's row version is still
     // `quote.RowVersion`; otherwise Conflict (or NotFound when it is gone) and nothing changes.
