@@ -27,8 +27,6 @@
 #include "HelpTypes.h"
 #include "LocaleServices.h"
 #include "QuoteBookSession.h"
-#include "QuoteSaver.h"
-#include "QuoteStore.h"
 #include "Report.h"
 #include "Resources.h"
 #include "RoundUpStep.h"
@@ -347,74 +345,6 @@ void TMainForm::CalculateBitBtnClick() {
     });
 }
 
-void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
-    session_->SetBook(std::move(book));
-}
-
-QuoteStore* TMainForm::QuoteBook() {
-    return session_->Book();
-}
-
-TQuoteBookWindow* TMainForm::QuoteBookWindow() const {
-    return session_->Window();
-}
-
-void TMainForm::SaveQuote1Click() {
-    classic::Guarded([this] {
-        QuoteSaver(*session_, this, [this](const Quote& theirs) {
-            ReopenQuote(theirs);
-        }).Save(calculated_, savedAs_);
-    });
-}
-
-void TMainForm::QuoteBook1Click() {
-    classic::Guarded([this] { session_->ShowWindow(); });
-}
-
-void TMainForm::QuoteBookLocation1Click() {
-    classic::Guarded([this] { session_->ChooseLocation(); });
-}
-
-void TMainForm::ShowHelpTopic(std::int32_t context) {
-    classic::Guarded([&] {
-        HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(HelpFile));
-        classic::Application().HelpCommand(classic::HELP_CONTEXT, context);
-    });
-}
-
-void TMainForm::ReopenQuote(const Quote& quote) {
-    classic::Guarded([&] {
-        const CalculationInputs& in = quote.Inputs;
-        ui->CalculationTypeRadioGroup->SetItemIndex(in.CalculationType);
-        CalculationTypeRadioGroupClick();
-        ui->FeeNumberEdit->SetValue(in.Fee);
-        ui->CommissionRateNumberEdit->SetValue(in.CommissionRate);
-        ui->ArtisteVatCheckBox->setChecked(in.ArtisteVatRegistered);
-        if (in.ArtisteVatRegistered)
-            ui->ArtisteVatRateNumberEdit->SetValue(in.ArtisteVatRate);
-        ui->AgentVatCheckBox->setChecked(in.AgentVatRegistered);
-        if (in.AgentVatRegistered)
-            ui->AgentVatRateNumberEdit->SetValue(in.AgentVatRate);
-        ui->RoundUpCheckBox->setChecked(in.RoundUp);
-        if (in.RoundUp && in.CalculationType == ctGross) {
-            const int step = ui->RoundUpSearchCombo->findText(QString::number(in.RoundUpStep));
-            if (step >= 0)
-                ui->RoundUpSearchCombo->SetItemIndex(step);
-        }
-        UpdateControlStates();
-        activateWindow();
-        raise();
-
-        SayReopenedCurrency(quote);
-
-        calculated_.reset();
-        CalculateBitBtnClick();
-        savedAs_ = quote;
-        if (calculated_)
-            SayReopenedFigures(quote, *calculated_);
-    });
-}
-
 // Everything but the rounding step, which is read once the rules pass.
 CalculationInputs TMainForm::EnteredInputs() const {
     CalculationInputs inputs;
@@ -468,6 +398,13 @@ void TMainForm::About1Click() {
         auto about = std::make_unique<TSplashScreen>();
         about->IsAboutBox = true;
         about->ShowModal();
+    });
+}
+
+void TMainForm::ShowHelpTopic(std::int32_t context) {
+    classic::Guarded([&] {
+        HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(HelpFile));
+        classic::Application().HelpCommand(classic::HELP_CONTEXT, context);
     });
 }
 
