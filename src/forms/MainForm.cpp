@@ -105,6 +105,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     connect(session_.get(), &QuoteBookSession::reopenRequested, this, &TMainForm::ReopenQuote);
     connect(session_.get(), &QuoteBookSession::helpRequested, this, &TMainForm::ShowHelpTopic);
 
+    CreateDealControls();
     SetTabOrder();
     BindHandlers();
     ui->FeeNumberEdit->setFocus();
@@ -149,7 +150,7 @@ void TMainForm::SetTabOrder() {
              ui->ArtisteVatCheckBox, ui->AgentVatCheckBox, ui->CalculateBitBtn, ui->CopyBitBtn,
              ui->CloseBitBtn, ui->Memo1, ui->ArtisteVatRateNumberEdit, ui->AgentVatRateNumberEdit,
              ui->CommissionRateNumberEdit, ui->RoundUpSearchCombo, ui->RoundUpCheckBox,
-             ui->HelpBitBtn, ui->AboutBitBtn})
+             ui->HelpBitBtn, ui->AboutBitBtn, artiste_, keepTerms_, dealButton_})
         order.push_back(widget);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -332,7 +333,6 @@ void TMainForm::CalculateBitBtnClick() {
             inputs.RoundUpStep = RoundUpStepOf(steps.itemText(steps.ItemIndex()).toStdString());
         }
         const CalculationResults results = CalculateFees(inputs);
-        ShowReport(inputs, results);
 
         QuoteInputTexts texts;
         texts.Fee = ui->FeeNumberEdit->text();
@@ -341,7 +341,13 @@ void TMainForm::CalculateBitBtnClick() {
         texts.AgentVatRate = ui->AgentVatRateNumberEdit->text();
         if (inputs.RoundUp && inputs.CalculationType == ctGross)
             texts.RoundUpStep = ui->RoundUpSearchCombo->currentText();
-        calculated_ = CalculatedQuote(inputs, results, texts);
+        Quote quote = CalculatedQuote(inputs, results, texts, deal_);
+        // A deal the rules refuse leaves the report as it was, as a refused engagement does.
+        std::vector<std::string> dealLines;
+        if (!WorkOutDealLines(quote, dealLines))
+            return;
+        ShowReport(inputs, results, dealLines);
+        calculated_ = std::move(quote);
     });
 }
 
@@ -362,9 +368,12 @@ CalculationInputs TMainForm::EnteredInputs() const {
     return inputs;
 }
 
-void TMainForm::ShowReport(const CalculationInputs& inputs, const CalculationResults& results) {
+void TMainForm::ShowReport(const CalculationInputs& inputs, const CalculationResults& results,
+                           const std::vector<std::string>& dealLines) {
     ui->Memo1->clear();
     for (const std::string& line : GetReportLines(inputs, results))
+        ui->Memo1->appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : dealLines)
         ui->Memo1->appendPlainText(QString::fromStdString(line));
     ui->Memo1->setFocus();
     QTextCursor caret = ui->Memo1->textCursor();

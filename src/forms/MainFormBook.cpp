@@ -4,11 +4,14 @@
 
 #include "Application.h"
 #include "CalculatedQuote.h"
+#include "DealReading.h"
 #include "Dialogs.h"
 #include "QuoteBookSession.h"
 #include "QuoteSaver.h"
 #include "QuoteStore.h"
 #include "ui_MainForm.h"
+
+#include <QLineEdit>
 
 void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
     session_->SetBook(std::move(book));
@@ -24,9 +27,12 @@ TQuoteBookWindow* TMainForm::QuoteBookWindow() const {
 
 void TMainForm::SaveQuote1Click() {
     classic::Guarded([this] {
+        std::optional<Quote> calculated = calculated_;
+        if (calculated)
+            calculated->Artiste = artiste_->text().trimmed();
         QuoteSaver(*session_, this, [this](const Quote& theirs) {
             ReopenQuote(theirs);
-        }).Save(calculated_, savedAs_);
+        }).Save(calculated, savedAs_);
     });
 }
 
@@ -62,6 +68,12 @@ void TMainForm::ReopenQuote(const Quote& quote) {
         raise();
 
         SayReopenedCurrency(quote);
+        // The quote's own deal and artiste; the artiste's standing terms don't replace them.
+        deal_ = quote.Deal;
+        if (!FindCurrency(deal_.Currency))
+            deal_.Currency = DefaultCurrency();
+        artiste_->setText(quote.Artiste);
+        appliedArtiste_ = quote.Artiste;
 
         calculated_.reset();
         CalculateBitBtnClick();
