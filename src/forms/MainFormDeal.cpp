@@ -165,6 +165,8 @@ std::string TMainForm::CheckDeal(const ::Deal& deal) {
 
 void TMainForm::DealDetails1Click() {
     classic::Guarded([this] {
+        // Leaving an edit commits its typed text, so the deal is checked against what is shown.
+        dealButton_->setFocus();
         TDealDialog dialog(
             deal_, [this](const ::Deal& deal) { return CheckDeal(deal); }, this);
         if (dialog.exec() != QDialog::Accepted)

@@ -215,7 +215,6 @@ void TDealDialog::UpdateStates() {
 void TDealDialog::AddExpense(const DealExpense& expense, bool edit) {
     const int row = expenses_->rowCount();
     const auto unit = FindCurrency(currency_->text().trimmed().toUpper().toStdString());
-    const QSignalBlocker quiet(expenses_);
     expenses_->insertRow(row);
     expenses_->setItem(row, ExpenseLabel, TextItem(QString::fromStdString(expense.Label), false));
     expenses_->setItem(
@@ -226,7 +225,6 @@ void TDealDialog::AddExpense(const DealExpense& expense, bool edit) {
     if (edit) {
         expenses_->setCurrentCell(row, ExpenseLabel);
         expenses_->setFocus();
-        expenses_->editItem(expenses_->item(row, ExpenseLabel));
     }
     UpdateStates();
 }
@@ -249,7 +247,6 @@ void TDealDialog::AddWithholding(const DealWithholding& w, const QString& preset
     if (edit) {
         withholdings_->setCurrentCell(row, WithholdingLabel);
         withholdings_->setFocus();
-        withholdings_->editItem(withholdings_->item(row, WithholdingLabel));
     }
     UpdateStates();
 }

@@ -70,7 +70,8 @@ public:
         WithholdingBaseColumn
     };
 
-    // A row of each table, as the buttons add them; the new row's first cell is being edited.
+    // A row of each table, as the buttons add them; with `edit`, the new row's first cell is the
+    // current one and what is typed goes into it.
     void AddExpense(const DealExpense& expense, bool edit);
     void AddWithholding(const DealWithholding& withholding, const QString& presetKey, bool edit);
     // Adds the preset chosen in the combo; says so where its threshold is in another currency.
