@@ -8,7 +8,7 @@
 --
 -- It makes two group roles that log in as nobody; each agent's own login role is made a
 -- member of one of them:
---   varnaby_agents    read and write quotes and the agency's details
+--   varnaby_agents    read and write quotes, the agency's details and the artistes' terms
 --   varnaby_accounts  read only
 -- Varnaby itself connects as those members, never as the owner or a superuser.
 \set ON_ERROR_STOP on
@@ -129,6 +129,40 @@ BEGIN
 END
 $$;
 
+-- Version 3: each quote's deal (its expense and withholding lines as JSON with exact decimal
+-- strings, the net of tax flag, the deposit and the exchange rate, NULL where the deal has none),
+-- and the artistes' standing terms, one row per folded name (no case, no accents), which
+-- Varnaby makes; a name may be long, so its uniqueness is held by a digest of it.
+DO $$
+BEGIN
+    IF (SELECT version FROM varnaby.book_version) >= 3 THEN
+        RETURN;
+    END IF;
+    ALTER TABLE varnaby.quotes
+        ADD COLUMN deal_expenses text NOT NULL DEFAULT '',
+        ADD COLUMN deal_withholdings text NOT NULL DEFAULT '',
+        ADD COLUMN net_of_tax smallint NOT NULL DEFAULT 0,
+        ADD COLUMN deposit_percent text,
+        ADD COLUMN deposit_amount text,
+        ADD COLUMN deposit_due_date date,
+        ADD COLUMN deposit_days_before integer,
+        ADD COLUMN exchange_currency text,
+        ADD COLUMN exchange_rate text,
+        ADD COLUMN exchange_date date;
+    CREATE TABLE varnaby.artistes (
+        name_key text COLLATE "C" NOT NULL,
+        name text NOT NULL,
+        commission_rate text NOT NULL,
+        artiste_vat_registered smallint NOT NULL,
+        artiste_vat_rate text NOT NULL,
+        withholding_presets text NOT NULL,
+        currency text NOT NULL
+    );
+    CREATE UNIQUE INDEX artistes_by_name ON varnaby.artistes (md5(name_key));
+    UPDATE varnaby.book_version SET version = 3;
+END
+$$;
+
 -- The list's first order, undated quotes first and then by date, is read from this index going
 -- up and down; with the dates' nulls last, as a book set up before had them, it was sorted anew
 -- from every quote.
@@ -193,6 +227,7 @@ GRANT USAGE ON SCHEMA varnaby TO varnaby_agents, varnaby_accounts;
 GRANT SELECT ON ALL TABLES IN SCHEMA varnaby TO varnaby_agents, varnaby_accounts;
 GRANT INSERT, UPDATE, DELETE ON varnaby.quotes, varnaby.quote_search TO varnaby_agents;
 GRANT INSERT, UPDATE ON varnaby.agency TO varnaby_agents;
+GRANT INSERT, UPDATE, DELETE ON varnaby.artistes TO varnaby_agents;
 GRANT USAGE ON ALL SEQUENCES IN SCHEMA varnaby TO varnaby_agents;
 GRANT SELECT ON SEQUENCE varnaby.quote_changes TO varnaby_agents, varnaby_accounts;
 

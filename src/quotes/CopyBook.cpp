@@ -1,5 +1,33 @@
 #include "CopyBook.h"
 
+#include <QSet>
+
+#include "SearchText.h"
+
+namespace {
+
+// The artistes' terms that `to` has none of, with what was already there left as it is.
+StoreStatus CopyArtistes(QuoteStore& from, QuoteStore& to) {
+    const StoreResult<std::vector<ArtisteTerms>> ours = from.Artistes();
+    if (!ours.Ok())
+        return ours.Status;
+    if (ours.Value.empty())
+        return {};
+    const StoreResult<std::vector<ArtisteTerms>> theirs = to.Artistes();
+    if (!theirs.Ok())
+        return theirs.Status;
+    QSet<QString> known;
+    for (const ArtisteTerms& terms : theirs.Value)
+        known.insert(FoldForSearch(terms.Name));
+    for (const ArtisteTerms& terms : ours.Value)
+        if (!known.contains(FoldForSearch(terms.Name)))
+            if (StoreStatus status = to.SaveArtiste(terms); !status.Ok())
+                return status;
+    return {};
+}
+
+} // namespace
+
 StoreResult<CopyCounts> CopyBook(QuoteStore& from, QuoteStore& to) {
     StoreResult<CopyCounts> result;
     StoreStatus failed;
@@ -24,5 +52,7 @@ StoreResult<CopyCounts> CopyBook(QuoteStore& from, QuoteStore& to) {
     }
     if (theirs.Value == AgencyDetails{} && !(ours.Value == AgencyDetails{}))
         result.Status = to.SetAgency(ours.Value);
+    if (result.Ok())
+        result.Status = CopyArtistes(from, to);
     return result;
 }

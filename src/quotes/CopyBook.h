@@ -14,5 +14,6 @@ struct CopyCounts {
 
 // Stops at the first failure, with what was copied until then (each quote is its own save, so
 // a copy cut off can be run again and goes on where it stopped). The agency's details go across
-// too where the other book has none.
+// too where the other book has none, and each artiste's terms where the other book has none
+// for that artiste (the name matched as a search matches it).
 StoreResult<CopyCounts> CopyBook(QuoteStore& from, QuoteStore& to);

@@ -1,4 +1,5 @@
-// The quote's columns, one row each, and the statements, reads, binds, sorts and CSV columns made from them.
+// The quote's columns, one row each, and the statements, reads, binds, sorts and CSV columns made
+// from them.
 #include "QuoteColumns.h"
 
 #include <QSqlQuery>
@@ -9,6 +10,7 @@
 
 #include "ExactNumber.h"
 #include "IsoTime.h"
+#include "QuoteDealColumns.h"
 #include "Report.h"
 #include "SearchText.h"
 
@@ -129,6 +131,17 @@ template <auto... Path> struct KeyOf {
     static QVariant Bind(const Quote& q) { return SortKey(Get<Path...>(q)); }
 };
 
+// A deal's yes or no, as the other flags export.
+template <bool Deal::*Field> CsvCell DealFlagCell(const Quote& q) {
+    return {q.Deal.*Field ? QStringLiteral("Yes") : QStringLiteral("No"), false};
+}
+
+// A deal's term as the book keeps it, an empty cell where it has none.
+template <QVariant (*Bind)(const Quote&), bool Number = true> CsvCell NullableCell(const Quote& q) {
+    const QVariant value = Bind(q);
+    return {value.isNull() ? QString() : value.toString(), Number};
+}
+
 CsvCell TypeCell(const Quote& q) {
     return {CalculationTypeName(q), false};
 }
@@ -237,7 +250,8 @@ constexpr QuoteColumn Columns[] = {
     {.Name = "nett_fee", .SqliteType = "INTEGER NOT NULL", .PostgresType = "bigint NOT NULL",
      .Value = Amount<&Out::NettFee>, .Sort = NettFee, .CsvPlace = 21},
     {.Name = "currency", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
-     .Value = Text<&Quote::CurrencyCode>, .CsvPlace = 22, .CsvHeading = "Currency"},
+     .Value = {&dealcolumns::CurrencyBind, &dealcolumns::CurrencyRead,
+               &TextOf<&Quote::CurrencyCode>::Cell}, .CsvPlace = 22, .CsvHeading = "Currency"},
     {.Name = "locale", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
      .Value = Text<&Quote::Locale>},
     {.Name = "saved_at", .SqliteType = "TEXT NOT NULL", .PostgresType = Collated,
@@ -256,9 +270,48 @@ constexpr QuoteColumn Columns[] = {
      .Value = Key<&Quote::Reference>, .Sort = Reference},
     // Version 2.
     {.Name = "saved_by", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
-     .Value = Text<&Quote::SavedBy>},
+     .Value = Text<&Quote::SavedBy>, .Since = 2},
     {.Name = "changed_by", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
-     .Value = Text<&Quote::ChangedBy>},
+     .Value = Text<&Quote::ChangedBy>, .Since = 2},
+    // Version 3: the deal. The lines' labels join the search key; the CSV gives the deal's terms
+    // after today's columns (its totals follow them, worked out, in QuoteCsv).
+    {.Name = "deal_expenses", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
+     .Value = {.Bind = &dealcolumns::ExpensesBind, .Read = &dealcolumns::ExpensesRead,
+               .Search = &DealLabels},
+     .Searched = true, .Since = 3},
+    {.Name = "deal_withholdings", .SqliteType = "TEXT NOT NULL", .PostgresType = "text NOT NULL",
+     .Value = {&dealcolumns::WithholdingsBind, &dealcolumns::WithholdingsRead}, .Since = 3},
+    {.Name = "net_of_tax", .SqliteType = "INTEGER NOT NULL", .PostgresType = "smallint NOT NULL",
+     .Value = {&dealcolumns::NetOfTaxBind, &dealcolumns::NetOfTaxRead, &DealFlagCell<&Deal::NetOfTax>},
+     .CsvPlace = 26, .CsvHeading = "Net of tax", .Since = 3},
+    {.Name = "deposit_percent", .SqliteType = "TEXT", .PostgresType = "text",
+     .Value = {&dealcolumns::DepositPercentBind, &dealcolumns::DepositPercentRead,
+               &NullableCell<&dealcolumns::DepositPercentBind>},
+     .CsvPlace = 27, .CsvHeading = "Deposit percent", .Since = 3},
+    {.Name = "deposit_amount", .SqliteType = "TEXT", .PostgresType = "text",
+     .Value = {&dealcolumns::DepositAmountBind, &dealcolumns::DepositAmountRead,
+               &NullableCell<&dealcolumns::DepositAmountBind>},
+     .CsvPlace = 28, .CsvHeading = "Deposit amount", .Since = 3},
+    {.Name = "deposit_due_date", .SqliteType = "TEXT", .PostgresType = "date",
+     .Value = {&dealcolumns::DepositDueDateBind, &dealcolumns::DepositDueDateRead,
+               &NullableCell<&dealcolumns::DepositDueDateBind>},
+     .CsvPlace = 29, .CsvHeading = "Deposit due date", .Since = 3},
+    {.Name = "deposit_days_before", .SqliteType = "INTEGER", .PostgresType = "integer",
+     .Value = {&dealcolumns::DepositDaysBeforeBind, &dealcolumns::DepositDaysBeforeRead,
+               &NullableCell<&dealcolumns::DepositDaysBeforeBind>},
+     .CsvPlace = 30, .CsvHeading = "Deposit days before", .Since = 3},
+    {.Name = "exchange_currency", .SqliteType = "TEXT", .PostgresType = "text",
+     .Value = {&dealcolumns::ExchangeCurrencyBind, &dealcolumns::ExchangeCurrencyRead,
+               &NullableCell<&dealcolumns::ExchangeCurrencyBind, false>},
+     .CsvPlace = 31, .CsvHeading = "Base currency", .Since = 3},
+    {.Name = "exchange_rate", .SqliteType = "TEXT", .PostgresType = "text",
+     .Value = {&dealcolumns::ExchangeRateBind, &dealcolumns::ExchangeRateRead,
+               &NullableCell<&dealcolumns::ExchangeRateBind>},
+     .CsvPlace = 32, .CsvHeading = "Exchange rate", .Since = 3},
+    {.Name = "exchange_date", .SqliteType = "TEXT", .PostgresType = "date",
+     .Value = {&dealcolumns::ExchangeDateBind, &dealcolumns::ExchangeDateRead,
+               &NullableCell<&dealcolumns::ExchangeDateBind>},
+     .CsvPlace = 33, .CsvHeading = "Exchange rate date", .Since = 3},
 };
 // clang-format on
 
@@ -283,10 +336,18 @@ std::span<const QuoteColumn> QuoteColumns() {
     return Columns;
 }
 
-QString SelectedColumns() {
+QString SelectedColumns(int version) {
     static const QString names =
         NamesOf([](const QuoteColumn& c) { return c.Value.Read != nullptr; });
-    return names;
+    if (version >= QuoteStore::SchemaVersion)
+        return names;
+    QStringList columns;
+    for (const QuoteColumn& column : Columns)
+        if (column.Value.Read)
+            columns << (column.Since <= version
+                            ? QString::fromLatin1(column.Name)
+                            : QStringLiteral("NULL AS %1").arg(QString::fromLatin1(column.Name)));
+    return columns.join(QStringLiteral(", "));
 }
 
 QString WrittenColumns() {
@@ -314,7 +375,8 @@ QString SearchKey(const Quote& quote) {
     QStringList fields;
     for (const QuoteColumn& column : Columns)
         if (column.Searched)
-            fields << FoldForSearch(column.Value.Bind(quote).toString());
+            fields << FoldForSearch(column.Value.Search ? column.Value.Search(quote)
+                                                        : column.Value.Bind(quote).toString());
     return fields.join(FieldSeparator);
 }
 

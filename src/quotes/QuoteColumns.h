@@ -27,6 +27,9 @@ struct QuoteValue {
     CsvCell (*Cell)(const Quote&) = nullptr;
     // An amount's label in the report (LabelledAmounts), which heads its CSV column.
     const char* (*Label)() = nullptr;
+    // The text a search finds it by, for a column whose value is not that text; its value's
+    // text when null.
+    QString (*Search)(const Quote&) = nullptr;
 };
 
 struct QuoteColumn {
@@ -44,13 +47,17 @@ struct QuoteColumn {
     int CsvPlace = -1;
     // Its CSV heading; null for an amount, headed by its label.
     const char* CsvHeading = nullptr;
+    // The book's version that added it.
+    int Since = 1;
 };
 
 // Every column of the table of quotes, as its rows lie in a book made today.
 std::span<const QuoteColumn> QuoteColumns();
 
-// The columns read back into a quote, as a SELECT lists them ("id, artiste, ...").
-QString SelectedColumns();
+// The columns read back into a quote, as a SELECT lists them ("id, artiste, ..."), from a
+// book of `version`: a column that version has not is read as NULL (an older server book, open
+// read-only until its setup script is run again, reads as that version's program read it).
+QString SelectedColumns(int version = QuoteStore::SchemaVersion);
 // The columns a save writes, in BindQuote's order.
 QString WrittenColumns();
 // Reads a row of a SELECT of SelectedColumns().

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 
 #include "CsvField.h"
+#include "DealCsv.h"
 #include "QuoteColumns.h"
 
 namespace {
@@ -14,6 +16,8 @@ std::vector<CsvCell> CellsOf(const Quote& quote) {
     std::vector<CsvCell> cells;
     for (const QuoteColumn* column : CsvColumns())
         cells.push_back(column->Value.Cell(quote));
+    for (CsvCell& cell : DealTotalCells(quote))
+        cells.push_back(std::move(cell));
     return cells;
 }
 
@@ -34,6 +38,8 @@ std::vector<CsvCell> HeaderCells() {
         std::vector<CsvCell> headings;
         for (const QuoteColumn* column : CsvColumns())
             headings.push_back({CsvHeading(*column), false});
+        for (const QString& heading : DealTotalHeadings())
+            headings.push_back({heading, false});
         return headings;
     }();
     return cells;
@@ -50,6 +56,13 @@ std::string TabLine(const std::vector<CsvCell>& cells) {
     return line;
 }
 
+std::vector<CsvCell> LineHeaderCells() {
+    std::vector<CsvCell> cells;
+    for (const QString& heading : DealLineHeadings())
+        cells.push_back({heading, false});
+    return cells;
+}
+
 StoreStatus WriteFailed(const QuoteCsvWriter& writer) {
     return StoreStatus::Fail(
         StoreError::Failed,
@@ -58,26 +71,55 @@ StoreStatus WriteFailed(const QuoteCsvWriter& writer) {
 
 } // namespace
 
-bool QuoteCsvWriter::Write(const std::string& line) {
+bool QuoteCsvWriter::Write(QIODevice& device, const std::string& line) {
     const auto size = static_cast<qint64>(line.size());
-    return device_.write(line.data(), size) == size;
+    if (device.write(line.data(), size) == size)
+        return true;
+    failed_ = &device;
+    return false;
 }
 
 bool QuoteCsvWriter::WriteHeader() {
-    return device_.write("\xEF\xBB\xBF", 3) == 3 && Write(CsvLine(HeaderCells()));
+    const std::string mark = "\xEF\xBB\xBF";
+    return Write(device_, mark + CsvLine(HeaderCells())) &&
+           (!lines_ || Write(*lines_, mark + CsvLine(LineHeaderCells())));
 }
 
 bool QuoteCsvWriter::WriteQuote(const Quote& quote) {
-    return Write(CsvLine(CellsOf(quote)));
+    if (!Write(device_, CsvLine(CellsOf(quote))))
+        return false;
+    if (lines_)
+        for (const std::vector<CsvCell>& row : DealLineRows(quote))
+            if (!Write(*lines_, CsvLine(row)))
+                return false;
+    return true;
 }
 
 bool QuoteCsvWriter::Finish() {
-    auto* file = qobject_cast<QFileDevice*>(&device_);
-    return !file || file->flush();
+    for (QIODevice* device : {&device_, lines_}) {
+        auto* file = qobject_cast<QFileDevice*>(device);
+        if (file && !file->flush()) {
+            failed_ = device;
+            return false;
+        }
+    }
+    return true;
 }
 
-StoreStatus ExportQuotesCsv(QuoteStore& store, const QuoteQuery& query, QIODevice& device) {
-    QuoteCsvWriter writer(device);
+QString QuoteCsvWriter::ErrorString() const {
+    return (failed_ ? failed_ : &device_)->errorString();
+}
+
+QString DealLinesCsvPath(const QString& path) {
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype stem = dot > slash + 1 ? dot : path.size();
+    return path.left(stem) + QStringLiteral(" lines") + path.mid(stem);
+}
+
+StoreStatus ExportQuotesCsv(QuoteStore& store, const QuoteQuery& query, QIODevice& device,
+                            QIODevice* lines) {
+    QuoteCsvWriter writer(device, lines);
     if (!writer.WriteHeader())
         return WriteFailed(writer);
     bool written = true;
@@ -92,8 +134,8 @@ StoreStatus ExportQuotesCsv(QuoteStore& store, const QuoteQuery& query, QIODevic
     return {};
 }
 
-StoreStatus WriteQuotesCsv(const std::vector<Quote>& quotes, QIODevice& device) {
-    QuoteCsvWriter writer(device);
+StoreStatus WriteQuotesCsv(const std::vector<Quote>& quotes, QIODevice& device, QIODevice* lines) {
+    QuoteCsvWriter writer(device, lines);
     if (!writer.WriteHeader())
         return WriteFailed(writer);
     for (const Quote& quote : quotes)

@@ -1,7 +1,9 @@
 // Quotes as text for a spreadsheet: CSV files (RFC 4180) and the tab-separated rows a paste
 // turns into cells. One row per quote, the same columns in both; amounts as plain decimals with a
 // point (AmountText: four decimals, trailing zeros dropped to no fewer than two), dates and times
-// in ISO 8601 (times in UTC), the currency's code in a column of its own.
+// in ISO 8601 (times in UTC), the currency's code in a column of its own. After today's
+// columns come the deal's terms and its totals worked out again (exact decimals in the
+// currency's minor unit); a second CSV, of lines, holds the deal's expenses and withholdings.
 #pragma once
 
 #include <QIODevice>
@@ -18,31 +20,41 @@
 // a quote, CR or LF, its quotes doubled. A text a spreadsheet would run as a formula (starting
 // with =, +, -, @, tab or CR) is written after an apostrophe, so that it stays text; the
 // numbers are written as they are, a negative amount too.
+// With a device for `lines`, each quote's deal lines go to that CSV as the quote is written.
 class QuoteCsvWriter {
 public:
-    explicit QuoteCsvWriter(QIODevice& device) : device_(device) {}
+    explicit QuoteCsvWriter(QIODevice& device, QIODevice* lines = nullptr)
+        : device_(device), lines_(lines) {}
 
-    // The byte-order mark and the header row.
+    // The byte-order mark and the header row (of each CSV).
     bool WriteHeader();
     bool WriteQuote(const Quote& quote);
-    // Writes out what the device still buffers; false when it can't.
+    // Writes out what the devices still buffer; false when it can't.
     bool Finish();
     // Why the last write failed.
-    QString ErrorString() const { return device_.errorString(); }
+    QString ErrorString() const;
 
 private:
     // A line already in UTF-8.
-    bool Write(const std::string& line);
+    bool Write(QIODevice& device, const std::string& line);
 
     QIODevice& device_;
+    QIODevice* lines_;
+    QIODevice* failed_ = nullptr;
 };
 
-// Writes the quotes of the book's list for `query`, in its order, as a CSV file to `device`,
-// holding one quote at a time.
-StoreStatus ExportQuotesCsv(QuoteStore& store, const QuoteQuery& query, QIODevice& device);
+// Where the lines CSV goes beside the quotes' CSV at `path`: "Quotes.csv" gives
+// "Quotes lines.csv".
+QString DealLinesCsvPath(const QString& path);
 
-// Writes the given quotes (a selection) as a CSV file to `device`.
-StoreStatus WriteQuotesCsv(const std::vector<Quote>& quotes, QIODevice& device);
+// Writes the quotes of the book's list for `query`, in its order, as a CSV file to `device`,
+// holding one quote at a time; their deal lines to `lines`, when given.
+StoreStatus ExportQuotesCsv(QuoteStore& store, const QuoteQuery& query, QIODevice& device,
+                            QIODevice* lines = nullptr);
+
+// Writes the given quotes (a selection) as a CSV file to `device`, their lines to `lines`.
+StoreStatus WriteQuotesCsv(const std::vector<Quote>& quotes, QIODevice& device,
+                           QIODevice* lines = nullptr);
 
 // The quotes as the clipboard carries them for a spreadsheet: a header row and a row per quote,
 // cells separated by tabs and rows ended by a newline. A tab, CR or LF inside a cell becomes a

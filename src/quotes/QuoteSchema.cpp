@@ -99,10 +99,37 @@ QSqlError AddNames(QSqlDatabase& db) {
                    });
 }
 
+// Version 3: each quote's deal (its lines as JSON with exact decimal strings, the rest in columns
+// of their own, NULL where the deal has no deposit or exchange rate), and the artistes' standing
+// terms, one row per folded name (the presets a JSON array of their names). A quote saved
+// before has no deal.
+QSqlError AddDeals(QSqlDatabase& db) {
+    return Run(db, {
+                       "ALTER TABLE quotes ADD COLUMN deal_expenses TEXT NOT NULL DEFAULT ''",
+                       "ALTER TABLE quotes ADD COLUMN deal_withholdings TEXT NOT NULL DEFAULT ''",
+                       "ALTER TABLE quotes ADD COLUMN net_of_tax INTEGER NOT NULL DEFAULT 0",
+                       "ALTER TABLE quotes ADD COLUMN deposit_percent TEXT",
+                       "ALTER TABLE quotes ADD COLUMN deposit_amount TEXT",
+                       "ALTER TABLE quotes ADD COLUMN deposit_due_date TEXT",
+                       "ALTER TABLE quotes ADD COLUMN deposit_days_before INTEGER",
+                       "ALTER TABLE quotes ADD COLUMN exchange_currency TEXT",
+                       "ALTER TABLE quotes ADD COLUMN exchange_rate TEXT",
+                       "ALTER TABLE quotes ADD COLUMN exchange_date TEXT",
+                       R"(CREATE TABLE artistes (
+             name_key TEXT PRIMARY KEY,
+             name TEXT NOT NULL,
+             commission_rate TEXT NOT NULL,
+             artiste_vat_registered INTEGER NOT NULL,
+             artiste_vat_rate TEXT NOT NULL,
+             withholding_presets TEXT NOT NULL,
+             currency TEXT NOT NULL))",
+                   });
+}
+
 } // namespace
 
 const std::vector<MigrationStep>& Migrations() {
-    static const std::vector<MigrationStep> steps{CreateBook, AddNames};
+    static const std::vector<MigrationStep> steps{CreateBook, AddNames, AddDeals};
     return steps;
 }
 

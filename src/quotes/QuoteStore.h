@@ -30,8 +30,8 @@ enum class QuoteSort {
 
 // Which quotes a list shows, and in what order.
 struct QuoteQuery {
-    // Quotes whose artiste, client, venue, reference or notes hold this text, ignoring case and
-    // accents; every quote when empty.
+    // Quotes whose artiste, client, venue, reference, notes or a label of the deal's expenses
+    // and withholdings hold this text, ignoring case and accents; every quote when empty.
     QString Search;
     // Engagements on or after From and on or before To; a null date leaves that end open. A
     // range leaves out the quotes with no engagement date.
@@ -48,7 +48,7 @@ class QuoteStore {
 public:
     // The book's version that this program writes, on either kind of book. A book of a later
     // version opens read-only.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     QuoteStore() = default;
     virtual ~QuoteStore() = default;

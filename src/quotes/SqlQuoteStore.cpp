@@ -10,6 +10,7 @@
 #include "ExactNumber.h"
 #include "IsoTime.h"
 #include "QuoteColumns.h"
+#include "QuoteDealColumns.h"
 #include "SearchText.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::optional<QString> CheckQuote(const Quote& quote) {
     if (!quote.EngagementDate.isNull() &&
         (quote.EngagementDate.year() < 1 || quote.EngagementDate.year() > 9999))
         return QStringLiteral("The engagement date must lie in the years 1 to 9999.");
-    return std::nullopt;
+    return CheckQuoteDeal(quote);
 }
 
 } // namespace
@@ -136,6 +137,7 @@ StoreResult<Quote> SqlQuoteStore::SaveNew(const Quote& quote) {
     saved.SavedAt = QDateTime::currentDateTimeUtc();
     saved.ChangedAt = saved.SavedAt;
     saved.RowVersion = 1;
+    saved.Deal.Currency = saved.CurrencyCode.toStdString();
     if (std::optional<QString> problem = CheckQuote(saved))
         return {StoreStatus::Fail(StoreError::InvalidQuote, *problem)};
     Transaction transaction(*this);
@@ -193,8 +195,8 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     };
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT %1 FROM quotes WHERE id = ?%2").arg(SelectedColumns(), LockSql()));
+    query.prepare(QStringLiteral("SELECT %1 FROM quotes WHERE id = ?%2")
+                      .arg(SelectedColumns(fileVersion_), LockSql()));
     query.addBindValue(quote.Id);
     if (!query.exec())
         return {Failure(query.lastError(), QStringLiteral("read the quote"))};
@@ -211,6 +213,7 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     updated.ChangedAt = QDateTime::currentDateTimeUtc();
     updated.ChangedBy = UserName();
     updated.RowVersion = current.RowVersion + 1;
+    updated.Deal.Currency = updated.CurrencyCode.toStdString();
     QStringList assignments;
     for (const QString& column : WrittenColumns().split(Sql(", ")))
         assignments << column + Sql(" = ?");
@@ -247,7 +250,8 @@ StoreResult<Quote> SqlQuoteStore::Get(const QString& id) {
         return {notFound()};
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM quotes WHERE id = ?").arg(SelectedColumns()));
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM quotes WHERE id = ?").arg(SelectedColumns(fileVersion_)));
     query.addBindValue(id);
     if (!query.exec())
         return {Failure(query.lastError(), QStringLiteral("read the quote"))};
@@ -300,7 +304,7 @@ StoreStatus SqlQuoteStore::Select(const QuoteQuery& request, SourceUse use,
         return {};
     QSqlQuery& query = result.emplace(db_);
     query.setForwardOnly(true);
-    query.prepare(Sql("SELECT ") + SelectedColumns() + rest(source.Value));
+    query.prepare(Sql("SELECT ") + SelectedColumns(fileVersion_) + rest(source.Value));
     for (const QVariant& value : source.Value.Values + restValues)
         query.addBindValue(value);
     if (!query.exec())
@@ -430,17 +434,4 @@ StoreStatus SqlQuoteStore::SetAgency(const AgencyDetails& details) {
     if (!query.exec())
         return Failure(query.lastError(), QStringLiteral("save the agency's details"));
     return transaction.Commit();
-}
-
-// The artistes' terms have no table yet: a book keeps none.
-StoreResult<std::vector<ArtisteTerms>> SqlQuoteStore::Artistes() {
-    return {StoreStatus{}, {}};
-}
-
-StoreStatus SqlQuoteStore::SaveArtiste(const ArtisteTerms&) {
-    return {StoreError::Failed, QStringLiteral("This book can't keep an artiste's terms.")};
-}
-
-StoreStatus SqlQuoteStore::DeleteArtiste(const QString&) {
-    return {};
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "DealCsv.h"
 #include "ExactNumber.h"
 #include "QuoteBook.h"
 #include "QuoteCsv.h"
@@ -64,47 +65,46 @@ QJsonArray ExpectedRow(const Quote& q) {
     const CalculationResults& out = q.Results;
     auto yes = [](bool b) { return Exact(b ? S(u"Yes") : S(u"No")); };
     auto rate = [](RateValue v) { return Exact(*PlainRateText(v)); };
-    return {Text(q.Id),
-            Text(q.Reference),
+    return {Text(q.Id), Text(q.Reference),
             Exact(q.EngagementDate.isNull() ? QString() : q.EngagementDate.toString(Qt::ISODate)),
-            Text(q.Artiste),
-            Text(q.Client),
-            Text(q.Venue),
-            Exact(in.CalculationType == ctNett ? S(u"Nett") : S(u"Gross")),
-            rate(in.Fee),
-            rate(in.CommissionRate),
-            yes(in.ArtisteVatRegistered),
-            rate(in.ArtisteVatRate),
-            yes(in.AgentVatRegistered),
-            rate(in.AgentVatRate),
-            yes(in.RoundUp),
-            Exact(QString::number(in.RoundUpStep)),
-            Amount(out.GrossFee),
-            Amount(out.GrossFeeVat),
-            Amount(out.TotalFee),
-            Amount(out.Commission),
-            Amount(out.CommissionVat),
-            Amount(out.TotalCommission),
-            Amount(out.NettFee),
-            Text(q.CurrencyCode),
-            Text(q.Notes),
+            Text(q.Artiste), Text(q.Client), Text(q.Venue),
+            Exact(in.CalculationType == ctNett ? S(u"Nett") : S(u"Gross")), rate(in.Fee),
+            rate(in.CommissionRate), yes(in.ArtisteVatRegistered), rate(in.ArtisteVatRate),
+            yes(in.AgentVatRegistered), rate(in.AgentVatRate), yes(in.RoundUp),
+            Exact(QString::number(in.RoundUpStep)), Amount(out.GrossFee), Amount(out.GrossFeeVat),
+            Amount(out.TotalFee), Amount(out.Commission), Amount(out.CommissionVat),
+            Amount(out.TotalCommission), Amount(out.NettFee), Text(q.CurrencyCode), Text(q.Notes),
             Exact(q.SavedAt.toString(Qt::ISODateWithMs)),
-            Exact(q.ChangedAt.toString(Qt::ISODateWithMs))};
+            Exact(q.ChangedAt.toString(Qt::ISODateWithMs)),
+            // These quotes have no deal: no terms, and totals worked out from the amounts alone
+            // (the deal's own test holds their values), read back as written.
+            Exact(S(u"No")), Exact({}), Exact({}), Exact({}), Exact({}), Text({}), Exact({}),
+            Exact({})};
 }
 
-const QStringList HeaderNames{S(u"Identifier"),       S(u"Reference"),
-                              S(u"Engagement date"),  S(u"Artiste"),
-                              S(u"Client"),           S(u"Venue"),
-                              S(u"Calculation type"), S(u"Fee"),
-                              S(u"Commission rate"),  S(u"Artiste VAT registered"),
-                              S(u"Artiste VAT rate"), S(u"Agent VAT registered"),
-                              S(u"Agent VAT rate"),   S(u"Round up"),
-                              S(u"Round up step"),    S(u"Gross fee"),
-                              S(u"Gross fee VAT"),    S(u"Total fee"),
-                              S(u"Commission"),       S(u"Commission VAT"),
-                              S(u"Total commission"), S(u"Nett fee"),
-                              S(u"Currency"),         S(u"Notes"),
-                              S(u"Saved at"),         S(u"Changed at")};
+QJsonArray ExpectedRowWithTotals(const Quote& q) {
+    QJsonArray row = ExpectedRow(q);
+    for (const CsvCell& cell : DealTotalCells(q))
+        row.append(cell.Number ? Exact(cell.Text) : Text(cell.Text));
+    return row;
+}
+
+const QStringList HeaderNames{
+    S(u"Identifier"), S(u"Reference"), S(u"Engagement date"), S(u"Artiste"), S(u"Client"),
+    S(u"Venue"), S(u"Calculation type"), S(u"Fee"), S(u"Commission rate"),
+    S(u"Artiste VAT registered"), S(u"Artiste VAT rate"), S(u"Agent VAT registered"),
+    S(u"Agent VAT rate"), S(u"Round up"), S(u"Round up step"), S(u"Gross fee"), S(u"Gross fee VAT"),
+    S(u"Total fee"), S(u"Commission"), S(u"Commission VAT"), S(u"Total commission"), S(u"Nett fee"),
+    S(u"Currency"), S(u"Notes"), S(u"Saved at"), S(u"Changed at"),
+    // The deal's terms and totals, after today's columns.
+    S(u"Net of tax"), S(u"Deposit percent"), S(u"Deposit amount"), S(u"Deposit due date"),
+    S(u"Deposit days before"), S(u"Base currency"), S(u"Exchange rate"), S(u"Exchange rate date"),
+    S(u"Expenses"), S(u"Expenses VAT"), S(u"Commission on expenses"),
+    S(u"Commission on expenses VAT"), S(u"Withholding"), S(u"Invoice total"), S(u"Client pays"),
+    S(u"Client cost"), S(u"Agency total"), S(u"Artiste due"), S(u"Deposit"),
+    S(u"Deposit withholding"), S(u"Deposit payable"), S(u"Balance"), S(u"Balance withholding"),
+    S(u"Balance payable"), S(u"Base invoice total"), S(u"Base withholding"), S(u"Base client pays"),
+    S(u"Base agency total"), S(u"Base artiste due"), S(u"Deal problem")};
 
 // Runs check_csv.py on an export; its output, and whether it passed.
 std::pair<bool, QString> CheckWithPython(const QString& csv, const QJsonArray& expected,
@@ -150,7 +150,7 @@ TEST_F(CsvReadBack, AnExportOfTheBookReadsBackCellForCell) {
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Quote& a, const Quote& b) { return a.SavedAt < b.SavedAt; });
     for (const Quote& quote : ordered)
-        expected.append(ExpectedRow(quote));
+        expected.append(ExpectedRowWithTotals(quote));
     const auto [passed, output] = CheckWithPython(csv, expected, book.dir.path());
     EXPECT_TRUE(passed) << output.toStdString();
 }
@@ -169,7 +169,7 @@ TEST_F(CsvReadBack, ASelectionReadsBackToo) {
         header.append(Exact(name));
     expected.append(header);
     for (const Quote& quote : selection)
-        expected.append(ExpectedRow(quote));
+        expected.append(ExpectedRowWithTotals(quote));
     const auto [passed, output] = CheckWithPython(csv, expected, book.dir.path());
     EXPECT_TRUE(passed) << output.toStdString();
 }

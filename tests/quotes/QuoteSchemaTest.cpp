@@ -20,6 +20,18 @@ QByteArray Digest(const QString& path) {
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
+// Takes a book this program made back to version 2, as that version's program made it: no
+// deals, no artistes' terms.
+void BackToVersionTwo(const RawBook& raw) {
+    for (const char16_t* column :
+         {u"deal_expenses", u"deal_withholdings", u"net_of_tax", u"deposit_percent",
+          u"deposit_amount", u"deposit_due_date", u"deposit_days_before", u"exchange_currency",
+          u"exchange_rate", u"exchange_date"})
+        ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN ") + S(column)));
+    ASSERT_TRUE(raw.Exec(S(u"DROP TABLE artistes")));
+    ASSERT_TRUE(raw.Exec(S(u"PRAGMA user_version = 2")));
+}
+
 class QuoteSchemaTest : public ::testing::Test {
 protected:
     BookFolder book;
@@ -76,13 +88,14 @@ TEST_F(QuoteSchemaTest, AVersionOneBookKeepsItsQuotesAndNamesNobodyAsTheirSaver)
     {
         // The book as the first version wrote it: no names of savers.
         RawBook raw(book.path);
+        BackToVersionTwo(raw);
         ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN saved_by")));
         ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN changed_by")));
         ASSERT_TRUE(raw.Exec(S(u"PRAGMA user_version = 1")));
     }
     SqliteQuoteStore store(book.path);
     ASSERT_TRUE(store.Open().Ok());
-    EXPECT_EQ(store.FileVersion(), 2);
+    EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion);
     saved.SavedBy.clear();
     saved.ChangedBy.clear();
     EXPECT_TRUE(store.Get(saved.Id).Value == saved);

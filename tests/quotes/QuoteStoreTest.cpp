@@ -47,6 +47,24 @@ std::vector<Quote> EdgeQuotes() {
         quote.Inputs.RoundUpStep = i % 2 ? INT32_MAX : INT32_MIN;
         quote.Results = {INT64_MIN, INT64_MAX, -1, 0, 12139625, -12139625, i};
         quote.CurrencyCode = i % 2 ? QStringLiteral("EUR") : QStringLiteral("JPY");
+        // A deal whose labels are the awkward texts too, at the amounts' and rates' edges: the
+        // book keeps what the program reads, decimals of up to 18 digits.
+        constexpr std::int64_t largest = 999'999'999'999'999'999;
+        Deal& deal = quote.Deal;
+        deal.Currency = quote.CurrencyCode.toStdString();
+        deal.Expenses = {{at(5).toStdString(), i % 2 ? largest : -largest, i % 2 == 0, i % 3 == 0},
+                         {at(6).toStdString(), -1, true, false}};
+        deal.Withholdings = {
+            {at(7).toStdString(), 999999, std::nullopt, WithholdingBase::FeeAndExpenses},
+            {at(8).toStdString(), 1, i % 2 ? largest : 0, WithholdingBase::Fee}};
+        deal.NetOfTax = i % 2 == 1;
+        if (i % 3 == 1)
+            deal.Deposit = DealDeposit{true, 1, 0, "9999-12-31", std::nullopt};
+        else if (i % 3 == 2)
+            deal.Deposit = DealDeposit{false, 0, largest, "", INT32_MIN};
+        if (i % 2)
+            deal.Exchange =
+                DealExchange{at(9).toStdString(), largest, i % 4 == 1 ? "0001-01-01" : ""};
         quotes.push_back(quote);
     }
     return quotes;

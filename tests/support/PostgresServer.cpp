@@ -314,6 +314,17 @@ bool PostgresServer::Admin(const QString& database, const QString& sql, QString*
     return ran.exitCode == 0;
 }
 
+bool PostgresServer::Script(const QString& database, const QString& path, QString* output) const {
+    const Ran ran = Run(parts_->binaries + QStringLiteral("/psql"),
+                        {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"),
+                         SocketFolder(), QStringLiteral("-p"), QString::number(port_),
+                         QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"),
+                         database, QStringLiteral("-f"), path});
+    if (output)
+        *output = ran.output.trimmed();
+    return ran.exitCode == 0;
+}
+
 QString PostgresServer::NewBook() {
     const QString name = QStringLiteral("book_%1").arg(++made_);
     QString output;

@@ -50,6 +50,9 @@ public:
     // Runs SQL as the server's superuser in `database` through psql; false with psql's
     // message in `output` on failure, else the rows (unaligned, tuples only).
     bool Admin(const QString& database, const QString& sql, QString* output = nullptr) const;
+    // Runs the SQL script file at `path` as the superuser in `database`, as an administrator
+    // runs the setup script (psql -f); false with psql's message in `output` on failure.
+    bool Script(const QString& database, const QString& path, QString* output = nullptr) const;
 
     // Stops the server at once, as a crash would (pg_ctl stop -m immediate), and starts it
     // again on the same port.

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include "Dialogs.h"
+#include "QuoteCsv.h"
 #include "QuoteSheet.h"
 
 namespace {
@@ -116,18 +117,27 @@ QString AskQuotesCsvPath(QWidget* parent) {
                                         QStringLiteral("CSV files (*.csv)"));
 }
 
-bool ExportQuotes(const QString& path, const std::function<StoreStatus(QIODevice&)>& write) {
+bool ExportQuotes(const QString& path,
+                  const std::function<StoreStatus(QIODevice& quotes, QIODevice& lines)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowError(QStringLiteral("The quotes could not be exported to %1: %2")
-                      .arg(path, file.errorString()));
+    QSaveFile lines(DealLinesCsvPath(path));
+    for (QSaveFile* out : {&file, &lines})
+        if (!out->open(QIODevice::WriteOnly)) {
+            ShowError(QStringLiteral("The quotes could not be exported to %1: %2")
+                          .arg(out->fileName(), out->errorString()));
+            return false;
+        }
+    const StoreStatus status = write(file, lines);
+    if (!status.Ok()) {
+        ShowError(
+            QStringLiteral("The quotes could not be exported to %1: %2").arg(path, status.Message));
         return false;
     }
-    const StoreStatus status = write(file);
-    if (!status.Ok() || !file.commit()) {
-        ShowError(QStringLiteral("The quotes could not be exported to %1: %2")
-                      .arg(path, status.Ok() ? file.errorString() : status.Message));
-        return false;
-    }
+    for (QSaveFile* out : {&file, &lines})
+        if (!out->commit()) {
+            ShowError(QStringLiteral("The quotes could not be exported to %1: %2")
+                          .arg(out->fileName(), out->errorString()));
+            return false;
+        }
     return true;
 }

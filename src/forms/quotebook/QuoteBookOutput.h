@@ -22,6 +22,7 @@ bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const 
 
 // Asks where to export quotes as CSV; empty when the user cancels.
 QString AskQuotesCsvPath(QWidget* parent);
-// Writes `path` whole with what `write` puts in it, or leaves it as it was; false once the user
-// has been told why not.
-bool ExportQuotes(const QString& path, const std::function<StoreStatus(QIODevice&)>& write);
+// Writes `path` whole with what `write` puts in it, and the deal lines' CSV beside it
+// (DealLinesCsvPath), or leaves them as they were; false once the user has been told why not.
+bool ExportQuotes(const QString& path,
+                  const std::function<StoreStatus(QIODevice& quotes, QIODevice& lines)>& write);

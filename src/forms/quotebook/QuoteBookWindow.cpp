@@ -364,11 +364,11 @@ void TQuoteBookWindow::Export() {
 }
 
 bool TQuoteBookWindow::ExportTo(const QString& path) {
-    return ExportQuotes(path, [this](QIODevice& file) {
+    return ExportQuotes(path, [this](QIODevice& file, QIODevice& lines) {
         // More than one row selected: those rows; otherwise every quote the list finds.
         return list_->selectionModel()->selectedRows().size() > 1
-                   ? WriteQuotesCsv(SelectedQuotes(), file)
-                   : ExportQuotesCsv(store_, model_->Query(), file);
+                   ? WriteQuotesCsv(SelectedQuotes(), file, &lines)
+                   : ExportQuotesCsv(store_, model_->Query(), file, &lines);
     });
 }
 

@@ -665,6 +665,10 @@ TEST_F(FilledBookTest, CopiesRowsAsCellsAndExportsCsvAndPdf) {
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(bytes.contains("Zo\xC3\xAB Quartet"));
     EXPECT_FALSE(bytes.contains("Artiste 3")) << "a quote the search left out";
+    // And the deals' lines beside it.
+    QFile dealLines(dir.filePath(QStringLiteral("quotes lines.csv")));
+    ASSERT_TRUE(dealLines.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dealLines.readAll().startsWith("\xEF\xBB\xBFIdentifier,Kind,Label,"));
 
     const QString pdf = dir.filePath(QStringLiteral("quote.pdf"));
     ASSERT_TRUE(book->SavePdfTo(pdf));
