@@ -1,7 +1,8 @@
 // The command line and the window give the same deal: a seeded draw of deals (expenses,
 // withholdings typed and from presets, net of tax, deposits, currencies and rates) is typed into
 // the real Deal Details dialog by keys and given to varnaby-calc, and the reports with the deal's
-// lines, or the refusals' messages, must agree.
+// lines, or the refusals' messages, must agree; saved to a real SQLite book and reopened, a deal
+// gives its lines again.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -14,7 +15,9 @@
 
 #include "CalcCommand.h"
 #include "DealTyping.h"
+#include "SaveQuoteDialog.h"
 #include "ShownMainForm.h"
+#include "SqliteQuoteStore.h"
 #include "ui_MainForm.h"
 
 namespace {
@@ -119,8 +122,8 @@ DealInput DrawDeal(std::mt19937_64& random) {
     }
     d.netOfTax = (!d.presets.empty() || !d.withholdings.empty()) && random() % 3 == 0;
     if (random() % 3 == 0)
-        d.deposit =
-            random() % 2 ? std::to_string(1 + random() % 100) + "%" : Decimal(random, 30000, digits);
+        d.deposit = random() % 2 ? std::to_string(1 + random() % 100) + "%"
+                                 : Decimal(random, 30000, digits);
     if (random() % 4 == 0) {
         d.rate = "0." + std::to_string(100000 + random() % 900000);
         const char* const bases[] = {"GBP", "EUR", "JPY"};
@@ -133,6 +136,50 @@ DealInput DrawDeal(std::mt19937_64& random) {
 
 class SameDealFiguresTest : public ShownMainForm {
 protected:
+    void SetUp() override {
+        ShownMainForm::SetUp();
+        ASSERT_TRUE(bookDir.isValid());
+        form->SetQuoteBook(std::make_unique<SqliteQuoteStore>(BookPath()));
+    }
+
+    QString BookPath() const { return bookDir.filePath(QStringLiteral("quotes.sqlite")); }
+
+    // Saves the shown calculation as a new quote for `artiste` (typed in the window's field,
+    // which the save dialog starts from), reads it back from the book by a store of the test's
+    // own, and reopens it in the window: the report it gives then.
+    Figures SavedAndReopened(const std::string& artiste) {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        TypeOver(form->ArtisteEdit(), artiste);
+        MessageBoxRecorder boxes;
+        boxes.reply = classic::mrNo; // a new quote, not over the last one saved
+        bool saved = false;
+        WhenModalOpens<TSaveQuoteDialog>([&](TSaveQuoteDialog& dialog) {
+            EXPECT_EQ(dialog.Artiste()->text().toStdString(), artiste);
+            QTest::keyClick(dialog.Artiste(), Qt::Key_Return);
+            saved = true;
+        });
+        form->SaveQuoteAction()->trigger();
+        EXPECT_TRUE(saved);
+        SqliteQuoteStore reader(BookPath());
+        const auto all = reader.List({}, 0, 1000);
+        EXPECT_TRUE(all.Ok()) << all.Status.Message.toStdString();
+        for (const Quote& quote : all.Value) {
+            if (quote.Artiste.toStdString() != artiste)
+                continue;
+            ui().Memo1->clear();
+            form->ReopenQuote(quote);
+            Figures figures;
+            for (const QString& line : ui().Memo1->toPlainText().split(u'\n'))
+                figures.report.push_back(line.toStdString());
+            return figures;
+        }
+        ADD_FAILURE() << "no quote saved for " << artiste;
+        return {};
+    }
+
+    QTemporaryDir bookDir;
+
     void SetChecked(QCheckBox* box, bool checked) {
         if (box->isChecked() != checked)
             QTest::mouseClick(box, Qt::LeftButton);
@@ -200,6 +247,10 @@ TEST_F(SameDealFiguresTest, CommandLineGivesTheWindowsDealLinesAndRefusals) {
         const Figures window = FromWindow(e);
         EXPECT_EQ(FromCommandLine(e), window) << e;
         (window.message.empty() ? worked : refused)++;
+        // Kept in the book and reopened, the deal gives the same lines again.
+        if (window.message.empty() && worked % 3 == 1) {
+            EXPECT_EQ(SavedAndReopened("Artiste " + std::to_string(i)), window) << e;
+        }
         if (HasFailure())
             break;
     }
