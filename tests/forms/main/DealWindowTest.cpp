@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCompleter>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 
 #include "DealTyping.h"
 #include "ShownMainForm.h"
+#include "SqliteQuoteStore.h"
 
 namespace {
 
@@ -228,6 +230,67 @@ TEST_F(DealWindowTest, AmountsAreReadInTheUsersLocale) {
         EXPECT_EQ(dialog.Withholdings()->item(0, TDealDialog::WithholdingRate)->text(), "15,825");
         EXPECT_EQ(dialog.ExchangeRate()->text(), "0,86");
     });
+}
+
+// Keep Terms keeps the window's commission, the artiste's VAT, the withholding presets and the
+// currency in a real book; typing that artiste's name later fills them in again.
+TEST_F(DealWindowTest, AnArtistesKeptTermsFillInTheWindowAgain) {
+    QTemporaryDir bookDir;
+    ASSERT_TRUE(bookDir.isValid());
+    const QString bookPath = bookDir.filePath(QStringLiteral("quotes.sqlite"));
+    form->SetQuoteBook(std::make_unique<SqliteQuoteStore>(bookPath));
+    TypeInto(ui().CommissionRateNumberEdit, "12.5");
+    QTest::mouseClick(ui().ArtisteVatCheckBox, Qt::LeftButton);
+    TypeInto(ui().ArtisteVatRateNumberEdit, "19");
+    DealInput deal;
+    deal.currency = "EUR";
+    deal.presets = {"de-50a"};
+    InDealDialog([&](TDealDialog& dialog) {
+        TypeDeal(dialog, deal);
+        Ok(dialog);
+    });
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TypeOver(form->ArtisteEdit(), "Zoe Quartet");
+    {
+        MessageBoxRecorder boxes;
+        QTest::mouseClick(form->KeepTermsButton(), Qt::LeftButton);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, "These terms are kept as Zoe Quartet's.");
+    }
+    const auto kept = SqliteQuoteStore(bookPath).Artistes();
+    ASSERT_TRUE(kept.Ok());
+    ASSERT_EQ(kept.Value.size(), 1u);
+    EXPECT_EQ(kept.Value[0].CommissionRate, "12.5");
+    EXPECT_EQ(kept.Value[0].ArtisteVatRate, "19");
+    EXPECT_EQ(kept.Value[0].WithholdingPresets, QStringList{"de-50a"});
+    EXPECT_EQ(kept.Value[0].Currency, "EUR");
+
+    // A new window over the same book: the name chosen from the completion fills the terms in.
+    form.reset();
+    Start();
+    form->SetQuoteBook(std::make_unique<SqliteQuoteStore>(bookPath));
+    ASSERT_FALSE(ui().ArtisteVatCheckBox->isChecked());
+    TypeOver(form->ArtisteEdit(), "quart");
+    QAbstractItemView* names = form->ArtisteEdit()->completer()->popup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names->isVisible(); }));
+    ASSERT_EQ(names->model()->rowCount(), 1);
+    QTest::keyClick(names, Qt::Key_Down);
+    QTest::keyClick(names, Qt::Key_Return);
+    EXPECT_EQ(form->ArtisteEdit()->text(), "Zoe Quartet");
+    EXPECT_EQ(ui().CommissionRateNumberEdit->Value(), 12.5L);
+    EXPECT_TRUE(ui().ArtisteVatCheckBox->isChecked());
+    EXPECT_EQ(ui().ArtisteVatRateNumberEdit->Value(), 19.0L);
+    const ::Deal& filled = form->CurrentDeal();
+    EXPECT_EQ(filled.Currency, "EUR");
+    ASSERT_EQ(filled.Withholdings.size(), 1u);
+    EXPECT_EQ(filled.Withholdings[0].Rate, 158250);
+    EXPECT_EQ(filled.Withholdings[0].Threshold, std::optional<MinorAmount>(25000));
+
+    // The agent can still change any of them.
+    TypeInto(ui().CommissionRateNumberEdit, "10");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(ui().CommissionRateNumberEdit->Value(), 10.0L);
 }
 
 TEST_F(DealWindowTest, EveryAltLetterIsUniqueAndEveryTextFits) {
