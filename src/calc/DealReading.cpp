@@ -65,10 +65,10 @@ DealProblem ReadDealRate(std::string_view plain, const char* name, ExactRate& ra
 
 std::string PlainDecimalText(std::string_view typed, std::string_view decimalSeparator,
                              std::string_view thousandSeparator) {
-    // A full stop that groups thousands is no point; a comma that groups them neither.
-    const bool stopIsPoint = thousandSeparator != ".";
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::string plain;
     plain.reserve(typed.size());
+    bool point = false;
     for (std::size_t i = 0; i < typed.size();) {
         const std::string_view rest = typed.substr(i);
         const auto starts = [&](std::string_view piece) {
@@ -76,16 +76,27 @@ std::string PlainDecimalText(std::string_view typed, std::string_view decimalSep
         };
         if (starts(decimalSeparator)) {
             plain += '.';
+            point = true;
             i += decimalSeparator.size();
         } else if (starts(thousandSeparator)) {
+            // A separator groups only three digits after a digit, before the point; elsewhere
+            // ("1234.5" in German, "12,5" in English) it stays, and the text is no number.
+            const std::string_view after = rest.substr(thousandSeparator.size());
+            const bool groups = !point && !plain.empty() && isDigit(plain.back()) &&
+                                after.size() >= 3 && isDigit(after[0]) && isDigit(after[1]) &&
+                                isDigit(after[2]) && (after.size() == 3 || !isDigit(after[3]));
+            if (!groups)
+                plain += thousandSeparator;
             i += thousandSeparator.size();
-        } else if (rest[0] == ' ' || starts("\u00a0") || starts("\u202f")) {
-            i += rest[0] == ' ' ? 1 : (starts("\u00a0") ? 2 : 3);
+        } else if (rest[0] == ' ') {
+            ++i;
+        } else if (starts("\u00a0")) {
+            i += 2;
+        } else if (starts("\u202f")) {
+            i += 3;
         } else if (starts("\u2212")) {
             plain += '-';
             i += 3;
-        } else if (rest[0] == '.' && !stopIsPoint) {
-            ++i;
         } else {
             plain += rest[0];
             ++i;

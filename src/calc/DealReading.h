@@ -32,9 +32,9 @@ DealProblem ReadDealRate(std::string_view plain, const char* name, ExactRate& ra
                          std::string_view text = {}, std::string_view point = ".");
 
 // A number as the user typed it in their locale ("1.234,56" in German) as the plain decimal the
-// readers above take ("1234.56"): spaces and the thousands separator dropped, the locale's
-// decimal separator (or a full stop where that groups nothing) made a full stop, a typographic
-// minus a plain one. Anything else is left for the reader to refuse.
+// readers above take ("1234.56"): spaces and the thousands separators that group three digits
+// dropped, the locale's decimal separator made a full stop, a typographic minus a plain one.
+// Anything else is left for the reader to refuse.
 std::string PlainDecimalText(std::string_view typed, std::string_view decimalSeparator,
                              std::string_view thousandSeparator);
 
