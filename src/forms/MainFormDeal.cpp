@@ -169,6 +169,8 @@ void TMainForm::DealDetails1Click() {
         dealButton_->setFocus();
         TDealDialog dialog(
             deal_, [this](const ::Deal& deal) { return CheckDeal(deal); }, this);
+        connect(&dialog, &TDealDialog::helpRequested, this,
+                [this] { ShowHelpTopic(TDealDialog::DealContext); });
         if (dialog.exec() != QDialog::Accepted)
             return;
         deal_ = dialog.Deal();

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,7 +137,7 @@ TDealDialog::TDealDialog(const ::Deal& deal, DealCheck check, QWidget* parent)
     withholdingButtons->addWidget(removeWithholding_);
     withholdingButtons->addStretch();
     auto* withholdingBox = new QVBoxLayout;
-    withholdingBox->addWidget(LabelFor(QStringLiteral("Wit&hholding taxes:"), withholdings_, this));
+    withholdingBox->addWidget(LabelFor(QStringLiteral("W&ithholding taxes:"), withholdings_, this));
     withholdingBox->addWidget(withholdings_);
     withholdingBox->addLayout(presetRow);
     withholdingBox->addLayout(withholdingButtons);
@@ -156,7 +157,9 @@ TDealDialog::TDealDialog(const ::Deal& deal, DealCheck check, QWidget* parent)
     terms->addWidget(LabelFor(QStringLiteral("&On:"), rateDate_, this), 3, 2);
     terms->addWidget(rateDate_, 3, 3);
 
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* box = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(box, &QDialogButtonBox::helpRequested, this, &TDealDialog::helpRequested);
     connect(box, &QDialogButtonBox::accepted, this, &TDealDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -295,6 +298,14 @@ void TDealDialog::ExpenseLabelChanged(int row) {
             applies->setCheckState(Qt::Unchecked);
         }
     }
+}
+
+void TDealDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::HelpContents)) {
+        emit helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TDealDialog::accept() {

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "Deal.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +42,14 @@ public:
 
     void accept() override;
 
+    // The help topic of this dialog.
+    static constexpr std::int32_t DealContext = 140;
+
+signals:
+    // F1 or the Help button.
+    void helpRequested();
+
+public:
     // The controls, for the keyboard's tests.
     QTableWidget* Expenses() const { return expenses_; }
     QTableWidget* Withholdings() const { return withholdings_; }
@@ -76,6 +86,9 @@ public:
     void AddWithholding(const DealWithholding& withholding, const QString& presetKey, bool edit);
     // Adds the preset chosen in the combo; says so where its threshold is in another currency.
     void AddChosenPreset();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowDeal(const ::Deal& deal);

@@ -9,6 +9,8 @@
 #include <QSet>
 
 #include "DealTyping.h"
+#include "HelpRouter.h"
+#include "HelpTypes.h"
 #include "ShownMainForm.h"
 #include "SqliteQuoteStore.h"
 
@@ -118,6 +120,20 @@ TEST_F(DealWindowTest, TheButtonAndTheMenuOpenTheDialogToo) {
         EXPECT_TRUE(opened);
     }
     EXPECT_EQ(form->DealDetailsAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+
+    // Its Help button and F1 ask for its own page of the program's help.
+    std::vector<std::pair<std::uint16_t, std::intptr_t>> requests;
+    form->HTMLhelpRouter1->SetOnHelp([&](std::uint16_t command, std::intptr_t data, bool& call) {
+        requests.emplace_back(command, data);
+        call = false;
+        return true;
+    });
+    InDealDialog([&](TDealDialog& dialog) {
+        QTest::mouseClick(DialogButton(dialog, QDialogButtonBox::Help), Qt::LeftButton);
+        Key(Qt::Key_F1);
+    });
+    const std::pair<std::uint16_t, std::intptr_t> dealPage{classic::HELP_CONTEXT, 140};
+    EXPECT_EQ(requests, (std::vector<std::pair<std::uint16_t, std::intptr_t>>{dealPage, dealPage}));
 }
 
 // A field that can't be read is named in the message, focused, and kept as typed; the numbers
