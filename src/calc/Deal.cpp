@@ -98,10 +98,7 @@ MinorAmount Magnitude(MinorAmount amount) {
 }
 
 std::string UnknownCurrency(std::string_view code) {
-    std::string message = "The currency '";
-    message += code;
-    message += "' is not an ISO 4217 code Varnaby knows (as GBP, EUR or JPY).";
-    return message;
+    return UnknownCurrencyMessage(code);
 }
 
 // The amount in the base currency: round(amount × rate), to the base's minor unit.
@@ -377,4 +374,11 @@ std::string MinorAmountText(MinorAmount amount, int digits) {
     std::string text;
     AppendMinorAmount(text, amount, digits);
     return text;
+}
+
+std::string UnknownCurrencyMessage(std::string_view code) {
+    std::string message = "The currency '";
+    message += code;
+    message += "' is not an ISO 4217 code Varnaby knows (as GBP, EUR or JPY).";
+    return message;
 }

@@ -25,6 +25,8 @@ struct CurrencyUnit {
 };
 // The currency of an ISO 4217 code in capitals, or none for a code the program doesn't know.
 std::optional<CurrencyUnit> FindCurrency(std::string_view code);
+// What the program says of a currency code it doesn't know.
+std::string UnknownCurrencyMessage(std::string_view code);
 
 // How a decimal text reads as a whole count of its last allowed place.
 enum class DecimalReading { Exact, NotANumber, TooManyDecimals, TooLarge };

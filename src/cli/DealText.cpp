@@ -3,8 +3,6 @@
 #include <array>
 
 #include "Ascii.h"
-#include "LocaleServices.h"
-#include "PresetsText.h"
 
 namespace {
 
@@ -17,43 +15,16 @@ std::string Quoted(std::string_view text) {
 
 DealProblem DecimalProblem(DecimalReading reading, const char* name, std::string_view text,
                            int places, std::string_view unit) {
-    if (reading == DecimalReading::Exact)
-        return {};
-    std::string message = "The ";
-    message += name;
-    message += ' ';
-    message += Quoted(text);
-    switch (reading) {
-    case DecimalReading::Exact:
-    case DecimalReading::NotANumber:
-        message += " is not a number (digits with a point, as 1234.56).";
-        break;
-    case DecimalReading::TooManyDecimals:
-        message += " has more than ";
-        message += std::to_string(places);
-        message += places == 1 ? " decimal" : " decimals";
-        if (!unit.empty()) {
-            message += ", as ";
-            message += unit;
-            message += " has";
-        }
-        message += '.';
-        break;
-    case DecimalReading::TooLarge:
-        message += " is too large.";
-        break;
-    }
-    return {message, reading != DecimalReading::NotANumber};
+    return DealDecimalProblem(reading, name, text, places, unit);
 }
 
 DealProblem ReadAmount(std::string_view text, const char* name, const CurrencyUnit& currency,
                        MinorAmount& amount) {
-    return DecimalProblem(ReadExactDecimal(text, currency.Digits, amount), name, text,
-                          currency.Digits, currency.Code);
+    return ReadDealAmount(text, name, currency, amount);
 }
 
 DealProblem ReadRate(std::string_view text, const char* name, ExactRate& rate) {
-    return DecimalProblem(ReadExactDecimal(text, 4, rate), name, text, 4, {});
+    return ReadDealRate(text, name, rate);
 }
 
 // The value and then its ":"-separated suffixes, without taking memory: a batch reads millions.
@@ -105,21 +76,6 @@ std::string Upper(std::string_view text) {
 }
 
 } // namespace
-
-const std::vector<WithholdingPreset>& BuiltInPresets() {
-    static const std::vector<WithholdingPreset> presets =
-        ReadWithholdingPresets(BuiltInPresetsText());
-    return presets;
-}
-
-std::string_view BuiltInPresetsText() {
-    return kWithholdingPresetsText;
-}
-
-std::string DefaultCurrency() {
-    std::string code = UserLocale()->CurrencyCode();
-    return FindCurrency(code) ? code : "GBP";
-}
 
 namespace {
 
@@ -318,16 +274,4 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
 DealProblem ReadDeal(const DealTexts& texts, const EngagementTexts& engagement, Deal& deal,
                      DealRates& rates, const ExactEngagementRates* exact) {
     return Read(texts, engagement, deal, rates, exact);
-}
-
-std::string DealMoney(MinorAmount amount, int digits, const std::string& currency) {
-    std::string number = MinorAmountText(amount, digits);
-    const auto locale = UserLocale();
-    if (locale->CurrencyCode() == currency) {
-        if (auto money = locale->CurrencyFormat(number))
-            return std::move(*money);
-    }
-    number += ' ';
-    number += currency;
-    return number;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Deal.h"
+#include "DealReading.h"
 #include "EngagementText.h"
 #include "WithholdingPresets.h"
 
@@ -45,28 +46,8 @@ struct DealTexts {
     }
 };
 
-// The presets compiled in from resources/deals/withholding-presets.ini, and that file's text.
-const std::vector<WithholdingPreset>& BuiltInPresets();
-std::string_view BuiltInPresetsText();
-
-// The currency a deal is in unless it says otherwise: the user's locale's where the program
-// knows it, else GBP.
-std::string DefaultCurrency();
-
-// What is wrong with a deal's texts: a text that is no number or no option is a usage error; a
-// number with more decimals than it may have, too large, or an unknown currency is a deal the
-// program refuses, as the window refuses it.
-struct DealProblem {
-    std::string Message; // empty when all is well
-    bool Refused = false;
-};
-
 // Reads the texts into `deal` and the engagement's rates as typed into `rates`, taking them from
 // `exact` where ReadEngagement has read them already. The problem with the first text that
 // can't be read, if any.
 DealProblem ReadDeal(const DealTexts& texts, const EngagementTexts& engagement, Deal& deal,
                      DealRates& rates, const ExactEngagementRates* exact = nullptr);
-
-// A deal's amount as the report writes money: by the user's locale where the deal is in its
-// currency, else as a plain decimal and the code ("1188.00 EUR").
-std::string DealMoney(MinorAmount amount, int digits, const std::string& currency);

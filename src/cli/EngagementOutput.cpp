@@ -79,66 +79,11 @@ nlohmann::ordered_json DealObject(const DealOutput& deal) {
     return object;
 }
 
-// The deal's lines under the report's seven, labelled as the report labels its own.
+// The deal's lines under the report's seven, as the window shows them.
 void AppendDealLines(std::string& text, const DealOutput& deal) {
-    const DealFigures& f = deal.Figures;
-    const Deal& d = deal.TheDeal;
-    const auto line = [&](const char* label, MinorAmount amount, int digits,
-                          const std::string& currency) {
-        text += label;
-        text += ": ";
-        text += DealMoney(amount, digits, currency);
+    for (const std::string& line : DealReportLines(deal.TheDeal, deal.Figures)) {
+        text += line;
         text += '\n';
-    };
-    const auto here = [&](const char* label, MinorAmount amount) {
-        line(label, amount, f.Digits, d.Currency);
-    };
-    if (!d.Expenses.empty()) {
-        here("Expenses", f.Expenses);
-        here("Expenses VAT", f.ExpensesVat);
-        if (f.ExpensesCommission != 0 || f.ExpensesCommissionVat != 0) {
-            here("Commission on Expenses", f.ExpensesCommission);
-            here("Commission VAT on Expenses", f.ExpensesCommissionVat);
-        }
-    }
-    for (std::size_t i = 0; i < d.Withholdings.size(); ++i) {
-        std::string label = "Withholding Tax";
-        if (!d.Withholdings[i].Label.empty())
-            label += " (" + d.Withholdings[i].Label + ")";
-        here(label.c_str(), f.Withholdings[i]);
-    }
-    if (d.Withholdings.size() > 1)
-        here("Withholding Tax in all", f.Withholding);
-    here("Invoice Total", f.InvoiceTotal);
-    here(d.NetOfTax ? "Client Pays (net of tax)" : "Client Pays", f.ClientPays);
-    if (d.NetOfTax)
-        here("Client's Cost with the Tax", f.ClientCost);
-    here("Agency Total", f.AgencyTotal);
-    here("Due to Artiste", f.ArtisteDue);
-    if (f.Deposit) {
-        here("Deposit", f.Deposit->Amount);
-        if (f.Withholding != 0 && !d.NetOfTax) {
-            here("Deposit Withholding", f.Deposit->Withholding);
-            here("Deposit Payable", f.Deposit->Payable);
-        }
-        here("Balance", f.Balance->Amount);
-        if (f.Withholding != 0 && !d.NetOfTax) {
-            here("Balance Withholding", f.Balance->Withholding);
-            here("Balance Payable", f.Balance->Payable);
-        }
-    }
-    if (f.Base) {
-        const DealBaseFigures& b = *f.Base;
-        const std::string& code = d.Exchange->BaseCurrency;
-        const std::string prefix = " in " + code;
-        const auto base = [&](const char* label, MinorAmount amount) {
-            line((label + prefix).c_str(), amount, b.Digits, code);
-        };
-        base("Invoice Total", b.InvoiceTotal);
-        base("Withholding Tax", b.Withholding);
-        base("Client Pays", b.ClientPays);
-        base("Agency Total", b.AgencyTotal);
-        base("Due to Artiste", b.ArtisteDue);
     }
 }
 

@@ -27,8 +27,6 @@
 #include "HelpTypes.h"
 #include "LocaleServices.h"
 #include "QuoteBookSession.h"
-#include "QuoteSaver.h"
-#include "QuoteStore.h"
 #include "Report.h"
 #include "Resources.h"
 #include "RoundUpStep.h"
@@ -107,6 +105,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     connect(session_.get(), &QuoteBookSession::reopenRequested, this, &TMainForm::ReopenQuote);
     connect(session_.get(), &QuoteBookSession::helpRequested, this, &TMainForm::ShowHelpTopic);
 
+    CreateDealControls();
     SetTabOrder();
     BindHandlers();
     ui->FeeNumberEdit->setFocus();
@@ -151,7 +150,7 @@ void TMainForm::SetTabOrder() {
              ui->ArtisteVatCheckBox, ui->AgentVatCheckBox, ui->CalculateBitBtn, ui->CopyBitBtn,
              ui->CloseBitBtn, ui->Memo1, ui->ArtisteVatRateNumberEdit, ui->AgentVatRateNumberEdit,
              ui->CommissionRateNumberEdit, ui->RoundUpSearchCombo, ui->RoundUpCheckBox,
-             ui->HelpBitBtn, ui->AboutBitBtn})
+             ui->HelpBitBtn, ui->AboutBitBtn, artiste_, keepTerms_, dealButton_})
         order.push_back(widget);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -334,7 +333,6 @@ void TMainForm::CalculateBitBtnClick() {
             inputs.RoundUpStep = RoundUpStepOf(steps.itemText(steps.ItemIndex()).toStdString());
         }
         const CalculationResults results = CalculateFees(inputs);
-        ShowReport(inputs, results);
 
         QuoteInputTexts texts;
         texts.Fee = ui->FeeNumberEdit->text();
@@ -343,75 +341,13 @@ void TMainForm::CalculateBitBtnClick() {
         texts.AgentVatRate = ui->AgentVatRateNumberEdit->text();
         if (inputs.RoundUp && inputs.CalculationType == ctGross)
             texts.RoundUpStep = ui->RoundUpSearchCombo->currentText();
-        calculated_ = CalculatedQuote(inputs, results, texts);
-    });
-}
-
-void TMainForm::SetQuoteBook(std::unique_ptr<QuoteStore> book) {
-    session_->SetBook(std::move(book));
-}
-
-QuoteStore* TMainForm::QuoteBook() {
-    return session_->Book();
-}
-
-TQuoteBookWindow* TMainForm::QuoteBookWindow() const {
-    return session_->Window();
-}
-
-void TMainForm::SaveQuote1Click() {
-    classic::Guarded([this] {
-        QuoteSaver(*session_, this, [this](const Quote& theirs) {
-            ReopenQuote(theirs);
-        }).Save(calculated_, savedAs_);
-    });
-}
-
-void TMainForm::QuoteBook1Click() {
-    classic::Guarded([this] { session_->ShowWindow(); });
-}
-
-void TMainForm::QuoteBookLocation1Click() {
-    classic::Guarded([this] { session_->ChooseLocation(); });
-}
-
-void TMainForm::ShowHelpTopic(std::int32_t context) {
-    classic::Guarded([&] {
-        HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(HelpFile));
-        classic::Application().HelpCommand(classic::HELP_CONTEXT, context);
-    });
-}
-
-void TMainForm::ReopenQuote(const Quote& quote) {
-    classic::Guarded([&] {
-        const CalculationInputs& in = quote.Inputs;
-        ui->CalculationTypeRadioGroup->SetItemIndex(in.CalculationType);
-        CalculationTypeRadioGroupClick();
-        ui->FeeNumberEdit->SetValue(in.Fee);
-        ui->CommissionRateNumberEdit->SetValue(in.CommissionRate);
-        ui->ArtisteVatCheckBox->setChecked(in.ArtisteVatRegistered);
-        if (in.ArtisteVatRegistered)
-            ui->ArtisteVatRateNumberEdit->SetValue(in.ArtisteVatRate);
-        ui->AgentVatCheckBox->setChecked(in.AgentVatRegistered);
-        if (in.AgentVatRegistered)
-            ui->AgentVatRateNumberEdit->SetValue(in.AgentVatRate);
-        ui->RoundUpCheckBox->setChecked(in.RoundUp);
-        if (in.RoundUp && in.CalculationType == ctGross) {
-            const int step = ui->RoundUpSearchCombo->findText(QString::number(in.RoundUpStep));
-            if (step >= 0)
-                ui->RoundUpSearchCombo->SetItemIndex(step);
-        }
-        UpdateControlStates();
-        activateWindow();
-        raise();
-
-        SayReopenedCurrency(quote);
-
-        calculated_.reset();
-        CalculateBitBtnClick();
-        savedAs_ = quote;
-        if (calculated_)
-            SayReopenedFigures(quote, *calculated_);
+        Quote quote = CalculatedQuote(inputs, results, texts, deal_);
+        // A deal the rules refuse leaves the report as it was, as a refused engagement does.
+        std::vector<std::string> dealLines;
+        if (!WorkOutDealLines(quote, dealLines))
+            return;
+        ShowReport(inputs, results, dealLines);
+        calculated_ = std::move(quote);
     });
 }
 
@@ -432,9 +368,12 @@ CalculationInputs TMainForm::EnteredInputs() const {
     return inputs;
 }
 
-void TMainForm::ShowReport(const CalculationInputs& inputs, const CalculationResults& results) {
+void TMainForm::ShowReport(const CalculationInputs& inputs, const CalculationResults& results,
+                           const std::vector<std::string>& dealLines) {
     ui->Memo1->clear();
     for (const std::string& line : GetReportLines(inputs, results))
+        ui->Memo1->appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : dealLines)
         ui->Memo1->appendPlainText(QString::fromStdString(line));
     ui->Memo1->setFocus();
     QTextCursor caret = ui->Memo1->textCursor();
@@ -468,6 +407,13 @@ void TMainForm::About1Click() {
         auto about = std::make_unique<TSplashScreen>();
         about->IsAboutBox = true;
         about->ShowModal();
+    });
+}
+
+void TMainForm::ShowHelpTopic(std::int32_t context) {
+    classic::Guarded([&] {
+        HTMLhelpRouter1->SetHelpfile(QString::fromLatin1(HelpFile));
+        classic::Application().HelpCommand(classic::HELP_CONTEXT, context);
     });
 }
 

@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Quote.h"
 
 class QCloseEvent;
+class QCompleter;
+class QLineEdit;
+class QPushButton;
 class QKeyEvent;
 class QAction;
 class QLabel;
@@ -72,6 +77,15 @@ public:
     QAction* QuoteBookAction() const { return openBook_; }
     // File > Quote Book Location...
     QAction* QuoteBookLocationAction() const { return bookLocation_; }
+    // Deal Details... (Ctrl+D, File menu and button): the deal around the calculation, which
+    // the report's deal lines, a saved quote and the artiste's terms carry.
+    QAction* DealDetailsAction() const { return dealDetails_; }
+    QPushButton* DealDetailsButton() const { return dealButton_; }
+    const ::Deal& CurrentDeal() const { return deal_; }
+    // The artiste the calculation is for, completing from the book's artistes, and the button
+    // that keeps the window's terms as that artiste's.
+    QLineEdit* ArtisteEdit() const { return artiste_; }
+    QPushButton* KeepTermsButton() const { return keepTerms_; }
     // Puts a saved quote's inputs into the controls through their setters and calculates; says
     // so where the figures differ from those stored, or the quote's currency from the user's.
     void ReopenQuote(const Quote& quote);
@@ -100,6 +114,10 @@ public:
     void SaveQuote1Click();
     void QuoteBook1Click();
     void QuoteBookLocation1Click();
+    void DealDetails1Click();
+    void KeepTermsBitBtnClick();
+    // Fills in the chosen artiste's terms; the agent can still change each of them.
+    void ArtisteChosen(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,8 +127,19 @@ protected:
 private:
     void UpdateControlStates();
     CalculationInputs EnteredInputs() const;
-    // Puts the report into the memo, with the caret at its start.
-    void ShowReport(const CalculationInputs& inputs, const CalculationResults& results);
+    // Puts the report into the memo, with the caret at its start; the deal's lines, where it
+    // has any, under the seven amounts.
+    void ShowReport(const CalculationInputs& inputs, const CalculationResults& results,
+                    const std::vector<std::string>& dealLines);
+    // The deal's report lines around the calculation; false with the refusal shown.
+    bool WorkOutDealLines(const Quote& quote, std::vector<std::string>& lines);
+    // What the deal comes to with the inputs as they stand: a refusal's message, or empty
+    // (also where the inputs don't calculate yet).
+    std::string CheckDeal(const ::Deal& deal);
+    // The artiste's field, the deal and keep-terms buttons and the Deal Details command.
+    void CreateDealControls();
+    // The book's artistes for the field's completion, read when the field is first entered.
+    void LoadArtistes();
     // Returns once `milliseconds` have passed, dispatching events as they come.
     void WaitTicks(std::uint32_t milliseconds);
 
@@ -131,6 +160,17 @@ private:
     // reopened from.
     std::optional<Quote> calculated_;
     std::optional<Quote> savedAs_;
+    // The deal around the calculation, and the artiste's field with its completion.
+    ::Deal deal_;
+    QAction* dealDetails_ = nullptr;
+    QPushButton* dealButton_ = nullptr;
+    QLabel* artisteLabel_ = nullptr;
+    QLineEdit* artiste_ = nullptr;
+    QPushButton* keepTerms_ = nullptr;
+    QCompleter* artisteCompleter_ = nullptr;
+    std::vector<ArtisteTerms> artistes_;
+    bool artistesLoaded_ = false;
+    QString appliedArtiste_;
     std::uint32_t startupWait_ = 4000;
     bool shown_ = false;
 };

@@ -80,11 +80,12 @@ TEST(HelpSearchIndex, TitlesComeFromThePagesAndEveryPageIsIndexed) {
     std::map<QString, QString> titles;
     for (const auto& page : index.Pages())
         titles[page.path] = page.title;
-    EXPECT_EQ(titles.size(), 14u);
+    EXPECT_EQ(titles.size(), 15u);
     EXPECT_EQ(titles["quotebook.html"], QStringLiteral("The quote book"));
     EXPECT_EQ(titles["sharedbook.html"], QStringLiteral("The agency's shared quote book"));
     EXPECT_EQ(titles["gross.html"], QStringLiteral("Gross calculation"));
     EXPECT_EQ(titles["limits.html"], QStringLiteral("What Varnaby accepts"));
+    EXPECT_EQ(titles["deal.html"], QStringLiteral("Deal details"));
     EXPECT_EQ(titles["documents.html"],
               QStringLiteral("The client quote and the artiste statement"));
 }

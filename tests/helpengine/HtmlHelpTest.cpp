@@ -90,7 +90,7 @@ TEST_F(HtmlHelpEngine, ContentsShowTheTreeAndTheDefaultTopic) {
     EXPECT_EQ(CurrentTab(window), 0);
 
     auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("contentsTree"));
-    ASSERT_EQ(tree->topLevelItemCount(), 12);
+    ASSERT_EQ(tree->topLevelItemCount(), 13);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("What Varnaby is for"));
     QTreeWidgetItem* types = tree->topLevelItem(1);
     ASSERT_EQ(types->childCount(), 3);
@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContextCase{70, "/copying.html"}, ContextCase{80, "/settings.html"},
                       ContextCase{90, "/keyboard.html"}, ContextCase{100, "/usinghelp.html"},
                       ContextCase{110, "/limits.html"}, ContextCase{120, "/quotebook.html"},
-                      ContextCase{130, "/sharedbook.html"}, ContextCase{150, "/documents.html"}));
+                      ContextCase{130, "/sharedbook.html"}, ContextCase{140, "/deal.html"},
+                      ContextCase{150, "/documents.html"}));
 
 TEST_F(HtmlHelpEngine, UnknownContextNumberShowsNothing) {
     for (std::uintptr_t context : {0u, 11u, 999u, 0xffffffffu})

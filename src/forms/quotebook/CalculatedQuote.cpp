@@ -1,6 +1,7 @@
 // A calculation made into a quote, and the notes shown when a reopened one differs from today's.
 #include "CalculatedQuote.h"
 
+#include "DealReading.h"
 #include "Dialogs.h"
 #include "ExactNumber.h"
 #include "LocaleServices.h"
@@ -15,6 +16,15 @@ Quote CalculatedQuote(const CalculationInputs& inputs, const CalculationResults&
     quote.InputTexts = texts;
     quote.CurrencyCode = QString::fromStdString(locale->CurrencyCode());
     quote.Locale = QString::fromStdString(locale->MoneyLocaleName());
+    return quote;
+}
+
+Quote CalculatedQuote(const CalculationInputs& inputs, const CalculationResults& results,
+                      const QuoteInputTexts& texts, const Deal& deal) {
+    Quote quote = CalculatedQuote(inputs, results, texts);
+    quote.Deal = deal;
+    if (HasDealTerms(deal) || deal.Currency != DefaultCurrency())
+        quote.CurrencyCode = QString::fromStdString(deal.Currency);
     return quote;
 }
 

@@ -8,6 +8,10 @@
 // saw in the inputs.
 Quote CalculatedQuote(const CalculationInputs& inputs, const CalculationResults& results,
                       const QuoteInputTexts& texts);
+// The same with the deal around it: the quote is in the deal's currency where the deal has terms
+// or a currency other than the user's own.
+Quote CalculatedQuote(const CalculationInputs& inputs, const CalculationResults& results,
+                      const QuoteInputTexts& texts, const Deal& deal);
 // Says so when `quote` was made in a currency other than the user's.
 void SayReopenedCurrency(const Quote& quote);
 // Says which amounts differ, exactly and with their currencies, when the calculation made now

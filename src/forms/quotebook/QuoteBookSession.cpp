@@ -141,6 +141,29 @@ QuoteStore* QuoteBookSession::OpenedBook() {
     return Book();
 }
 
+std::vector<ArtisteTerms> QuoteBookSession::Artistes() {
+    QuoteStore* book = OpenedBook();
+    if (!book || !Reconnected())
+        return {};
+    StoreResult<std::vector<ArtisteTerms>> artistes = book->Artistes();
+    if (!artistes.Ok()) {
+        classic::MessageDlg(artistes.Status.Message, classic::TMsgDlgType::mtError, classic::mbOK,
+                            0);
+        return {};
+    }
+    return std::move(artistes.Value);
+}
+
+bool QuoteBookSession::SaveArtiste(const ArtisteTerms& terms) {
+    QuoteStore* book = OpenedBook();
+    if (!book || !Reconnected())
+        return false;
+    const StoreStatus saved = book->SaveArtiste(terms);
+    if (!saved.Ok())
+        classic::MessageDlg(saved.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
+    return saved.Ok();
+}
+
 bool QuoteBookSession::Reconnected() {
     auto* server = dynamic_cast<PostgresQuoteStore*>(Book());
     if (!server || server->Connected())

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "BackgroundWork.h"
 #include "Quote.h"
@@ -43,6 +44,11 @@ public:
     // A connection lost since the book opened is made again with the wait shown, not inside a
     // write where the window would freeze until it timed out; false with the reason shown.
     bool Reconnected();
+    // The artistes' standing terms in the book, opened if need be; none where it can't be read
+    // (the reason was shown).
+    std::vector<ArtisteTerms> Artistes();
+    // Keeps `terms` as that artiste's in the book; false with the reason shown.
+    bool SaveArtiste(const ArtisteTerms& terms);
     // Offers to move a damaged book aside; true when a new book can start.
     bool OfferMoveAside(const QString& message);
 

@@ -2,6 +2,7 @@
 #include "QuoteSaver.h"
 
 #include <QDialog>
+#include <QLineEdit>
 
 #include "Dialogs.h"
 #include "QuoteBookSession.h"
@@ -42,6 +43,9 @@ void QuoteSaver::Save(std::optional<Quote> calculated, std::optional<Quote>& sav
             return;
         asNew = answer == classic::mrNo;
     }
+    // The artiste the calculation was made for, as the main window names it.
+    if (!calculated->Artiste.isEmpty())
+        dialog.Artiste()->setText(calculated->Artiste);
     // A save that fails leaves the quote in the dialog, to try again or cancel.
     while (dialog.exec() == QDialog::Accepted) {
         Quote quote = *calculated;
