@@ -1,4 +1,5 @@
-// The quote's columns, one row each, and the statements, reads, binds, sorts and CSV columns made from them.
+// The quote's columns, one row each, and the statements, reads, binds, sorts and CSV columns made
+// from them.
 #include "QuoteColumns.h"
 
 #include <QSqlQuery>

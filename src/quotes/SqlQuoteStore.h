@@ -83,6 +83,8 @@ protected:
     // What a Source is for: a page of the list, its count, or every quote of it.
     enum class SourceUse { Page, Count, All };
 
+    // The book version this program writes on this kind of book.
+    virtual int BookVersion() const { return SchemaVersion; }
     // Opens the book unless it is open: Ok and open_ false when there is no book yet (nothing
     // to read, an empty book), Ok too when it is open read-only.
     StoreStatus EnsureOpen();

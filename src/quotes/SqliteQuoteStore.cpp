@@ -24,10 +24,25 @@
 
 namespace {
 
-// Beyond this many found, a page is read along the sort column's index, picking the quotes
-// found as they come (a few hundred index entries for a page); below it, the quotes found are
-// fetched and sorted.
+// Beyond this many found, a page is read along the sort column's index, testing each quote's
+// key as it comes (a few hundred for a page); up to it, the quotes found are fetched and sorted.
 constexpr std::int64_t ManyHits = 2000;
+
+// A search of this many characters or more is looked up in the index of three-character runs;
+// a shorter one has no run to look up, and reads the keys until it has found enough.
+constexpr qsizetype IndexedLength = 3;
+
+bool UsesIndex(const QString& folded) {
+    return folded.toUcs4().size() >= IndexedLength;
+}
+
+// The index's query for a folded text: the phrase of its runs, in order, which a key matches
+// only when it holds the whole text. Quoted, so no character of it is the query's syntax.
+QString IndexPhrase(const QString& folded) {
+    QString phrase = folded;
+    phrase.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + phrase + u'"';
+}
 
 // sqlite3_system_errno of the libsqlite3 that Qt's driver loaded.
 DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3.so.0", "libsqlite3-0.dll",
@@ -374,6 +389,7 @@ StoreStatus SqliteQuoteStore::BeginWrite(bool create) {
 StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     if (!Searches(request))
         return {};
+    const QString folded = FoldForSearch(request.Search);
     const QString pattern = ContainsPattern(request.Search);
     QSqlQuery query(db_);
     query.setForwardOnly(true);
@@ -394,12 +410,21 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     hitsPattern_.clear();
     if (!query.exec(Sql("DELETE FROM temp.hits")))
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
-    query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search "
-                      "WHERE key LIKE ? ESCAPE '\\'"));
-    query.addBindValue(pattern);
+    // One past what a sorted page takes says that a page is better read in the list's order.
+    if (UsesIndex(folded)) {
+        query.prepare(Sql("INSERT INTO temp.hits SELECT rowid FROM quote_index "
+                          "WHERE quote_index MATCH ? LIMIT ?"));
+        query.addBindValue(IndexPhrase(folded));
+    } else {
+        query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search "
+                          "WHERE key LIKE ? ESCAPE '\\' LIMIT ?"));
+        query.addBindValue(pattern);
+    }
+    query.addBindValue(qint64(ManyHits + 1));
     if (!query.exec())
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
     hitCount_ = query.numRowsAffected();
+    hitsComplete_ = hitCount_ <= ManyHits;
     hitsPattern_ = pattern;
     hitsDataVersion_ = version;
     hitsWrites_ = writes_;
@@ -414,14 +439,36 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
     source.From = Sql(" FROM quotes");
     QStringList conditions;
     if (Searches(query)) {
-        source.Empty = hitCount_ == 0 && use != SourceUse::All;
-        if (use == SourceUse::Count && !query.From.isValid() && !query.To.isValid())
-            source.Count = hitCount_;
-        if (use != SourceUse::Count && hitCount_ > ManyHits) {
-            source.From = QStringLiteral(" FROM quotes INDEXED BY %1").arg(SortIndex(query.Sort));
-            conditions << Sql("n IN (SELECT quote FROM temp.hits)");
-        } else {
+        const QString folded = FoldForSearch(query.Search);
+        if (hitsComplete_) {
+            source.Empty = hitCount_ == 0 && use != SourceUse::All;
+            if (use == SourceUse::Count && !query.From.isValid() && !query.To.isValid())
+                source.Count = hitCount_;
             source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");
+        } else if (use == SourceUse::Count) {
+            // Each match once, from the index (or the keys), as far as the count goes.
+            const bool dated = query.From.isValid() || query.To.isValid();
+            if (UsesIndex(folded)) {
+                source.From = Sql(" FROM quote_index");
+                if (dated)
+                    source.From += Sql(" CROSS JOIN quotes ON quotes.n = quote_index.rowid");
+                conditions << Sql("quote_index MATCH ?");
+                source.Values << IndexPhrase(folded);
+            } else {
+                source.From = Sql(" FROM quote_search");
+                if (dated)
+                    source.From += Sql(" CROSS JOIN quotes ON quotes.n = quote_search.quote");
+                conditions << Sql("quote_search.key LIKE ? ESCAPE '\\'");
+                source.Values << ContainsPattern(query.Search);
+            }
+        } else {
+            // Many match: the list's order is read along its index, each quote's key tested as
+            // it comes, and a page is found in a few hundred.
+            source.From = QStringLiteral(" FROM quotes INDEXED BY %1 CROSS JOIN quote_search ON "
+                                         "quote_search.quote = quotes.n")
+                              .arg(SortIndex(query.Sort));
+            conditions << Sql("quote_search.key LIKE ? ESCAPE '\\'");
+            source.Values << ContainsPattern(query.Search);
         }
     }
     AddDateRange(query, conditions, source.Values);

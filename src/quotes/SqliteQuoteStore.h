@@ -9,6 +9,10 @@
 
 class SqliteQuoteStore : public SqlQuoteStore {
 public:
+    // The version of book file this program writes: the server's steps and the file's part
+    // here, where the file has its search index.
+    static constexpr int SchemaVersion = 3;
+
     // How long a save waits for another program's lock before it reports Locked.
     static constexpr int DefaultBusyTimeoutMs = 5000;
 
@@ -40,6 +44,7 @@ protected:
     StoreResult<Source> SourceOf(const QuoteQuery& query, SourceUse use) override;
     StoreStatus ReadOnlyStatus() const override;
     void Committed() override { ++writes_; }
+    int BookVersion() const override { return SchemaVersion; }
 
 private:
     // A read-only connection is made so as to leave no file beside the book.
@@ -48,7 +53,8 @@ private:
     StoreStatus CreateFile();
     void Close();
     int SystemErrno() const;
-    // Finds a search's quotes into the connection's temp.hits, hitCount_ of them.
+    // Finds a search's quotes into the connection's temp.hits, hitCount_ of them, stopping
+    // when there are more than a sorted page can take (hitsComplete_ false then).
     StoreStatus FindHits(const QuoteQuery& query);
 
     QString path_;
@@ -60,4 +66,5 @@ private:
     std::int64_t hitsDataVersion_ = -1;
     std::int64_t hitsWrites_ = -1;
     std::int64_t hitCount_ = 0;
+    bool hitsComplete_ = true;
 };

@@ -303,7 +303,7 @@ TEST(FilesBeside, ABookThatIsOnlyReadOrCantBeUsedLeavesTheFolderAsItWas) {
         {"a newer program's book",
          [](const QString& path) {
              RawBook(path).Exec(
-                 QStringLiteral("PRAGMA user_version = %1").arg(QuoteStore::SchemaVersion + 1));
+                 QStringLiteral("PRAGMA user_version = %1").arg(SqliteQuoteStore::SchemaVersion + 1));
          },
          StoreError::ReadOnly},
     };
