@@ -16,6 +16,7 @@
 #include <QUuid>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <random>
@@ -240,26 +241,24 @@ void BM_CsvExport(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-std::int64_t ResidentBytes() {
-    QFile status(S(u"/proc/self/statm"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = status.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
+// The bytes the program has allocated and not freed: what freed memory the allocator keeps
+// for reuse is not counted, so that a book opened before does not hide what this one takes.
+std::int64_t HeapInUse() {
+    return static_cast<std::int64_t>(mallinfo2().uordblks);
 }
 
-// What the open book adds to the program's resident memory once it has listed its first rows
+// What the open book adds to the program's memory in use once it has listed its first rows
 // and answered every search text, and the size of its file (folded, no log beside it).
 void BM_OpenBookMemory(benchmark::State& state) {
     const QString path = TheBook(static_cast<int>(state.range(0))).path;
     std::int64_t extra = 0;
     for (auto _ : state) {
-        const std::int64_t before = ResidentBytes();
+        const std::int64_t before = HeapInUse();
         SqliteQuoteStore store(path);
         ListFor(store, {});
         for (const QString& text : SearchTexts)
             ListFor(store, {text, {}, {}, QuoteSort::EngagementDate, false});
-        extra = ResidentBytes() - before;
+        extra = HeapInUse() - before;
     }
     state.counters["extra_MB"] = static_cast<double>(extra) / 1e6;
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
@@ -269,6 +268,41 @@ BENCHMARK(BM_OpenBookMemory)
     ->Arg(BigBookSize)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A book of 100,000 quotes of version 2 (its search keys not indexed) brought up to date as
+// the program first opens it.
+void BM_MigrateToIndex(benchmark::State& state) {
+    const QString old = TheBook().dir.filePath(S(u"old.sqlite"));
+    const QString path = TheBook().dir.filePath(S(u"migrated.sqlite"));
+    QFile::remove(old);
+    QFile::copy(TheBook().path, old);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(S(u"QSQLITE"), S(u"bench-old"));
+        db.setDatabaseName(old);
+        db.open();
+        QSqlQuery query(db);
+        for (const char* sql :
+             {"DROP TRIGGER quote_index_added", "DROP TRIGGER quote_index_removed",
+              "DROP TRIGGER quote_index_changed", "DROP TABLE quote_index", "VACUUM",
+              "PRAGMA user_version = 2"})
+            Exec(query, QString::fromLatin1(sql));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(S(u"bench-old"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        QFile::copy(old, path);
+        state.ResumeTiming();
+        SqliteQuoteStore store(path);
+        if (StoreStatus status = store.Open(); !status.Ok() || store.FileVersion() != 3)
+            state.SkipWithError("the book was not brought up to date");
+    }
+    state.counters["old_MB"] = static_cast<double>(QFileInfo(old).size()) / 1e6;
+    state.counters["new_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_MigrateToIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
