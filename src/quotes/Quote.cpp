@@ -24,9 +24,9 @@ bool operator==(const Quote& a, const Quote& b) {
     return a.Id == b.Id && a.Artiste == b.Artiste && a.Client == b.Client && a.Venue == b.Venue &&
            a.EngagementDate == b.EngagementDate && a.Reference == b.Reference &&
            a.Notes == b.Notes && SameInputs(a.Inputs, b.Inputs) && a.InputTexts == b.InputTexts &&
-           a.Results == b.Results && a.CurrencyCode == b.CurrencyCode && a.Locale == b.Locale &&
-           a.Deal == b.Deal && a.SavedAt == b.SavedAt && a.ChangedAt == b.ChangedAt &&
-           a.RowVersion == b.RowVersion && a.SavedBy == b.SavedBy && a.ChangedBy == b.ChangedBy;
+           a.Results == b.Results && a.CurrencyCode == b.CurrencyCode && a.Locale == b.Locale && a.Deal == b.Deal &&
+           a.SavedAt == b.SavedAt && a.ChangedAt == b.ChangedAt && a.RowVersion == b.RowVersion &&
+           a.SavedBy == b.SavedBy && a.ChangedBy == b.ChangedBy;
 }
 
 QString CalculationTypeName(const Quote& quote) {

@@ -1,5 +1,4 @@
-// The quote's columns, one row each, and the statements, reads, binds, sorts and CSV columns made
-// from them.
+// The quote's columns, one row each, and the statements, reads, binds, sorts and CSV columns made from them.
 #include "QuoteColumns.h"
 
 #include <QSqlQuery>
