@@ -24,10 +24,6 @@
 
 namespace {
 
-// Beyond this many found, a page is read along the sort column's index, testing each quote's
-// key as it comes (a few hundred for a page); up to it, the quotes found are fetched and sorted.
-constexpr std::int64_t ManyHits = 2000;
-
 // A search of this many characters or more is looked up in the index of three-character runs;
 // a shorter one has no run to look up, and reads the keys until it has found enough.
 constexpr qsizetype IndexedLength = 3;
@@ -410,7 +406,7 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     hitsPattern_.clear();
     if (!query.exec(Sql("DELETE FROM temp.hits")))
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
-    // One past what a sorted page takes says that a page is better read in the list's order.
+    // One past those kept says that there are more.
     if (UsesIndex(folded)) {
         query.prepare(Sql("INSERT INTO temp.hits SELECT rowid FROM quote_index "
                           "WHERE quote_index MATCH ? LIMIT ?"));
@@ -420,15 +416,20 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
                           "WHERE key LIKE ? ESCAPE '\\' LIMIT ?"));
         query.addBindValue(pattern);
     }
-    query.addBindValue(qint64(ManyHits + 1));
+    query.addBindValue(qint64(limits_.Kept + 1));
     if (!query.exec())
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
     hitCount_ = query.numRowsAffected();
-    hitsComplete_ = hitCount_ <= ManyHits;
+    hitsComplete_ = hitCount_ <= limits_.Kept;
     hitsPattern_ = pattern;
     hitsDataVersion_ = version;
     hitsWrites_ = writes_;
     return {};
+}
+
+void SqliteQuoteStore::SetHitLimits(HitLimits limits) {
+    limits_ = limits;
+    hitsPattern_.clear();
 }
 
 StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& query,
@@ -444,7 +445,13 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
             source.Empty = hitCount_ == 0 && use != SourceUse::All;
             if (use == SourceUse::Count && !query.From.isValid() && !query.To.isValid())
                 source.Count = hitCount_;
-            source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");
+            if (use != SourceUse::Count && hitCount_ > limits_.Sorted) {
+                source.From =
+                    QStringLiteral(" FROM quotes INDEXED BY %1").arg(SortIndex(query.Sort));
+                conditions << Sql("n IN (SELECT quote FROM temp.hits)");
+            } else {
+                source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");
+            }
         } else if (use == SourceUse::Count) {
             // Each match once, from the index (or the keys), as far as the count goes.
             const bool dated = query.From.isValid() || query.To.isValid();
@@ -462,7 +469,7 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
                 source.Values << ContainsPattern(query.Search);
             }
         } else {
-            // Many match: the list's order is read along its index, each quote's key tested as
+            // Most match: the list's order is read along its index, each quote's key tested as
             // it comes, and a page is found in a few hundred.
             source.From = QStringLiteral(" FROM quotes INDEXED BY %1 CROSS JOIN quote_search ON "
                                          "quote_search.quote = quotes.n")

@@ -111,14 +111,16 @@ TEST_F(SearchIndexTest, EverySearchAndSortListsWhatReadingEveryKeyLists) {
     std::vector<Quote> all;
     ASSERT_TRUE(store.ForEach({}, [&](const Quote& q) { return all.push_back(q), true; }).Ok());
     ASSERT_EQ(all.size(), 2470u);
-    int many = 0;
-    int few = 0;
+    // Every way of reading a search's quotes: sorted, picked along the index from those kept,
+    // and each key tested along the index.
+    int ways[3] = {};
+    store.SetHitLimits({50, 1000});
     for (const QString& text : Searches) {
         const QString needle = FoldForSearch(text);
         qsizetype holding = 0;
         for (const Quote& quote : all)
             holding += SearchKey(quote).contains(needle) ? 1 : 0;
-        (holding > 2000 ? many : few) += 1;
+        ways[holding <= 50 ? 0 : holding <= 1000 ? 1 : 2] += 1;
         for (int sort = 0; sort <= static_cast<int>(QuoteSort::SavedAt); ++sort)
             for (const bool descending : {false, true})
                 for (const bool dated : {false, true}) {
@@ -159,9 +161,8 @@ TEST_F(SearchIndexTest, EverySearchAndSortListsWhatReadingEveryKeyLists) {
                     EXPECT_EQ(walked, expected) << what;
                 }
     }
-    // Both ways of reading a page were taken.
-    EXPECT_GT(many, 0);
-    EXPECT_GT(few, 0);
+    for (const int searches : ways)
+        EXPECT_GT(searches, 0);
 }
 
 TEST_F(SearchIndexTest, TheIndexKeepsInStepWithEveryWrite) {

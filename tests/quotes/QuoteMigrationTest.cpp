@@ -115,10 +115,12 @@ TEST(KilledMigration, TheBookIsTheOldFormOrTheNewWholeAndOpens) {
     int newForm = 0;
     CheckBook(path, "not killed", oldForm, newForm);
 
+    // A run that ends before its kill (a busy machine runs faster at times) is run again with
+    // another moment, until the kills are all made.
     std::mt19937 random(38);
     std::uniform_int_distribution<qint64> delayUs(0, wholeMs * 1000);
     int killed = 0;
-    for (int kill = 0; kill < Kills; ++kill) {
+    for (int run = 0; killed < Kills && run < Kills * 4; ++run) {
         ASSERT_TRUE(fresh());
         QProcess helper;
         helper.start(QStringLiteral(QUOTES_HELPER), {S(u"open"), path});
@@ -128,11 +130,11 @@ TEST(KilledMigration, TheBookIsTheOldFormOrTheNewWholeAndOpens) {
         ASSERT_TRUE(helper.waitForFinished(10000));
         if (helper.exitStatus() == QProcess::CrashExit)
             ++killed;
-        CheckBook(path, "kill " + std::to_string(kill), oldForm, newForm);
+        CheckBook(path, "run " + std::to_string(run), oldForm, newForm);
     }
+    EXPECT_EQ(killed, Kills);
     std::cerr << "left in the old form " << oldForm << " times, the new " << newForm - 1
               << " times\n";
-    EXPECT_GE(killed, Kills * 3 / 4);
 }
 
 } // namespace
