@@ -406,7 +406,10 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     hitsPattern_.clear();
     if (!query.exec(Sql("DELETE FROM temp.hits")))
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
-    // One past those kept says that there are more.
+    // One past those kept says that there are more. A short search, which reads the keys
+    // themselves, keeps no more than a sorted page takes: most of a book can hold one or two
+    // letters, and its page is found sooner along the sort column's index.
+    const std::int64_t kept = UsesIndex(folded) ? limits_.Kept : limits_.Sorted;
     if (UsesIndex(folded)) {
         query.prepare(Sql("INSERT INTO temp.hits SELECT rowid FROM quote_index "
                           "WHERE quote_index MATCH ? LIMIT ?"));
@@ -416,11 +419,11 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
                           "WHERE key LIKE ? ESCAPE '\\' LIMIT ?"));
         query.addBindValue(pattern);
     }
-    query.addBindValue(qint64(limits_.Kept + 1));
+    query.addBindValue(qint64(kept + 1));
     if (!query.exec())
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
     hitCount_ = query.numRowsAffected();
-    hitsComplete_ = hitCount_ <= limits_.Kept;
+    hitsComplete_ = hitCount_ <= kept;
     hitsPattern_ = pattern;
     hitsDataVersion_ = version;
     hitsWrites_ = writes_;

@@ -45,7 +45,7 @@ public:
     // small limits.
     struct HitLimits {
         std::int64_t Sorted = 2000;
-        std::int64_t Kept = 20'000;
+        std::int64_t Kept = 10'000;
     };
     void SetHitLimits(HitLimits limits);
 
