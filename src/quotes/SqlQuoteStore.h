@@ -79,6 +79,9 @@ protected:
         QVariantList Values;
         bool Empty = false;
         std::optional<std::int64_t> Count;
+        // How many there are at least, when the backend knows: a count that stops there or
+        // sooner needs no reading.
+        std::int64_t AtLeast = 0;
     };
     // What a Source is for: a page of the list, its count, or every quote of it.
     enum class SourceUse { Page, Count, All };

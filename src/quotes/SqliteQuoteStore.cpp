@@ -456,8 +456,11 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
                 source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");
             }
         } else if (use == SourceUse::Count) {
-            // Each match once, from the index (or the keys), as far as the count goes.
+            // Each match once, from the index (or the keys), as far as the count goes: no
+            // further than those found already, when the count stops there.
             const bool dated = query.From.isValid() || query.To.isValid();
+            if (!dated)
+                source.AtLeast = hitCount_;
             if (UsesIndex(folded)) {
                 source.From = Sql(" FROM quote_index");
                 if (dated)
