@@ -128,8 +128,32 @@ QSqlError AddDeals(QSqlDatabase& db) {
 
 } // namespace
 
+// Version 4, of a book file only: an index of its search keys.
+QSqlError IndexSearchKeys(QSqlDatabase& db) {
+    return Run(db, {
+                       // Every run of three characters of each key, pointing at its quote: a search
+                       // of three or more reads the few quotes that hold all of its runs, in place
+                       // of every key. The keys are folded already, so the index keeps their case;
+                       // it holds no copy of them (its content is quote_search's).
+                       R"(CREATE VIRTUAL TABLE quote_index USING fts5(
+             key, content = 'quote_search', content_rowid = 'quote',
+             tokenize = 'trigram case_sensitive 1'))",
+                       R"(CREATE TRIGGER quote_index_added AFTER INSERT ON quote_search BEGIN
+             INSERT INTO quote_index (rowid, key) VALUES (new.quote, new.key);
+           END)",
+                       R"(CREATE TRIGGER quote_index_removed AFTER DELETE ON quote_search BEGIN
+             INSERT INTO quote_index (quote_index, rowid, key) VALUES ('delete', old.quote, old.key);
+           END)",
+                       R"(CREATE TRIGGER quote_index_changed AFTER UPDATE ON quote_search BEGIN
+             INSERT INTO quote_index (quote_index, rowid, key) VALUES ('delete', old.quote, old.key);
+             INSERT INTO quote_index (rowid, key) VALUES (new.quote, new.key);
+           END)",
+                       "INSERT INTO quote_index (quote_index) VALUES ('rebuild')",
+                   });
+}
+
 const std::vector<MigrationStep>& Migrations() {
-    static const std::vector<MigrationStep> steps{CreateBook, AddNames, AddDeals};
+    static const std::vector<MigrationStep> steps{CreateBook, AddNames, AddDeals, IndexSearchKeys};
     return steps;
 }
 

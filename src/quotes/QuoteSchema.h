@@ -10,6 +10,10 @@
 // Brings a book from version n to n + 1; an invalid error when it succeeded.
 using MigrationStep = std::function<QSqlError(QSqlDatabase&)>;
 
+// Version 3: the search keys' index of three-character runs, kept in step with the keys by
+// triggers, so that every write keeps it whole without a line of its own.
+QSqlError IndexSearchKeys(QSqlDatabase& db);
+
 // This program's steps: the one at index n makes version n + 1.
 const std::vector<MigrationStep>& Migrations();
 

@@ -343,6 +343,10 @@ StoreResult<std::int64_t> SqlQuoteStore::Count(const QuoteQuery& request, std::i
         return {};
     if (source.Value.Count)
         return {{}, atMost > 0 ? std::min(*source.Value.Count, atMost) : *source.Value.Count};
+    if (atMost > 0 && source.Value.AtLeast >= atMost) {
+        Counted(request, std::nullopt);
+        return {{}, atMost};
+    }
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     const QString rows = source.Value.From + source.Value.Where;

@@ -79,10 +79,15 @@ protected:
         QVariantList Values;
         bool Empty = false;
         std::optional<std::int64_t> Count;
+        // How many there are at least, when the backend knows: a count that stops there or
+        // sooner needs no reading.
+        std::int64_t AtLeast = 0;
     };
     // What a Source is for: a page of the list, its count, or every quote of it.
     enum class SourceUse { Page, Count, All };
 
+    // The book version this program writes on this kind of book.
+    virtual int BookVersion() const { return SchemaVersion; }
     // Opens the book unless it is open: Ok and open_ false when there is no book yet (nothing
     // to read, an empty book), Ok too when it is open read-only.
     StoreStatus EnsureOpen();

@@ -65,7 +65,7 @@ QString SqlQuoteStore::NewerBookMessage(const char* book) const {
                                        "found and reopened, but nothing can be saved in it."))
         .arg(Location())
         .arg(fileVersion_)
-        .arg(SchemaVersion);
+        .arg(BookVersion());
 }
 
 SqlQuoteStore::Transaction::~Transaction() {

@@ -24,11 +24,6 @@
 
 namespace {
 
-// Beyond this many found, a page is read along the sort column's index, picking the quotes
-// found as they come (a few hundred index entries for a page); below it, the quotes found are
-// fetched and sorted.
-constexpr std::int64_t ManyHits = 2000;
-
 // sqlite3_system_errno of the libsqlite3 that Qt's driver loaded.
 DriverLibraryFunction<int (*)(void*)> sqliteSystemErrno("libsqlite3.so.0", "libsqlite3-0.dll",
                                                         "sqlite3_system_errno");
@@ -369,65 +364,6 @@ StoreStatus SqliteQuoteStore::BeginWrite(bool create) {
     if (readOnly_)
         return ReadOnlyStatus();
     return {};
-}
-
-StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
-    if (!Searches(request))
-        return {};
-    const QString pattern = ContainsPattern(request.Search);
-    QSqlQuery query(db_);
-    query.setForwardOnly(true);
-    if (!hitsTable_) {
-        if (!query.exec(Sql("PRAGMA temp_store = MEMORY")) ||
-            !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")))
-            return Failure(query.lastError(), QStringLiteral("search the quotes"));
-        hitsTable_ = true;
-    }
-    // The hits of the last search serve again (the count, then the pages of one keystroke's
-    // list) until the book changes, here or in another connection.
-    if (!query.exec(Sql("PRAGMA data_version")) || !query.next())
-        return Failure(query.lastError(), QStringLiteral("search the quotes"));
-    const std::int64_t version = query.value(0).toLongLong();
-    query.finish();
-    if (pattern == hitsPattern_ && version == hitsDataVersion_ && writes_ == hitsWrites_)
-        return {};
-    hitsPattern_.clear();
-    if (!query.exec(Sql("DELETE FROM temp.hits")))
-        return Failure(query.lastError(), QStringLiteral("search the quotes"));
-    query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search "
-                      "WHERE key LIKE ? ESCAPE '\\'"));
-    query.addBindValue(pattern);
-    if (!query.exec())
-        return Failure(query.lastError(), QStringLiteral("search the quotes"));
-    hitCount_ = query.numRowsAffected();
-    hitsPattern_ = pattern;
-    hitsDataVersion_ = version;
-    hitsWrites_ = writes_;
-    return {};
-}
-
-StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& query,
-                                                              SourceUse use) {
-    if (StoreStatus status = FindHits(query); !status.Ok())
-        return {status};
-    Source source;
-    source.From = Sql(" FROM quotes");
-    QStringList conditions;
-    if (Searches(query)) {
-        source.Empty = hitCount_ == 0 && use != SourceUse::All;
-        if (use == SourceUse::Count && !query.From.isValid() && !query.To.isValid())
-            source.Count = hitCount_;
-        if (use != SourceUse::Count && hitCount_ > ManyHits) {
-            source.From = QStringLiteral(" FROM quotes INDEXED BY %1").arg(SortIndex(query.Sort));
-            conditions << Sql("n IN (SELECT quote FROM temp.hits)");
-        } else {
-            source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");
-        }
-    }
-    AddDateRange(query, conditions, source.Values);
-    if (!conditions.isEmpty())
-        source.Where = Sql(" WHERE ") + conditions.join(Sql(" AND "));
-    return {{}, source};
 }
 
 StoreResult<QString> SqliteQuoteStore::MoveAside() {

@@ -9,6 +9,10 @@
 
 class SqliteQuoteStore : public SqlQuoteStore {
 public:
+    // The version of book file this program writes: the server's steps and the file's part
+    // here, where the file has its search index.
+    static constexpr int SchemaVersion = 4;
+
     // How long a save waits for another program's lock before it reports Locked.
     static constexpr int DefaultBusyTimeoutMs = 5000;
 
@@ -33,6 +37,18 @@ public:
     // or a file that is not a book, is refused as NotABook.
     StoreResult<QString> MoveAside() override;
 
+    // How a search's quotes are read. Up to Sorted found, they are fetched and sorted for a page;
+    // beyond it, a page is read along the sort column's index, picking the quotes found as they
+    // come (a few hundred index entries for a page). They are kept (and counted) up to Kept;
+    // beyond it they are a good share of the book, each quote's key is tested as it comes along
+    // the index, and the count stops at its limit. A test's small book takes every way with
+    // small limits.
+    struct HitLimits {
+        std::int64_t Sorted = 2000;
+        std::int64_t Kept = 10'000;
+    };
+    void SetHitLimits(HitLimits limits);
+
 protected:
     StoreStatus BeginWrite(bool create) override;
     StoreStatus Failure(const QSqlError& error, const QString& doing) override;
@@ -40,6 +56,7 @@ protected:
     StoreResult<Source> SourceOf(const QuoteQuery& query, SourceUse use) override;
     StoreStatus ReadOnlyStatus() const override;
     void Committed() override { ++writes_; }
+    int BookVersion() const override { return SchemaVersion; }
 
 private:
     // A read-only connection is made so as to leave no file beside the book.
@@ -48,7 +65,8 @@ private:
     StoreStatus CreateFile();
     void Close();
     int SystemErrno() const;
-    // Finds a search's quotes into the connection's temp.hits, hitCount_ of them.
+    // Finds a search's quotes into the connection's temp.hits, hitCount_ of them, stopping
+    // when there are more than it keeps (hitsComplete_ false then).
     StoreStatus FindHits(const QuoteQuery& query);
 
     QString path_;
@@ -60,4 +78,6 @@ private:
     std::int64_t hitsDataVersion_ = -1;
     std::int64_t hitsWrites_ = -1;
     std::int64_t hitCount_ = 0;
+    bool hitsComplete_ = true;
+    HitLimits limits_;
 };

@@ -65,6 +65,16 @@ private:
     static inline int count_ = 0;
 };
 
+// Takes a book file made today back to the form of version 3: no index of its search keys.
+inline bool WithoutSearchIndex(const RawBook& raw) {
+    for (const char* sql :
+         {"DROP TRIGGER quote_index_added", "DROP TRIGGER quote_index_removed",
+          "DROP TRIGGER quote_index_changed", "DROP TABLE quote_index", "PRAGMA user_version = 3"})
+        if (!raw.Exec(QString::fromLatin1(sql)))
+            return false;
+    return true;
+}
+
 enum class BookKind { File, Server };
 
 inline std::string BookKindName(const ::testing::TestParamInfo<BookKind>& info) {

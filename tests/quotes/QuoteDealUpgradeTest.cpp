@@ -139,7 +139,7 @@ TEST(QuoteDealBookUpgrade, AVersionTwoBookFileOpensWithNothingLost) {
         quote.SavedBy = quote.ChangedBy = QString(); // written by hand, as nobody
     SqliteQuoteStore store(book.path);
     ASSERT_STATUS_OK(store.Open());
-    EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion);
+    EXPECT_EQ(store.FileVersion(), SqliteQuoteStore::SchemaVersion);
     ExpectOpenedWithNothingLost(store, old);
 }
 

@@ -302,8 +302,8 @@ TEST(FilesBeside, ABookThatIsOnlyReadOrCantBeUsedLeavesTheFolderAsItWas) {
         {"a header, then text", Damages[0].apply, StoreError::Corrupt},
         {"a newer program's book",
          [](const QString& path) {
-             RawBook(path).Exec(
-                 QStringLiteral("PRAGMA user_version = %1").arg(QuoteStore::SchemaVersion + 1));
+             RawBook(path).Exec(QStringLiteral("PRAGMA user_version = %1")
+                                    .arg(SqliteQuoteStore::SchemaVersion + 1));
          },
          StoreError::ReadOnly},
     };

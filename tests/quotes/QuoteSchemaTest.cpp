@@ -52,11 +52,11 @@ TEST_F(QuoteSchemaTest, AnEmptyDatabaseFileIsBroughtUpToDate) {
     }
     SqliteQuoteStore store(book.path);
     ASSERT_TRUE(store.Open().Ok());
-    EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion);
+    EXPECT_EQ(store.FileVersion(), SqliteQuoteStore::SchemaVersion);
     EXPECT_TRUE(store.SaveNew(SampleQuote(1)).Ok());
     RawBook raw(book.path);
     EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
-              QStringList{QString::number(QuoteStore::SchemaVersion)});
+              QStringList{QString::number(SqliteQuoteStore::SchemaVersion)});
     EXPECT_EQ(raw.Column(S(u"SELECT count(*) FROM something_else")), QStringList{S(u"0")});
 }
 
@@ -74,11 +74,11 @@ TEST_F(QuoteSchemaTest, AnOlderBookIsUpgradedStepByStepAndKeepsItsQuotes) {
     ASSERT_TRUE(raw.Exec(S(u"BEGIN IMMEDIATE")));
     QSqlError error;
     const int from = ReadUserVersion(db, &error);
-    EXPECT_EQ(from, QuoteStore::SchemaVersion);
+    EXPECT_EQ(from, SqliteQuoteStore::SchemaVersion);
     ASSERT_FALSE(Migrate(db, from, steps).isValid());
     ASSERT_TRUE(raw.Exec(S(u"COMMIT")));
     EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
-              QStringList{QString::number(QuoteStore::SchemaVersion + 1)});
+              QStringList{QString::number(SqliteQuoteStore::SchemaVersion + 1)});
     EXPECT_EQ(raw.Column(S(u"SELECT tour FROM quotes")), QStringList{QString()});
     EXPECT_EQ(raw.Column(S(u"SELECT id FROM quotes")), QStringList{saved.Id});
 }
@@ -88,6 +88,7 @@ TEST_F(QuoteSchemaTest, AVersionOneBookKeepsItsQuotesAndNamesNobodyAsTheirSaver)
     {
         // The book as the first version wrote it: no names of savers.
         RawBook raw(book.path);
+        ASSERT_TRUE(WithoutSearchIndex(raw));
         BackToVersionTwo(raw);
         ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN saved_by")));
         ASSERT_TRUE(raw.Exec(S(u"ALTER TABLE quotes DROP COLUMN changed_by")));
@@ -95,7 +96,7 @@ TEST_F(QuoteSchemaTest, AVersionOneBookKeepsItsQuotesAndNamesNobodyAsTheirSaver)
     }
     SqliteQuoteStore store(book.path);
     ASSERT_TRUE(store.Open().Ok());
-    EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion);
+    EXPECT_EQ(store.FileVersion(), SqliteQuoteStore::SchemaVersion);
     saved.SavedBy.clear();
     saved.ChangedBy.clear();
     EXPECT_TRUE(store.Get(saved.Id).Value == saved);
@@ -123,12 +124,12 @@ TEST_F(QuoteSchemaTest, AFailedStepLeavesTheBookAsItWas) {
         RawBook raw(book.path);
         QSqlDatabase db = raw.Db();
         ASSERT_TRUE(raw.Exec(S(u"BEGIN IMMEDIATE")));
-        EXPECT_TRUE(Migrate(db, QuoteStore::SchemaVersion, steps).isValid());
+        EXPECT_TRUE(Migrate(db, SqliteQuoteStore::SchemaVersion, steps).isValid());
         ASSERT_TRUE(raw.Exec(S(u"ROLLBACK")));
         EXPECT_EQ(raw.Column(S(u"SELECT count(*) FROM sqlite_schema WHERE name = 'tours'")),
                   QStringList{S(u"0")});
         EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
-                  QStringList{QString::number(QuoteStore::SchemaVersion)});
+                  QStringList{QString::number(SqliteQuoteStore::SchemaVersion)});
     }
     EXPECT_EQ(Digest(book.path), before);
 }
@@ -138,7 +139,7 @@ TEST_F(QuoteSchemaTest, ABookFromANewerProgramIsReadButNeverWritten) {
     {
         RawBook raw(book.path);
         ASSERT_TRUE(raw.Exec(
-            QStringLiteral("PRAGMA user_version = %1").arg(QuoteStore::SchemaVersion + 1)));
+            QStringLiteral("PRAGMA user_version = %1").arg(SqliteQuoteStore::SchemaVersion + 1)));
     }
     const QByteArray before = Digest(book.path);
     {
@@ -147,7 +148,7 @@ TEST_F(QuoteSchemaTest, ABookFromANewerProgramIsReadButNeverWritten) {
         EXPECT_EQ(opened.Error, StoreError::ReadOnly);
         EXPECT_TRUE(opened.Message.contains(S(u"newer version"))) << opened.Message.toStdString();
         EXPECT_TRUE(store.IsReadOnly());
-        EXPECT_EQ(store.FileVersion(), QuoteStore::SchemaVersion + 1);
+        EXPECT_EQ(store.FileVersion(), SqliteQuoteStore::SchemaVersion + 1);
 
         // Reading works.
         EXPECT_TRUE(store.Get(saved.Id).Value == saved);
@@ -177,7 +178,7 @@ TEST_F(QuoteSchemaTest, ABookFromANewerProgramIsReadButNeverWritten) {
     EXPECT_EQ(Digest(book.path), before);
     RawBook raw(book.path);
     EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
-              QStringList{QString::number(QuoteStore::SchemaVersion + 1)});
+              QStringList{QString::number(SqliteQuoteStore::SchemaVersion + 1)});
 }
 
 } // namespace

@@ -337,7 +337,7 @@ TEST_F(QuoteFileTest, EachSaveIsDurableInWriteAheadLogMode) {
     RawBook raw(book.path);
     EXPECT_EQ(raw.Column(S(u"PRAGMA journal_mode")), QStringList{S(u"wal")});
     EXPECT_EQ(raw.Column(S(u"PRAGMA user_version")),
-              QStringList{QString::number(QuoteStore::SchemaVersion)});
+              QStringList{QString::number(SqliteQuoteStore::SchemaVersion)});
     // Money and inputs are never floating point in the file.
     EXPECT_EQ(raw.Column(S(u"SELECT count(*) FROM quotes WHERE typeof(gross_fee) <> 'integer' "
                            "OR typeof(nett_fee) <> 'integer' OR typeof(fee) <> 'text' "

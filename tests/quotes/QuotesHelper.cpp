@@ -4,6 +4,8 @@
 //   quotes_helper save BOOK COUNT   saves COUNT quotes (0: until killed), printing "ready" once
 //                                   the book is open and each quote's identifier once its save
 //                                   has returned
+//   quotes_helper open BOOK         prints "started", opens the book (bringing it up to date),
+//                                   then prints "opened" and its version
 //   quotes_helper diskfull BOOK     saves one large quote with the file size limited below it,
 //                                   printing "refused <error kind>"; with "retry", lifts the
 //                                   limit and saves it again, printing "saved <identifier>"
@@ -40,6 +42,17 @@ int Save(const QString& path, long count) {
         std::printf("%s\n", saved.Value.Id.toLatin1().constData());
         std::fflush(stdout);
     }
+    return 0;
+}
+
+int OpenBook(const QString& path) {
+    std::printf("started\n");
+    std::fflush(stdout);
+    SqliteQuoteStore store(path);
+    if (StoreStatus status = store.Open(); !status.Ok())
+        return Fail(status);
+    std::printf("opened %d\n", store.FileVersion());
+    std::fflush(stdout);
     return 0;
 }
 
@@ -85,8 +98,11 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == u"save")
         return Save(args[2], args[3].toLong());
+    if (args.size() >= 3 && args[1] == u"open")
+        return OpenBook(args[2]);
     if (args.size() >= 3 && args[1] == u"diskfull")
         return DiskFull(args[2], args.size() >= 4 && args[3] == u"retry");
-    std::fprintf(stderr, "usage: quotes_helper save BOOK COUNT | diskfull BOOK [retry]\n");
+    std::fprintf(stderr,
+                 "usage: quotes_helper save BOOK COUNT | open BOOK | diskfull BOOK [retry]\n");
     return 64;
 }

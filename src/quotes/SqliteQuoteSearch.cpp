@@ -1,0 +1,137 @@
+// A book file's search: its quotes found from the index of three-character runs, or from the
+// keys themselves for a shorter text, kept for the count and the pages of one keystroke's list.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "QuoteColumns.h"
+#include "SearchText.h"
+#include "SqliteQuoteStore.h"
+
+namespace {
+
+// A search of this many characters or more is looked up in the index of three-character runs;
+// a shorter one has no run to look up, and reads the keys until it has found enough.
+constexpr qsizetype IndexedLength = 3;
+
+bool UsesIndex(const QString& folded) {
+    return folded.toUcs4().size() >= IndexedLength;
+}
+
+// The index's query for a folded text: the phrase of its runs, in order, which a key matches
+// only when it holds the whole text. Quoted, so no character of it is the query's syntax.
+QString IndexPhrase(const QString& folded) {
+    QString phrase = folded;
+    phrase.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + phrase + u'"';
+}
+
+} // namespace
+
+StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
+    if (!Searches(request))
+        return {};
+    const QString folded = FoldForSearch(request.Search);
+    const QString pattern = ContainsPattern(request.Search);
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!hitsTable_) {
+        if (!query.exec(Sql("PRAGMA temp_store = MEMORY")) ||
+            !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")))
+            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        hitsTable_ = true;
+    }
+    // The hits of the last search serve again (the count, then the pages of one keystroke's
+    // list) until the book changes, here or in another connection.
+    if (!query.exec(Sql("PRAGMA data_version")) || !query.next())
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    const std::int64_t version = query.value(0).toLongLong();
+    query.finish();
+    if (pattern == hitsPattern_ && version == hitsDataVersion_ && writes_ == hitsWrites_)
+        return {};
+    hitsPattern_.clear();
+    if (!query.exec(Sql("DELETE FROM temp.hits")))
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    // One past those kept says that there are more. A short search, which reads the keys
+    // themselves, keeps no more than a sorted page takes: most of a book can hold one or two
+    // letters, and its page is found sooner along the sort column's index.
+    const std::int64_t kept = UsesIndex(folded) ? limits_.Kept : limits_.Sorted;
+    if (UsesIndex(folded)) {
+        query.prepare(Sql("INSERT INTO temp.hits SELECT rowid FROM quote_index "
+                          "WHERE quote_index MATCH ? LIMIT ?"));
+        query.addBindValue(IndexPhrase(folded));
+    } else {
+        query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search "
+                          "WHERE key LIKE ? ESCAPE '\\' LIMIT ?"));
+        query.addBindValue(pattern);
+    }
+    query.addBindValue(qint64(kept + 1));
+    if (!query.exec())
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    hitCount_ = query.numRowsAffected();
+    hitsComplete_ = hitCount_ <= kept;
+    hitsPattern_ = pattern;
+    hitsDataVersion_ = version;
+    hitsWrites_ = writes_;
+    return {};
+}
+
+void SqliteQuoteStore::SetHitLimits(HitLimits limits) {
+    limits_ = limits;
+    hitsPattern_.clear();
+}
+
+StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& query,
+                                                              SourceUse use) {
+    if (StoreStatus status = FindHits(query); !status.Ok())
+        return {status};
+    Source source;
+    source.From = Sql(" FROM quotes");
+    QStringList conditions;
+    if (Searches(query)) {
+        const QString folded = FoldForSearch(query.Search);
+        if (hitsComplete_) {
+            source.Empty = hitCount_ == 0 && use != SourceUse::All;
+            if (use == SourceUse::Count && !query.From.isValid() && !query.To.isValid())
+                source.Count = hitCount_;
+            if (use != SourceUse::Count && hitCount_ > limits_.Sorted) {
+                source.From =
+                    QStringLiteral(" FROM quotes INDEXED BY %1").arg(SortIndex(query.Sort));
+                conditions << Sql("n IN (SELECT quote FROM temp.hits)");
+            } else {
+                source.From = Sql(" FROM temp.hits CROSS JOIN quotes ON quotes.n = hits.quote");
+            }
+        } else if (use == SourceUse::Count) {
+            // Each match once, from the index (or the keys), as far as the count goes: no
+            // further than those found already, when the count stops there.
+            const bool dated = query.From.isValid() || query.To.isValid();
+            if (!dated)
+                source.AtLeast = hitCount_;
+            if (UsesIndex(folded)) {
+                source.From = Sql(" FROM quote_index");
+                if (dated)
+                    source.From += Sql(" CROSS JOIN quotes ON quotes.n = quote_index.rowid");
+                conditions << Sql("quote_index MATCH ?");
+                source.Values << IndexPhrase(folded);
+            } else {
+                source.From = Sql(" FROM quote_search");
+                if (dated)
+                    source.From += Sql(" CROSS JOIN quotes ON quotes.n = quote_search.quote");
+                conditions << Sql("quote_search.key LIKE ? ESCAPE '\\'");
+                source.Values << ContainsPattern(query.Search);
+            }
+        } else {
+            // Most match: the list's order is read along its index, each quote's key tested as
+            // it comes, and a page is found in a few hundred.
+            source.From = QStringLiteral(" FROM quotes INDEXED BY %1 CROSS JOIN quote_search ON "
+                                         "quote_search.quote = quotes.n")
+                              .arg(SortIndex(query.Sort));
+            conditions << Sql("quote_search.key LIKE ? ESCAPE '\\'");
+            source.Values << ContainsPattern(query.Search);
+        }
+    }
+    AddDateRange(query, conditions, source.Values);
+    if (!conditions.isEmpty())
+        source.Where = Sql(" WHERE ") + conditions.join(Sql(" AND "));
+    return {{}, source};
+}
