@@ -1,5 +1,6 @@
 #include "ExactNumber.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,9 +9,9 @@
 
 #include "PlainAmount.h"
 
-std::optional<QString> RateText(RateValue value) {
-    if (!std::isfinite(value))
-        return std::nullopt;
+namespace {
+
+std::optional<QString> ShortestText(RateValue value) {
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (written.ec != std::errc())
@@ -23,6 +24,31 @@ std::optional<QString> RateText(RateValue value) {
             return std::nullopt;
     }
     return text;
+}
+
+// The last few rates written, with their text: a book repeats the same few rates row after row,
+// and the shortest text of a long double is dear to find.
+struct RecentRate {
+    RateValue Value = 0;
+    std::optional<QString> Text;
+    bool Used = false;
+};
+
+} // namespace
+
+std::optional<QString> RateText(RateValue value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    thread_local std::array<RecentRate, 8> recent;
+    thread_local std::size_t next = 0;
+    // 0 and -0 are equal but written apart.
+    for (const RecentRate& rate : recent)
+        if (rate.Used && rate.Value == value && std::signbit(rate.Value) == std::signbit(value))
+            return rate.Text;
+    RecentRate& slot = recent[next];
+    next = (next + 1) % recent.size();
+    slot = {value, ShortestText(value), true};
+    return slot.Text;
 }
 
 std::optional<QString> PlainRateText(RateValue value) {

@@ -12,25 +12,50 @@
 
 namespace {
 
-std::vector<CsvCell> CellsOf(const Quote& quote) {
-    std::vector<CsvCell> cells;
+// The block a CSV's rows gather in before they go to its device.
+constexpr std::size_t BlockSize = 1 << 18;
+
+void AddCells(std::vector<CsvCell>& cells, const Quote& quote) {
     for (const QuoteColumn* column : CsvColumns())
         cells.push_back(column->Value.Cell(quote));
     for (CsvCell& cell : DealTotalCells(quote))
         cells.push_back(std::move(cell));
+}
+
+std::vector<CsvCell> CellsOf(const Quote& quote) {
+    std::vector<CsvCell> cells;
+    AddCells(cells, quote);
     return cells;
 }
 
-std::string CsvLine(const std::vector<CsvCell>& cells) {
-    std::string line;
-    line.reserve(512);
+// Appends the cell's text in UTF-8; most cells are ASCII, and go without a copy of their own.
+void AppendCsvCell(std::string& line, const CsvCell& cell) {
+    const QString& text = cell.Text;
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        const QByteArray utf8 = text.toUtf8();
+        AppendCsvField(line, std::string_view(utf8.constData(), utf8.size()), !cell.Number);
+        return;
+    }
+    char narrow[128];
+    if (text.size() <= static_cast<qsizetype>(sizeof narrow)) {
+        std::transform(text.begin(), text.end(), narrow,
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+        AppendCsvField(line, std::string_view(narrow, static_cast<std::size_t>(text.size())),
+                       !cell.Number);
+        return;
+    }
+    AppendCsvField(line, text.toStdString(), !cell.Number);
+}
+
+void AppendCsvLine(std::string& line, const std::vector<CsvCell>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             line += ',';
-        AppendCsvField(line, cells[i].Text.toStdString(), !cells[i].Number);
+        AppendCsvCell(line, cells[i]);
     }
     line += "\r\n";
-    return line;
 }
 
 std::vector<CsvCell> HeaderCells() {
@@ -71,35 +96,51 @@ StoreStatus WriteFailed(const QuoteCsvWriter& writer) {
 
 } // namespace
 
-bool QuoteCsvWriter::Write(QIODevice& device, const std::string& line) {
-    const auto size = static_cast<qint64>(line.size());
-    if (device.write(line.data(), size) == size)
+bool QuoteCsvWriter::Write(Pending& pending, std::size_t least) {
+    if (!pending.Device || pending.Bytes.size() < least || pending.Bytes.empty())
         return true;
-    failed_ = &device;
-    return false;
+    const auto size = static_cast<qint64>(pending.Bytes.size());
+    const bool written = pending.Device->write(pending.Bytes.data(), size) == size;
+    pending.Bytes.clear();
+    if (!written)
+        failed_ = pending.Device;
+    return written;
 }
 
 bool QuoteCsvWriter::WriteHeader() {
     const std::string mark = "\xEF\xBB\xBF";
-    return Write(device_, mark + CsvLine(HeaderCells())) &&
-           (!lines_ || Write(*lines_, mark + CsvLine(LineHeaderCells())));
+    quotes_.Bytes.reserve(BlockSize + BlockSize / 4);
+    quotes_.Bytes += mark;
+    AppendCsvLine(quotes_.Bytes, HeaderCells());
+    if (lines_.Device) {
+        lines_.Bytes += mark;
+        AppendCsvLine(lines_.Bytes, LineHeaderCells());
+    }
+    return true;
 }
 
 bool QuoteCsvWriter::WriteQuote(const Quote& quote) {
-    if (!Write(device_, CsvLine(CellsOf(quote))))
+    cells_.clear();
+    AddCells(cells_, quote);
+    AppendCsvLine(quotes_.Bytes, cells_);
+    if (!Write(quotes_, BlockSize))
         return false;
-    if (lines_)
+    if (lines_.Device) {
         for (const std::vector<CsvCell>& row : DealLineRows(quote))
-            if (!Write(*lines_, CsvLine(row)))
-                return false;
+            AppendCsvLine(lines_.Bytes, row);
+        if (!Write(lines_, BlockSize))
+            return false;
+    }
     return true;
 }
 
 bool QuoteCsvWriter::Finish() {
-    for (QIODevice* device : {&device_, lines_}) {
-        auto* file = qobject_cast<QFileDevice*>(device);
+    for (Pending* pending : {&quotes_, &lines_}) {
+        if (!Write(*pending, 1))
+            return false;
+        auto* file = qobject_cast<QFileDevice*>(pending->Device);
         if (file && !file->flush()) {
-            failed_ = device;
+            failed_ = pending->Device;
             return false;
         }
     }
@@ -107,7 +148,7 @@ bool QuoteCsvWriter::Finish() {
 }
 
 QString QuoteCsvWriter::ErrorString() const {
-    return (failed_ ? failed_ : &device_)->errorString();
+    return (failed_ ? failed_ : quotes_.Device)->errorString();
 }
 
 QString DealLinesCsvPath(const QString& path) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Quote.h"
+#include "QuoteColumns.h"
 #include "QuoteStore.h"
 #include "StoreError.h"
 
@@ -24,7 +25,7 @@
 class QuoteCsvWriter {
 public:
     explicit QuoteCsvWriter(QIODevice& device, QIODevice* lines = nullptr)
-        : device_(device), lines_(lines) {}
+        : quotes_{&device, {}}, lines_{lines, {}} {}
 
     // The byte-order mark and the header row (of each CSV).
     bool WriteHeader();
@@ -35,12 +36,20 @@ public:
     QString ErrorString() const;
 
 private:
-    // A line already in UTF-8.
-    bool Write(QIODevice& device, const std::string& line);
+    // A CSV's bytes not yet written to its device: rows gather here and go out in large blocks,
+    // far fewer writes than one a row.
+    struct Pending {
+        QIODevice* Device = nullptr;
+        std::string Bytes;
+    };
+    // Writes out the pending bytes once there are `least` of them (all of them for 1).
+    bool Write(Pending& pending, std::size_t least);
 
-    QIODevice& device_;
-    QIODevice* lines_;
+    Pending quotes_;
+    Pending lines_;
     QIODevice* failed_ = nullptr;
+    // Reused from row to row.
+    std::vector<CsvCell> cells_;
 };
 
 // Where the lines CSV goes beside the quotes' CSV at `path`: "Quotes.csv" gives

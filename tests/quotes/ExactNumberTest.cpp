@@ -51,6 +51,32 @@ TEST(RateText, EveryFiniteValueReadsBackBitForBit) {
     EXPECT_EQ(PlainRateText(1e20L), S(u"100000000000000000000"));
 }
 
+// The texts of recent rates are kept for the next row: each value still gets its own text, 0
+// and -0 (equal, written apart) included, over more values than are kept.
+TEST(RateText, ARateWrittenAgainHasItsOwnText) {
+    const std::pair<RateValue, const char16_t*> cases[] = {
+        {0, u"0"},
+        {-0.0L, u"-0"},
+        {15, u"15"},
+        {17.5L, u"17.5"},
+        {20, u"20"},
+        {0.1L, u"0.1"},
+        {-1000, u"-1000"},
+        {5, u"5"},
+        {12.5L, u"12.5"},
+        {1e20L, u"1e+20"},
+        {-1234.5678L, u"-1234.5678"},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [value, text] : cases) {
+            EXPECT_EQ(RateText(value), S(text)) << round;
+            EXPECT_EQ(RateText(-value),
+                      S(text).startsWith(u'-') ? S(text).mid(1) : S(u"-") + S(text))
+                << round;
+        }
+    EXPECT_EQ(PlainRateText(1e20L), S(u"100000000000000000000"));
+}
+
 TEST(RateText, ValuesThatCantReadBackHaveNoText) {
     for (const RateValue value : {RateValue(INFINITY), -RateValue(INFINITY), RateValue(NAN)}) {
         EXPECT_FALSE(RateText(value));

@@ -2,6 +2,7 @@
 // exact decimals; and the CSV of its lines.
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -103,6 +104,77 @@ TEST(QuoteDealCsv, TheTotalsAndTheLinesOfADealAreExact) {
                            QString()}));
     EXPECT_EQ(DealLinesCsvPath(S(u"/home/agent/Quotes.csv")), S(u"/home/agent/Quotes lines.csv"));
     EXPECT_EQ(DealLinesCsvPath(S(u"/home/a.b/Quotes")), S(u"/home/a.b/Quotes lines"));
+}
+
+// The export gathers rows into large blocks before it writes them: a book of many such blocks,
+// of deals of every kind and long and awkward texts, comes out byte for byte as its quotes
+// written one at a time, in both CSVs.
+TEST(QuoteDealCsv, ABookOfManyBlocksIsItsQuotesWrittenOneByOne) {
+    BookFolder book;
+    SqliteQuoteStore store(book.path);
+    QStringList texts = AwkwardTexts();
+    texts << S(u"=SUM(A1:A2), said \"he\"").repeated(40) << S(u"Zoë, Łódź — café\n").repeated(30)
+          << QString(128, u'x') << S(u"-") + QString(127, u'y') << QString();
+    const std::vector<DealCase> deals = DealCases();
+    for (int i = 0; i < 1200; ++i) {
+        const DealCase& deal = deals[i % deals.size()];
+        Quote quote = PlainQuote(i, i % 7 ? deal.fee : 1e-30L * i, deal.currency);
+        if (i % 3)
+            quote.Deal = deal.deal;
+        for (DealExpense& expense : quote.Deal.Expenses)
+            expense.Label = texts[(i + 2) % texts.size()].toStdString();
+        quote.Artiste = texts[i % texts.size()];
+        quote.Notes = texts[(i + 1) % texts.size()];
+        ASSERT_OK(store.SaveNew(quote));
+    }
+    std::vector<Quote> quotes;
+    ASSERT_STATUS_OK(store.ForEach({}, [&](const Quote& quote) {
+        quotes.push_back(quote);
+        return true;
+    }));
+
+    // The headers alone, then each quote's rows after them.
+    const auto written = [](const std::vector<Quote>& some) {
+        QBuffer main, lines;
+        main.open(QIODevice::WriteOnly);
+        lines.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(WriteQuotesCsv(some, main, &lines).Ok());
+        return std::pair{main.data(), lines.data()};
+    };
+    const auto [mainHeader, linesHeader] = written({});
+    QByteArray expectedMain = mainHeader, expectedLines = linesHeader;
+    for (const Quote& quote : quotes) {
+        const auto [main, lines] = written({quote});
+        expectedMain += main.mid(mainHeader.size());
+        expectedLines += lines.mid(linesHeader.size());
+    }
+    ASSERT_GT(expectedMain.size(), 4 << 18); // several blocks
+    ASSERT_GT(expectedLines.size(), 1 << 18);
+
+    QBuffer main, lines;
+    main.open(QIODevice::WriteOnly);
+    lines.open(QIODevice::WriteOnly);
+    ASSERT_STATUS_OK(ExportQuotesCsv(store, {}, main, &lines));
+    EXPECT_TRUE(main.data() == expectedMain);
+    EXPECT_TRUE(lines.data() == expectedLines);
+}
+
+// A lines CSV whose disk is full fails the export, though the quotes' CSV took every row.
+TEST(QuoteDealCsv, ALinesCsvThatCantBeWrittenFailsTheExport) {
+    QFile full(S(u"/dev/full"));
+    if (!full.exists())
+        GTEST_SKIP() << "no /dev/full";
+    BookFolder book;
+    SqliteQuoteStore store(book.path);
+    Quote quote = PlainQuote(1, 1000, "GBP");
+    quote.Deal = DealCases()[0].deal;
+    ASSERT_OK(store.SaveNew(quote));
+    QBuffer main;
+    main.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    const StoreStatus status = ExportQuotesCsv(store, {}, main, &full);
+    EXPECT_EQ(status.Error, StoreError::Failed);
+    EXPECT_FALSE(status.Message.isEmpty());
 }
 
 } // namespace
