@@ -26,6 +26,11 @@ QString IndexPhrase(const QString& folded) {
     return u'"' + phrase + u'"';
 }
 
+// A key holds a short text when it holds its characters in a row: LIKE with the text's
+// pattern. (SQLite's instr() finds the same keys, both being folded, but tests each byte in
+// turn where LIKE leaps to the text's first letter, and takes about twice as long.)
+const char* HoldsText = "quote_search.key LIKE ? ESCAPE '\\'";
+
 } // namespace
 
 StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
@@ -61,8 +66,10 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
                           "WHERE quote_index MATCH ? LIMIT ?"));
         query.addBindValue(IndexPhrase(folded));
     } else {
-        query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search "
-                          "WHERE key LIKE ? ESCAPE '\\' LIMIT ?"));
+        // In the order of the quotes, so that those kept are the first that match and a count
+        // reads on after them.
+        query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search WHERE ") +
+                      Sql(HoldsText) + Sql(" ORDER BY quote LIMIT ?"));
         query.addBindValue(pattern);
     }
     query.addBindValue(qint64(kept + 1));
@@ -70,6 +77,13 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
     hitCount_ = query.numRowsAffected();
     hitsComplete_ = hitCount_ <= kept;
+    lastHit_ = 0;
+    if (!hitsComplete_ && !UsesIndex(folded)) {
+        if (!query.exec(Sql("SELECT max(quote) FROM temp.hits")) || !query.next())
+            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        lastHit_ = query.value(0).toLongLong();
+        query.finish();
+    }
     hitsPattern_ = pattern;
     hitsDataVersion_ = version;
     hitsWrites_ = writes_;
@@ -117,8 +131,14 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
                 source.From = Sql(" FROM quote_search");
                 if (dated)
                     source.From += Sql(" CROSS JOIN quotes ON quotes.n = quote_search.quote");
-                conditions << Sql("quote_search.key LIKE ? ESCAPE '\\'");
+                conditions << Sql(HoldsText);
                 source.Values << ContainsPattern(query.Search);
+                // The first matches are those found already; the count goes on after them.
+                if (!dated && lastHit_ > 0) {
+                    conditions << Sql("quote_search.quote > ?");
+                    source.Values << QVariant::fromValue<qlonglong>(lastHit_);
+                    source.Counted = hitCount_;
+                }
             }
         } else {
             // Most match: the list's order is read along its index, each quote's key tested as
@@ -126,7 +146,7 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
             source.From = QStringLiteral(" FROM quotes INDEXED BY %1 CROSS JOIN quote_search ON "
                                          "quote_search.quote = quotes.n")
                               .arg(SortIndex(query.Sort));
-            conditions << Sql("quote_search.key LIKE ? ESCAPE '\\'");
+            conditions << Sql(HoldsText);
             source.Values << ContainsPattern(query.Search);
         }
     }

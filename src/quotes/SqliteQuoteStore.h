@@ -79,5 +79,8 @@ private:
     std::int64_t hitsWrites_ = -1;
     std::int64_t hitCount_ = 0;
     bool hitsComplete_ = true;
+    // The last of temp.hits when a short search's were the first of its matches by quote and
+    // it stopped there: its count reads on from the next.
+    std::int64_t lastHit_ = 0;
     HitLimits limits_;
 };

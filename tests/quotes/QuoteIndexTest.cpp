@@ -143,6 +143,11 @@ TEST_F(SearchIndexTest, EverySearchAndSortListsWhatReadingEveryKeyLists) {
                     // Counted before the pages, and not; capped and not.
                     EXPECT_EQ(store.Count(query, 7).Value, std::min<qsizetype>(expected.size(), 7))
                         << what;
+                    // Past the quotes a short search keeps, and short of them all: a count
+                    // that goes on after those found, and stops.
+                    EXPECT_EQ(store.Count(query, 500).Value,
+                              std::min<qsizetype>(expected.size(), 500))
+                        << what;
                     EXPECT_EQ(store.Count(query).Value, expected.size()) << what;
                     EXPECT_EQ(IdsOf(store.List(query, 0, 60).Value), expected.mid(0, 60)) << what;
                     EXPECT_EQ(IdsOf(store.List(query, 1000, 60).Value), expected.mid(1000, 60))
