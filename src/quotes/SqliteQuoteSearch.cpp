@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "QuoteColumns.h"
 #include "SearchText.h"
@@ -29,6 +30,9 @@ QString IndexPhrase(const QString& folded) {
 // A key holds a short text when it holds its characters in a row: LIKE with the text's
 // pattern. (SQLite's instr() finds the same keys, both being folded, but tests each byte in
 // turn where LIKE leaps to the text's first letter, and takes about twice as long.)
+// After every character, in the runs' order: the end of those that start with a text.
+constexpr char32_t LastCharacter = 0x10FFFF;
+
 const char* HoldsText = "quote_search.key LIKE ? ESCAPE '\\'";
 
 } // namespace
@@ -42,7 +46,9 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     query.setForwardOnly(true);
     if (!hitsTable_) {
         if (!query.exec(Sql("PRAGMA temp_store = MEMORY")) ||
-            !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")))
+            !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")) ||
+            !query.exec(Sql("CREATE VIRTUAL TABLE IF NOT EXISTS temp.quote_runs "
+                            "USING fts5vocab(main, quote_index, row)")))
             return Failure(query.lastError(), QStringLiteral("search the quotes"));
         hitsTable_ = true;
     }
@@ -78,11 +84,28 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     hitCount_ = query.numRowsAffected();
     hitsComplete_ = hitCount_ <= kept;
     lastHit_ = 0;
+    hitsAtLeast_ = 0;
     if (!hitsComplete_ && !UsesIndex(folded)) {
         if (!query.exec(Sql("SELECT max(quote) FROM temp.hits")) || !query.next())
             return Failure(query.lastError(), QStringLiteral("search the quotes"));
         lastHit_ = query.value(0).toLongLong();
         query.finish();
+        // Found sparsely, a count would read most of the book. Every key that holds a run of
+        // three that starts with the text holds the text, so when one such run is in more
+        // quotes than are kept, so many at least hold the text. (Found densely, a count soon
+        // stops, sooner than the runs are read.)
+        if (lastHit_ > 2 * hitCount_) {
+            query.prepare(Sql("SELECT doc FROM temp.quote_runs WHERE term >= ? AND term < ? "
+                              "AND doc > ? LIMIT 1"));
+            query.addBindValue(folded);
+            query.addBindValue(folded + QString::fromUcs4(&LastCharacter, 1));
+            query.addBindValue(qint64(limits_.Kept));
+            if (!query.exec())
+                return Failure(query.lastError(), QStringLiteral("search the quotes"));
+            if (query.next())
+                hitsAtLeast_ = query.value(0).toLongLong();
+            query.finish();
+        }
     }
     hitsPattern_ = pattern;
     hitsDataVersion_ = version;
@@ -120,7 +143,7 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
             // further than those found already, when the count stops there.
             const bool dated = query.From.isValid() || query.To.isValid();
             if (!dated)
-                source.AtLeast = hitCount_;
+                source.AtLeast = std::max(hitCount_, hitsAtLeast_);
             if (UsesIndex(folded)) {
                 source.From = Sql(" FROM quote_index");
                 if (dated)
