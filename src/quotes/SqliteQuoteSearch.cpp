@@ -46,9 +46,7 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     query.setForwardOnly(true);
     if (!hitsTable_) {
         if (!query.exec(Sql("PRAGMA temp_store = MEMORY")) ||
-            !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")) ||
-            !query.exec(Sql("CREATE VIRTUAL TABLE IF NOT EXISTS temp.quote_runs "
-                            "USING fts5vocab(main, quote_index, row)")))
+            !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")))
             return Failure(query.lastError(), QStringLiteral("search the quotes"));
         hitsTable_ = true;
     }
@@ -93,16 +91,17 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
         // Found sparsely, a count would read most of the book. Every key that holds a run of
         // three that starts with the text holds the text, so when one such run is in more
         // quotes than are kept, so many at least hold the text. (Found densely, a count soon
-        // stops, sooner than the runs are read.)
-        if (lastHit_ > 2 * hitCount_) {
+        // stops, sooner than the runs are read.) Only a shortcut: a book whose runs can't be
+        // read is counted from its keys.
+        if (lastHit_ > 2 * hitCount_ &&
+            query.exec(Sql("CREATE VIRTUAL TABLE IF NOT EXISTS temp.quote_runs "
+                           "USING fts5vocab(main, quote_index, row)"))) {
             query.prepare(Sql("SELECT doc FROM temp.quote_runs WHERE term >= ? AND term < ? "
                               "AND doc > ? LIMIT 1"));
             query.addBindValue(folded);
             query.addBindValue(folded + QString::fromUcs4(&LastCharacter, 1));
             query.addBindValue(qint64(limits_.Kept));
-            if (!query.exec())
-                return Failure(query.lastError(), QStringLiteral("search the quotes"));
-            if (query.next())
+            if (query.exec() && query.next())
                 hitsAtLeast_ = query.value(0).toLongLong();
             query.finish();
         }
