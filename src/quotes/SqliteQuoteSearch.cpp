@@ -27,12 +27,12 @@ QString IndexPhrase(const QString& folded) {
     return u'"' + phrase + u'"';
 }
 
-// A key holds a short text when it holds its characters in a row: LIKE with the text's
-// pattern. (SQLite's instr() finds the same keys, both being folded, but tests each byte in
-// turn where LIKE leaps to the text's first letter, and takes about twice as long.)
 // After every character, in the runs' order: the end of those that start with a text.
 constexpr char32_t LastCharacter = 0x10FFFF;
 
+// A key holds a short text when it holds its characters in a row: LIKE with the text's
+// pattern. (SQLite's instr() finds the same keys, both being folded, but tests each byte in
+// turn where LIKE leaps to the text's first letter, and takes about twice as long.)
 const char* HoldsText = "quote_search.key LIKE ? ESCAPE '\\'";
 
 } // namespace
