@@ -350,16 +350,18 @@ StoreResult<std::int64_t> SqlQuoteStore::Count(const QuoteQuery& request, std::i
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     const QString rows = source.Value.From + source.Value.Where;
+    const std::int64_t counted = source.Value.Counted;
     query.prepare(atMost > 0
                       ? Sql("SELECT count(*) FROM (SELECT 1") + rows + Sql(" LIMIT ?) capped")
                       : Sql("SELECT count(*)") + rows);
     for (const QVariant& value : source.Value.Values)
         query.addBindValue(value);
     if (atMost > 0)
-        query.addBindValue(QVariant::fromValue<qlonglong>(atMost));
+        query.addBindValue(
+            QVariant::fromValue<qlonglong>(std::max<std::int64_t>(atMost - counted, 0)));
     if (!query.exec() || !query.next())
         return {Failure(query.lastError(), QStringLiteral("count the quotes"))};
-    const std::int64_t count = query.value(0).toLongLong();
+    const std::int64_t count = counted + query.value(0).toLongLong();
     Counted(request, atMost <= 0 || count < atMost ? std::optional(count) : std::nullopt);
     return {{}, count};
 }

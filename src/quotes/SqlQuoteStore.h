@@ -82,6 +82,9 @@ protected:
         // How many there are at least, when the backend knows: a count that stops there or
         // sooner needs no reading.
         std::int64_t AtLeast = 0;
+        // How many the backend has counted already, before the rows of From and Where: the
+        // count is this many and theirs.
+        std::int64_t Counted = 0;
     };
     // What a Source is for: a page of the list, its count, or every quote of it.
     enum class SourceUse { Page, Count, All };

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "QuoteColumns.h"
 #include "SearchText.h"
@@ -25,6 +26,14 @@ QString IndexPhrase(const QString& folded) {
     phrase.replace(u'"', QStringLiteral("\"\""));
     return u'"' + phrase + u'"';
 }
+
+// After every character, in the runs' order: the end of those that start with a text.
+constexpr char32_t LastCharacter = 0x10FFFF;
+
+// A key holds a short text when it holds its characters in a row: LIKE with the text's
+// pattern. (SQLite's instr() finds the same keys, both being folded, but tests each byte in
+// turn where LIKE leaps to the text's first letter, and takes about twice as long.)
+const char* HoldsText = "quote_search.key LIKE ? ESCAPE '\\'";
 
 } // namespace
 
@@ -61,8 +70,10 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
                           "WHERE quote_index MATCH ? LIMIT ?"));
         query.addBindValue(IndexPhrase(folded));
     } else {
-        query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search "
-                          "WHERE key LIKE ? ESCAPE '\\' LIMIT ?"));
+        // In the order of the quotes, so that those kept are the first that match and a count
+        // reads on after them.
+        query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search WHERE ") +
+                      Sql(HoldsText) + Sql(" ORDER BY quote LIMIT ?"));
         query.addBindValue(pattern);
     }
     query.addBindValue(qint64(kept + 1));
@@ -70,6 +81,31 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
     hitCount_ = query.numRowsAffected();
     hitsComplete_ = hitCount_ <= kept;
+    lastHit_ = 0;
+    hitsAtLeast_ = 0;
+    if (!hitsComplete_ && !UsesIndex(folded)) {
+        if (!query.exec(Sql("SELECT max(quote) FROM temp.hits")) || !query.next())
+            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        lastHit_ = query.value(0).toLongLong();
+        query.finish();
+        // Found sparsely, a count would read most of the book. Every key that holds a run of
+        // three that starts with the text holds the text, so when one such run is in more
+        // quotes than are kept, so many at least hold the text. (Found densely, a count soon
+        // stops, sooner than the runs are read.) Only a shortcut: a book whose runs can't be
+        // read is counted from its keys.
+        if (lastHit_ > 2 * hitCount_ &&
+            query.exec(Sql("CREATE VIRTUAL TABLE IF NOT EXISTS temp.quote_runs "
+                           "USING fts5vocab(main, quote_index, row)"))) {
+            query.prepare(Sql("SELECT doc FROM temp.quote_runs WHERE term >= ? AND term < ? "
+                              "AND doc > ? LIMIT 1"));
+            query.addBindValue(folded);
+            query.addBindValue(folded + QString::fromUcs4(&LastCharacter, 1));
+            query.addBindValue(qint64(limits_.Kept));
+            if (query.exec() && query.next())
+                hitsAtLeast_ = query.value(0).toLongLong();
+            query.finish();
+        }
+    }
     hitsPattern_ = pattern;
     hitsDataVersion_ = version;
     hitsWrites_ = writes_;
@@ -106,7 +142,7 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
             // further than those found already, when the count stops there.
             const bool dated = query.From.isValid() || query.To.isValid();
             if (!dated)
-                source.AtLeast = hitCount_;
+                source.AtLeast = std::max(hitCount_, hitsAtLeast_);
             if (UsesIndex(folded)) {
                 source.From = Sql(" FROM quote_index");
                 if (dated)
@@ -117,8 +153,14 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
                 source.From = Sql(" FROM quote_search");
                 if (dated)
                     source.From += Sql(" CROSS JOIN quotes ON quotes.n = quote_search.quote");
-                conditions << Sql("quote_search.key LIKE ? ESCAPE '\\'");
+                conditions << Sql(HoldsText);
                 source.Values << ContainsPattern(query.Search);
+                // The first matches are those found already; the count goes on after them.
+                if (!dated && lastHit_ > 0) {
+                    conditions << Sql("quote_search.quote > ?");
+                    source.Values << QVariant::fromValue<qlonglong>(lastHit_);
+                    source.Counted = hitCount_;
+                }
             }
         } else {
             // Most match: the list's order is read along its index, each quote's key tested as
@@ -126,7 +168,7 @@ StoreResult<SqlQuoteStore::Source> SqliteQuoteStore::SourceOf(const QuoteQuery& 
             source.From = QStringLiteral(" FROM quotes INDEXED BY %1 CROSS JOIN quote_search ON "
                                          "quote_search.quote = quotes.n")
                               .arg(SortIndex(query.Sort));
-            conditions << Sql("quote_search.key LIKE ? ESCAPE '\\'");
+            conditions << Sql(HoldsText);
             source.Values << ContainsPattern(query.Search);
         }
     }

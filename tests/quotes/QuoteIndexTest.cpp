@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QUuid>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -143,6 +144,11 @@ TEST_F(SearchIndexTest, EverySearchAndSortListsWhatReadingEveryKeyLists) {
                     // Counted before the pages, and not; capped and not.
                     EXPECT_EQ(store.Count(query, 7).Value, std::min<qsizetype>(expected.size(), 7))
                         << what;
+                    // Past the quotes a short search keeps, and short of them all: a count
+                    // that goes on after those found, and stops.
+                    EXPECT_EQ(store.Count(query, 500).Value,
+                              std::min<qsizetype>(expected.size(), 500))
+                        << what;
                     EXPECT_EQ(store.Count(query).Value, expected.size()) << what;
                     EXPECT_EQ(IdsOf(store.List(query, 0, 60).Value), expected.mid(0, 60)) << what;
                     EXPECT_EQ(IdsOf(store.List(query, 1000, 60).Value), expected.mid(1000, 60))
@@ -163,6 +169,33 @@ TEST_F(SearchIndexTest, EverySearchAndSortListsWhatReadingEveryKeyLists) {
     }
     for (const int searches : ways)
         EXPECT_GT(searches, 0);
+}
+
+TEST_F(SearchIndexTest, AShortSearchCountsWhatItsKeysHoldWhenFoundSparsely) {
+    // Few kept, so that a text in a quarter of the book is found sparsely and some runs that
+    // start with it are in more quotes than are kept: the count may stop on what those say.
+    store.SetHitLimits({20, 200});
+    std::vector<Quote> all;
+    ASSERT_TRUE(store.ForEach({}, [&](const Quote& q) { return all.push_back(q), true; }).Ok());
+    QStringList keys;
+    for (const Quote& quote : all)
+        keys << SearchKey(quote);
+    bool sparse = false;
+    for (const QString& text : Searches + QStringList{S(u"h"), S(u"ha"), S(u"a"), S(u"l")}) {
+        const QString needle = FoldForSearch(text);
+        if (needle.toUcs4().size() >= 3)
+            continue;
+        const qsizetype holding = std::count_if(
+            keys.begin(), keys.end(), [&](const QString& k) { return k.contains(needle); });
+        sparse = sparse || (holding > 200 && holding < static_cast<qsizetype>(all.size()) / 2);
+        const QuoteQuery query{text, {}, {}, QuoteSort::Artiste, false};
+        for (const std::int64_t cap : {201, 400, 1000, 2000, 0}) {
+            const std::int64_t counted = store.Count(query, cap).Value;
+            EXPECT_EQ(counted, cap > 0 ? std::min<std::int64_t>(holding, cap) : holding)
+                << text.toStdString() << " up to " << cap;
+        }
+    }
+    EXPECT_TRUE(sparse);
 }
 
 TEST_F(SearchIndexTest, TheIndexKeepsInStepWithEveryWrite) {
