@@ -1,12 +1,14 @@
 #include "SqliteQuoteStore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 #include <atomic>
@@ -267,9 +269,19 @@ StoreStatus SqliteQuoteStore::Open() {
     // which are ignored. Its -wal and -shm files sit beside the book while it is open; the last
     // connection to close folds the log back, leaving one file to copy. With synchronous=FULL
     // the log is synced at every commit, so a saved quote survives a power cut too.
+    // Turning a new book to the log takes the whole file for a moment, and SQLite answers a
+    // copy of the program making the book just then at once rather than through the wait: it
+    // asks again, within the same wait as a save.
     QSqlQuery pragma(db_);
-    if (!pragma.exec(Sql("PRAGMA journal_mode = WAL")) ||
-        !pragma.exec(Sql("PRAGMA synchronous = FULL")))
+    QElapsedTimer waited;
+    waited.start();
+    while (!pragma.exec(Sql("PRAGMA journal_mode = WAL"))) {
+        if ((pragma.lastError().nativeErrorCode().toInt() & 0xff) != SQLITE_BUSY ||
+            waited.elapsed() >= busyTimeoutMs_)
+            return fail(pragma.lastError(), QStringLiteral("prepare the book"));
+        QThread::msleep(5);
+    }
+    if (!pragma.exec(Sql("PRAGMA synchronous = FULL")))
         return fail(pragma.lastError(), QStringLiteral("prepare the book"));
     pragma.finish();
 
