@@ -203,9 +203,11 @@ TEST_F(DealWindowTest, DealsTheCalculationRefusesKeepTheDialogOpenWithTheRulesMe
     DealInput allTax;
     allTax.withholdings = {{"A", "60", std::nullopt, false}, {"B", "40", std::nullopt, false}};
     allTax.netOfTax = true;
-    for (const auto& [deal, message] : std::vector<std::pair<DealInput, std::string>>{
+    for (const auto& refused : std::vector<std::pair<DealInput, std::string>>{
              {tooLarge, "The deposit is larger than the invoice total."},
              {allTax, "Net of tax, the withholding rates must add up to less than 100 %."}}) {
+        const DealInput& deal = refused.first;
+        const std::string& message = refused.second;
         MessageBoxRecorder boxes;
         InDealDialog([&](TDealDialog& dialog) {
             TypeDeal(dialog, deal);
