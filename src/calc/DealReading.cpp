@@ -3,16 +3,12 @@
 #include "LocaleServices.h"
 #include "PresetsText.h"
 
-namespace {
-
 std::string Quoted(std::string_view text) {
     std::string quoted = "'";
     quoted += text.size() <= 40 ? text : text.substr(0, 40);
     quoted += text.size() <= 40 ? "'" : "...'";
     return quoted;
 }
-
-} // namespace
 
 DealProblem DealDecimalProblem(DecimalReading reading, const char* name, std::string_view text,
                                int places, std::string_view unit, std::string_view point) {

@@ -18,6 +18,9 @@ struct DealProblem {
     bool Refused = false;
 };
 
+// A text as a message quotes it: in single quotes, cut to its first 40 characters.
+std::string Quoted(std::string_view text);
+
 // The message for a decimal `text` of the field `name` read as `reading`: `places` decimals at
 // most, the currency `unit` where it is an amount. `point` is the decimal point the user types,
 // for the example of a number.

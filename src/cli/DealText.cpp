@@ -6,13 +6,6 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    quoted += text.size() <= 40 ? text : text.substr(0, 40);
-    quoted += text.size() <= 40 ? "'" : "...'";
-    return quoted;
-}
-
 DealProblem DecimalProblem(DecimalReading reading, const char* name, std::string_view text,
                            int places, std::string_view unit) {
     return DealDecimalProblem(reading, name, text, places, unit);
