@@ -14,6 +14,9 @@ PACKAGES=(
   libclang-rt-dev ccache
   dpkg-dev file lintian appstream desktop-file-utils
   libmpfr-dev
+  # The translations: lupdate and lrelease (the same package names on Debian 12 and 13), CMake's
+  # Qt6LinguistTools, and Qt's own translations of its dialogs.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # The quote book: Qt's SQLite driver, SQLite's header (for the errno behind a failed write) and
   # Python, whose csv module reads the CSV export back in the tests.
   libqt6sql6-sqlite libsqlite3-dev python3 poppler-utils

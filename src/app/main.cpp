@@ -10,6 +10,8 @@
 #include "HelpRouter.h"
 #include "MainForm.h"
 #include "StartupSplash.h"
+#include "Translations.h"
+#include "UiLanguage.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     arguments.push_back(nullptr);
     int count = static_cast<int>(arguments.size()) - 1;
     QApplication app(count, arguments.data());
+    // Every window in the user's language, before the first is made.
+    classic::InstallTranslations(language::UiLanguageFromEnvironment());
     // Only the main window's close ends the program (it quits the loop itself); closing the
     // splash during the wait, or the last help window, does not.
     app.setQuitOnLastWindowClosed(false);

@@ -3,10 +3,14 @@
 #include <exception>
 
 #include "CalcCommand.h"
+#include "Catalog.h"
 #include "StdStreams.h"
+#include "UiLanguage.h"
 
 int main(int argc, char** argv) {
     platform::UseBinaryStandardStreams();
+    // Messages and help in the user's language; what machines read (JSON, CSV) stays as it is.
+    language::UseLanguage(language::UiLanguageFromEnvironment());
     FdSource input(0, "standard input");
     FdSink output(1, "standard output");
     FdSink errors(2, "standard error");
