@@ -21,13 +21,18 @@ sources_of() {
   case "$1" in
     window) find src/forms -maxdepth 1 \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) | sort
             echo src/controls src/platform src/app src/help src/settings ;;
-    book) echo src/forms/quotebook src/quotes ;;
+    book) find src/forms/quotebook \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) | grep -v -E "$documents" | sort
+          echo src/quotes ;;
+    documents) find src/forms/quotebook \( -name '*.cpp' -o -name '*.h' \) | grep -E "$documents" | sort ;;
     deal) echo src/forms/deal ;;
     helpengine) echo src/helpengine ;;
     cli) echo src/cli src/calc ;;
   esac
 }
-areas=(window book deal helpengine cli)
+areas=(window book documents deal helpengine cli)
+# The printed documents, which may be in another language than the window's.
+documents='/(DealDocuments|DocumentMoney|PagedDocument|QuoteSheet)\.'
+
 
 work=translations
 if $check; then
