@@ -49,5 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The SQLite driver is a plug-in the program loads, so shlibdeps does not find it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-dejavu-core, fonts-liberation2, xdg-utils, libqt6sql6-sqlite")
+# Qt's own translations of its dialogs' buttons in German, French and Dutch, and a font with the
+# full-width yen sign of a Japanese locale's money: the program works without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-ipafont-gothic")
 set(CPACK_POST_BUILD_SCRIPTS ${packaging_dir}/NoMaintainerScripts.cmake)
 include(CPack)

@@ -24,6 +24,12 @@ dpkg-deb --contents "$deb" | awk '{ print $1, $6, $7, $8 }'
 test ! -e "$(ls -d "$root"/usr/lib/*-linux-gnu 2>/dev/null | head -n1)" ||
     { echo "the package uses the multiarch library folder"; exit 1; }
 
+echo "== the translations"
+for language in de fr nl; do
+  test -s "$root/usr/share/varnaby/translations/varnaby_$language.qm" ||
+    { echo "the package has no $language translation"; exit 1; }
+done
+
 echo "== desktop-file-validate, appstreamcli validate"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
