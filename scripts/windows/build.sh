@@ -75,13 +75,19 @@ PKG_CONFIG_LIBDIR=$ICU_PREFIX/lib/pkgconfig PKG_CONFIG_SYSROOT_DIR='' \
     -DVARNABY_TESTS=$tests -DVARNABY_BENCH=OFF -DVARNABY_WERROR=ON >/dev/null
 PKG_CONFIG_LIBDIR=$ICU_PREFIX/lib/pkgconfig ninja -C "$dir" -j2
 
-# The program's folder: the programs, the help file, every DLL they import that Windows
+# The program's folder: the programs, the help files and translations, every DLL they import that Windows
 # doesn't have, and the Qt plugins the program loads (the platform, the native style, the
 # database drivers, JPEG for the splash), each in the subfolder Qt looks for beside the program.
 out=$dir/Varnaby
 rm -rf "$out"
-mkdir -p "$out/platforms" "$out/styles" "$out/sqldrivers" "$out/imageformats"
-cp "$dir/bin/varnaby.exe" "$dir/bin/varnaby-calc.exe" "$dir/bin/Varnaby.chm" "$out/"
+mkdir -p "$out/platforms" "$out/styles" "$out/sqldrivers" "$out/imageformats" "$out/translations"
+cp "$dir/bin/varnaby.exe" "$dir/bin/varnaby-calc.exe" "$dir"/bin/Varnaby*.chm "$out/"
+# Our translations, and Qt's own of its dialogs (the host's: compiled translations are the same
+# on every system), where qt.conf's prefix puts Qt's translations folder.
+cp "$dir"/bin/translations/*.qm "$out/translations/"
+for language in de fr nl; do
+    cp "/usr/share/qt6/translations/qtbase_$language.qm" "$out/translations/"
+done
 cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$out/platforms/"
 cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
 cp "$QT_PREFIX/plugins/sqldrivers/qsqlite.dll" "$out/sqldrivers/"
