@@ -26,7 +26,24 @@ QChar NamedEntity(QStringView name) {
         {QStringLiteral("ldquo"), u'\u201c'},  {QStringLiteral("eacute"), u'\u00e9'},
     };
     const auto found = entities.find(name.toString());
-    return found == entities.end() ? QChar() : QChar(*found);
+    if (found != entities.end())
+        return QChar(*found);
+    // The accented letters of the Latin-1 range (&euml;, &Agrave;, &szlig;...), in code order:
+    // the pages write names like Zo&euml; with them.
+    static const char* const latin1[] = {
+        "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig", "Ccedil",
+        "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc", "Iuml",
+        "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",  "times",
+        "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN", "szlig",
+        "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig", "ccedil",
+        "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc", "iuml",
+        "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",  "divide",
+        "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn", "yuml",
+    };
+    for (std::size_t i = 0; i < std::size(latin1); ++i)
+        if (name == QLatin1String(latin1[i]))
+            return QChar(static_cast<char16_t>(0xc0 + i));
+    return {};
 }
 
 // Decodes the entity starting at `text[at]` ('&'); `next` is set past it. A null QChar when it

@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"399.99", {"gross.html"}}, SearchCase{"1,213.96", {"gross.html", "limits.html"}},
         SearchCase{"penny gross", {"documents.html", "gross.html", "nett.html"}},
         SearchCase{"step strictly", {"rounding.html"}},
+        SearchCase{"zo\xc3\xab", {"quotebook.html"}},
         SearchCase{"accepts", {"commission.html", "gross.html", "limits.html", "nett.html"}},
         SearchCase{"xylophone", {}}, SearchCase{"commission xylophone", {}}, SearchCase{"", {}},
         SearchCase{"  &  ", {}}, SearchCase{"href", {}}, SearchCase{"stylesheet", {}}));
@@ -96,6 +97,7 @@ TEST(HelpSearchIndex, ReadsTextNotMarkup) {
                   "<html><head><title>First &amp; best</title><style>p { color: red }</style>"
                   "<script>var hidden = 1;</script></head><body><!-- secret -->"
                   "<h1>Heading</h1><p>Caf&eacute; at &pound;5&nbsp;each, bold<b>face</b></p>"
+                  "<p>Zo&euml; &Agrave; la Stra&szlig;e, &yuml;&#255;</p>"
                   "</body></html>");
     index.AddPage(QStringLiteral("b.htm"), "<h1>Only a heading</h1><p>caf\xc3\xa9</p>");
     EXPECT_EQ(index.Pages()[0].title, QStringLiteral("First & best"));
@@ -105,6 +107,11 @@ TEST(HelpSearchIndex, ReadsTextNotMarkup) {
     EXPECT_EQ(index.Search(QStringLiteral("bold")).size(), 1u);
     EXPECT_EQ(index.Search(QStringLiteral("face")).size(), 1u);
     EXPECT_EQ(index.Search(QString::fromUtf8("CAF\xc3\x89")).size(), 2u);
+    for (const char* accented : {"zo\xc3\xab", "\xc3\xa0",
+                                 "stra\xc3\x9f"
+                                 "e",
+                                 "\xc3\xbf\xc3\xbf"})
+        EXPECT_EQ(index.Search(QString::fromUtf8(accented)).size(), 1u) << accented;
     for (const char* hidden : {"red", "hidden", "secret", "color", "var", "nbsp", "pound"})
         EXPECT_TRUE(index.Search(QString::fromLatin1(hidden)).empty()) << hidden;
     // The page with more of the words comes first.
