@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ChmArchive.h"
+#include "HtmlEntities.h"
 
 namespace {
 
@@ -13,20 +14,12 @@ QString DecodeBytes(const QByteArray& bytes) {
     return text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(bytes) : text;
 }
 
+// A no-break space is a space to the words it separates.
 QChar NamedEntity(QStringView name) {
-    static const QHash<QString, char16_t> entities = {
-        {QStringLiteral("amp"), u'&'},         {QStringLiteral("lt"), u'<'},
-        {QStringLiteral("gt"), u'>'},          {QStringLiteral("quot"), u'"'},
-        {QStringLiteral("apos"), u'\''},       {QStringLiteral("nbsp"), u' '},
-        {QStringLiteral("pound"), u'\u00a3'},  {QStringLiteral("euro"), u'\u20ac'},
-        {QStringLiteral("copy"), u'\u00a9'},   {QStringLiteral("reg"), u'\u00ae'},
-        {QStringLiteral("ndash"), u'\u2013'},  {QStringLiteral("mdash"), u'\u2014'},
-        {QStringLiteral("hellip"), u'\u2026'}, {QStringLiteral("rsquo"), u'\u2019'},
-        {QStringLiteral("lsquo"), u'\u2018'},  {QStringLiteral("rdquo"), u'\u201d'},
-        {QStringLiteral("ldquo"), u'\u201c'},  {QStringLiteral("eacute"), u'\u00e9'},
-    };
-    const auto found = entities.find(name.toString());
-    return found == entities.end() ? QChar() : QChar(*found);
+    const char32_t code = NamedHtmlEntity(name);
+    if (code == 0xa0)
+        return QChar(u' ');
+    return code > 0 && code < 0x10000 ? QChar(static_cast<char16_t>(code)) : QChar();
 }
 
 // Decodes the entity starting at `text[at]` ('&'); `next` is set past it. A null QChar when it
