@@ -2,9 +2,10 @@
 # Cross-builds Varnaby for 64-bit Windows and collects what it runs with into one folder:
 # scripts/windows/build.sh [--tests] [DIR]
 # DIR (default build-windows) gets the build tree and DIR/Varnaby, the program's folder:
-# varnaby.exe, varnaby-calc.exe, Varnaby.chm, the DLLs they import and Qt's plugins. The
-# libraries come from libraries.sh (cached by version); --tests also builds the tests that run
-# under wine. Run by hand, as root (it installs the Debian packages it needs), not by CI.
+# varnaby.exe, varnaby-calc.exe, the help files (Varnaby.chm and one a language), the DLLs they
+# import and Qt's plugins. The libraries come from libraries.sh (cached by version); --tests
+# also builds the tests that run under wine. Run by hand, as root (it installs the Debian
+# packages it needs), not by CI.
 set -euo pipefail
 
 [ "$(nice)" -ge 19 ] || exec nice -n 19 "$0" "$@"
@@ -81,7 +82,7 @@ PKG_CONFIG_LIBDIR=$ICU_PREFIX/lib/pkgconfig ninja -C "$dir" -j2
 out=$dir/Varnaby
 rm -rf "$out"
 mkdir -p "$out/platforms" "$out/styles" "$out/sqldrivers" "$out/imageformats"
-cp "$dir/bin/varnaby.exe" "$dir/bin/varnaby-calc.exe" "$dir/bin/Varnaby.chm" "$out/"
+cp "$dir/bin/varnaby.exe" "$dir/bin/varnaby-calc.exe" "$dir/bin"/Varnaby*.chm "$out/"
 cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$out/platforms/"
 cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
 cp "$QT_PREFIX/plugins/sqldrivers/qsqlite.dll" "$out/sqldrivers/"
