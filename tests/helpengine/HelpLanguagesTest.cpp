@@ -2,6 +2,7 @@
 // contents entry and context number of the English file, in the language's words where a
 // translation is there.
 #include <QApplication>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -98,6 +99,13 @@ TEST_F(GermanHelp, SpeaksGerman) {
     ASSERT_NE(tree, nullptr);
     ASSERT_GT(tree->topLevelItemCount(), 0);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QString::fromUtf8("Wof\u00fcr Varnaby da ist"));
+    // The pane is wide enough for the longer German titles, none cut short or scrolled.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+        EXPECT_LE(tree->visualItemRect(*it).left() +
+                      tree->fontMetrics().horizontalAdvance((*it)->text(0)),
+                  tree->viewport()->width())
+            << (*it)->text(0).toStdString();
 
     const auto archive = ChmArchive::Open(BinFile(LanguageFile("de")));
     ASSERT_NE(archive, nullptr);
