@@ -5,7 +5,7 @@
     <name>HelpSearchPage</name>
     <message>
         <source>Type in the &amp;word(s) to search for:</source>
-        <translation>Tapez le ou les &amp;mots à rechercher :</translation>
+        <translation>Tapez le ou les &amp;mots à rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;List Topics</source>
