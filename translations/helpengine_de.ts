@@ -5,58 +5,58 @@
     <name>HelpSearchPage</name>
     <message>
         <source>Type in the &amp;word(s) to search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die zu suchenden &amp;Wörter ein:</translation>
     </message>
     <message>
         <source>&amp;List Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen auf&amp;listen</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeigen</translation>
     </message>
     <message>
         <source>No topics found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Themen gefunden.</translation>
     </message>
     <message>
         <source>Found: 1 topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden: 1 Thema</translation>
     </message>
     <message>
         <source>Found: %1 topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden: %1 Themen</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Type in the keyword to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchtes Stichwort eingeben</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeigen</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 </TS>

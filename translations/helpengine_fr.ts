@@ -5,58 +5,58 @@
     <name>HelpSearchPage</name>
     <message>
         <source>Type in the &amp;word(s) to search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le ou les &amp;mots à rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;List Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lister les rubriques</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher</translation>
     </message>
     <message>
         <source>No topics found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune rubrique trouvée.</translation>
     </message>
     <message>
         <source>Found: 1 topic</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rubrique trouvée</translation>
     </message>
     <message>
         <source>Found: %1 topics</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rubriques trouvées</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Type in the keyword to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le mot-clé à rechercher</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 </TS>

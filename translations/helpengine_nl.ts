@@ -5,58 +5,58 @@
     <name>HelpSearchPage</name>
     <message>
         <source>Type in the &amp;word(s) to search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de &amp;woorden waarnaar u zoekt:</translation>
     </message>
     <message>
         <source>&amp;List Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpen &amp;tonen</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;eergeven</translation>
     </message>
     <message>
         <source>No topics found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen onderwerpen gevonden.</translation>
     </message>
     <message>
         <source>Found: 1 topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden: 1 onderwerp</translation>
     </message>
     <message>
         <source>Found: %1 topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden: %1 onderwerpen</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Type in the keyword to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het trefwoord dat u zoekt</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weergeven</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
 </context>
 </TS>

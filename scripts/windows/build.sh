@@ -2,9 +2,10 @@
 # Cross-builds Varnaby for 64-bit Windows and collects what it runs with into one folder:
 # scripts/windows/build.sh [--tests] [DIR]
 # DIR (default build-windows) gets the build tree and DIR/Varnaby, the program's folder:
-# varnaby.exe, varnaby-calc.exe, Varnaby.chm, the DLLs they import and Qt's plugins. The
-# libraries come from libraries.sh (cached by version); --tests also builds the tests that run
-# under wine. Run by hand, as root (it installs the Debian packages it needs), not by CI.
+# varnaby.exe, varnaby-calc.exe, the help files (Varnaby.chm and one a language), the DLLs they
+# import and Qt's plugins. The libraries come from libraries.sh (cached by version); --tests
+# also builds the tests that run under wine. Run by hand, as root (it installs the Debian
+# packages it needs), not by CI.
 set -euo pipefail
 
 [ "$(nice)" -ge 19 ] || exec nice -n 19 "$0" "$@"

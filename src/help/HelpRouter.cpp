@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "Catalog.h"
 #include "Exception.h"
 #include "HtmlHelpEngine.h"
 #include "PathBytes.h"
@@ -82,6 +83,21 @@ QString HtmlHelpModulePath() {
     return classic::TextOfPathBytes(classic::HtmlHelpEngineBytes());
 }
 
+QString HelpFileInLanguage(const QString& chmFile, const std::string& language) {
+    if (language.empty() || language == "en" || chmFile.contains(u'/') || chmFile.contains(u'\\') ||
+        chmFile.contains(u':'))
+        return chmFile;
+    const QString suffix = QStringLiteral(".chm");
+    if (!chmFile.endsWith(suffix, Qt::CaseInsensitive))
+        return chmFile;
+    const QString translated = chmFile.left(chmFile.size() - suffix.size()) + u'_' +
+                               QString::fromStdString(language) + chmFile.right(suffix.size());
+    const QString exe = classic::Application().ExeName();
+    if (exe.isEmpty())
+        return chmFile; // never the working directory
+    return QFileInfo(QFileInfo(exe).dir(), translated).isFile() ? translated : chmFile;
+}
+
 void LoadHtmlHelp() {
     if (HtmlHelpModule)
         return;
@@ -152,7 +168,9 @@ void THTMLhelpRouter::SetHelpOnHelpTopic(const QString& helpFile, std::int32_t c
         classic::SetHelpOnHelp({});
         return;
     }
-    const QByteArray file = WithExtension(helpFile, QStringLiteral(".chm")).toUtf8();
+    const QByteArray file = HelpFileInLanguage(WithExtension(helpFile, QStringLiteral(".chm")),
+                                               language::CurrentLanguage())
+                                .toUtf8();
     classic::SetHelpOnHelp([file, context](classic::WindowHandle caller) {
         return HtmlHelpAvailable() &&
                HtmlHelpEntry(caller, file.constData(), classic::HH_HELP_CONTEXT,
@@ -199,7 +217,11 @@ bool THTMLhelpRouter::RouteHelp(std::uint16_t Command, std::intptr_t Data, bool&
         const std::optional<HtmlHelpRequest> request = ToHtmlHelp(Command);
         // Under htHTMLhelp the engine may be missing; then nothing is shown.
         if (request && HtmlHelpEntry) {
-            const QByteArray file = WithExtension(helpFile, QStringLiteral(".chm")).toUtf8();
+            // The help file of the user's language where there is one.
+            const QByteArray file =
+                HelpFileInLanguage(WithExtension(helpFile, QStringLiteral(".chm")),
+                                   language::CurrentLanguage())
+                    .toUtf8();
             result = HtmlHelpEntry(caller, request->withFile ? file.constData() : nullptr,
                                    request->command,
                                    request->withData ? static_cast<std::uintptr_t>(Data) : 0) != 0;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "Application.h"
 #include "DynLib.h"
@@ -87,6 +88,11 @@ const THTMLhelpRouter* InstalledRouter();     // the router installed on the app
 // executable (Application().ExeName()), on Windows in the system folder; empty when that path
 // isn't absolute. Never a bare name, the working directory or a search path.
 QString HtmlHelpModulePath();
+
+// The help file `chmFile` ("Varnaby.chm") in `language`: "Varnaby_de.chm" for German when
+// that file is in the program's folder, else `chmFile` itself. English, a name with a folder
+// and a language without its own file keep `chmFile`.
+QString HelpFileInLanguage(const QString& chmFile, const std::string& language);
 
 // Loads the engine module once; a module without the HtmlHelpA entry stays loaded and isn't
 // looked at again, one that failed to load is tried again on the next call.

@@ -1,10 +1,19 @@
 # Compiles a help project with chmcmd and fails on any warning or error: chmcmd may report
 # success, or leave an empty file, when a listed page is missing. The result is rewritten by
 # REPACK so that the same sources give the same file wherever and whenever they are built.
+#
+# A translation is compiled from the English sources with the files of TRANSLATION_DIR (the
+# same names) laid over them, so a page not yet translated shows in English and every
+# language's file has every page, context number and anchor of the English one. LANGUAGE_ID
+# and TITLE then replace the project's Language and Title.
 
 # Help sources are plain ASCII, everything else written as an HTML entity: readers take the
 # file's code page from its language (Windows-1252 for UK English), not from a page's head.
-file(GLOB sources ${SOURCE_DIR}/*)
+file(GLOB sources LIST_DIRECTORIES false ${SOURCE_DIR}/*)
+if(TRANSLATION_DIR)
+  file(GLOB translated LIST_DIRECTORIES false ${TRANSLATION_DIR}/*)
+  list(APPEND sources ${translated})
+endif()
 foreach(source IN LISTS sources)
   if(NOT source MATCHES "\\.(html?|hh[ckp]|css)$")
     continue()
@@ -28,11 +37,21 @@ foreach(source IN LISTS sources)
 endforeach()
 
 file(REMOVE_RECURSE ${STAGE_DIR})
-file(COPY ${SOURCE_DIR}/ DESTINATION ${STAGE_DIR})
+file(GLOB english LIST_DIRECTORIES false ${SOURCE_DIR}/*)
+file(COPY ${english} DESTINATION ${STAGE_DIR})
+if(TRANSLATION_DIR AND translated)
+  file(COPY ${translated} DESTINATION ${STAGE_DIR})
+endif()
 # chmcmd writes each [ALIAS] topic with the folder's path before it; the rewrite adds the
 # context table from the project instead. Those sections hold no '[' of their own.
 file(READ ${SOURCE_DIR}/${PROJECT} project)
 string(REGEX REPLACE "\\[(ALIAS|MAP)\\][^[]*" "" project "${project}")
+if(LANGUAGE_ID)
+  string(REGEX REPLACE "\nLanguage=[^\n]*" "\nLanguage=${LANGUAGE_ID}" project "${project}")
+endif()
+if(TITLE)
+  string(REGEX REPLACE "\nTitle=[^\n]*" "\nTitle=${TITLE}" project "${project}")
+endif()
 file(WRITE ${STAGE_DIR}/${PROJECT} "${project}")
 get_filename_component(name ${PROJECT} NAME_WE)
 execute_process(

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ChmArchive.h"
+#include "HtmlEntities.h"
 
 namespace {
 
@@ -13,37 +14,12 @@ QString DecodeBytes(const QByteArray& bytes) {
     return text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(bytes) : text;
 }
 
+// A no-break space is a space to the words it separates.
 QChar NamedEntity(QStringView name) {
-    static const QHash<QString, char16_t> entities = {
-        {QStringLiteral("amp"), u'&'},         {QStringLiteral("lt"), u'<'},
-        {QStringLiteral("gt"), u'>'},          {QStringLiteral("quot"), u'"'},
-        {QStringLiteral("apos"), u'\''},       {QStringLiteral("nbsp"), u' '},
-        {QStringLiteral("pound"), u'\u00a3'},  {QStringLiteral("euro"), u'\u20ac'},
-        {QStringLiteral("copy"), u'\u00a9'},   {QStringLiteral("reg"), u'\u00ae'},
-        {QStringLiteral("ndash"), u'\u2013'},  {QStringLiteral("mdash"), u'\u2014'},
-        {QStringLiteral("hellip"), u'\u2026'}, {QStringLiteral("rsquo"), u'\u2019'},
-        {QStringLiteral("lsquo"), u'\u2018'},  {QStringLiteral("rdquo"), u'\u201d'},
-        {QStringLiteral("ldquo"), u'\u201c'},  {QStringLiteral("eacute"), u'\u00e9'},
-    };
-    const auto found = entities.find(name.toString());
-    if (found != entities.end())
-        return QChar(*found);
-    // The accented letters of the Latin-1 range (&euml;, &Agrave;, &szlig;...), in code order:
-    // the pages write names like Zo&euml; with them.
-    static const char* const latin1[] = {
-        "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig", "Ccedil",
-        "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc", "Iuml",
-        "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",  "times",
-        "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN", "szlig",
-        "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig", "ccedil",
-        "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc", "iuml",
-        "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",  "divide",
-        "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn", "yuml",
-    };
-    for (std::size_t i = 0; i < std::size(latin1); ++i)
-        if (name == QLatin1String(latin1[i]))
-            return QChar(static_cast<char16_t>(0xc0 + i));
-    return {};
+    const char32_t code = NamedHtmlEntity(name);
+    if (code == 0xa0)
+        return QChar(u' ');
+    return code > 0 && code < 0x10000 ? QChar(static_cast<char16_t>(code)) : QChar();
 }
 
 // Decodes the entity starting at `text[at]` ('&'); `next` is set past it. A null QChar when it

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "ChmArchive.h"
@@ -98,6 +99,7 @@ HelpWindow::HelpWindow(std::shared_ptr<const ChmArchive> archive, const QString&
                                                : archive_->Title());
     BuildWidgets();
     FillContents();
+    WidenForContents();
     ConnectHistory();
     ConnectTopicView();
     ConnectContents();
@@ -128,6 +130,9 @@ void HelpWindow::BuildWidgets() {
     tree_ = new QTreeWidget;
     tree_->setObjectName(QStringLiteral("contentsTree"));
     tree_->setHeaderHidden(true);
+    // A long title (a translated one above all) scrolls sideways rather than being cut short.
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     keyword_ = new QLineEdit;
     keyword_->setObjectName(QStringLiteral("indexKeyword"));
     keyword_->setPlaceholderText(tr("Type in the keyword to find"));
@@ -150,15 +155,15 @@ void HelpWindow::BuildWidgets() {
     browser_ = new ChmBrowser(archive_, this);
     browser_->setObjectName(QStringLiteral("topicView"));
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(tabs_);
-    splitter->addWidget(browser_);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 550});
+    splitter_ = new QSplitter;
+    splitter_->addWidget(tabs_);
+    splitter_->addWidget(browser_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({250, 550});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
     resize(820, 580);
 }
 
@@ -179,6 +184,27 @@ void HelpWindow::FillContents() {
     }
     // Only the first levels start open: the view lays out expanded items recursively.
     tree_->expandToDepth(InitiallyExpandedLevels - 1);
+}
+
+// The contents pane as wide as its first titles, up to some 40 % of the window: a translated
+// title is often longer than the English one. A few hundred titles are enough to tell.
+void HelpWindow::WidenForContents() {
+    constexpr int looked = 500;
+    const QFontMetrics metrics = tree_->fontMetrics();
+    int widest = 0;
+    int count = 0;
+    for (QTreeWidgetItemIterator it(tree_); *it && count < looked; ++it, ++count) {
+        int depth = 1; // the root's decoration
+        for (const QTreeWidgetItem* up = (*it)->parent(); up && depth < looked; up = up->parent())
+            ++depth;
+        widest = std::max(widest,
+                          depth * tree_->indentation() + metrics.horizontalAdvance((*it)->text(0)));
+    }
+    const int titles =
+        widest + 2 * tree_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+    const int total = 800;
+    const int pane = std::clamp(titles, 250, total * 2 / 5);
+    splitter_->setSizes({pane, total - pane});
 }
 
 void HelpWindow::ConnectHistory() {

@@ -39,6 +39,8 @@ private:
 
 // The help window of one file: its contents and index beside the topic, with back and forward.
 // Links to web pages and mail addresses go to the desktop, never into the window.
+class QSplitter;
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +77,7 @@ private:
     QToolButton* HistoryButton(const QString& name, const QString& text,
                                QStyle::StandardPixmap icon);
     void FillContents();
+    void WidenForContents();
     void ConnectHistory();
     void ConnectTopicView();
     void ConnectContents();
@@ -92,6 +95,7 @@ private:
     std::vector<SitemapEntry> contents_;
     std::vector<SitemapEntry> index_;
     bool indexFilled_ = false;
+    QSplitter* splitter_;
     QTabWidget* tabs_;
     QTreeWidget* tree_;
     QLineEdit* keyword_;

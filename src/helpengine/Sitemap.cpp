@@ -1,16 +1,19 @@
 #include "Sitemap.h"
 
+#include "HtmlEntities.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace {
 
-// The character references these files use: the named five and numeric ones.
+// The character references these files use: named ones (a translated file writes its
+// accented letters so) and numeric ones.
 QString DecodeEntities(const QString& text) {
     if (!text.contains(QLatin1Char('&')))
         return text;
     static const QRegularExpression reference(
-        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]+);"));
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z][a-zA-Z0-9]{1,7});"));
     QString result;
     qsizetype last = 0;
     for (auto matches = reference.globalMatch(text); matches.hasNext();) {
@@ -21,16 +24,8 @@ QString DecodeEntities(const QString& text) {
             code = name.mid(2).toUInt(nullptr, 16);
         else if (name.startsWith(QLatin1Char('#')))
             code = name.mid(1).toUInt();
-        else if (name == QLatin1String("amp"))
-            code = '&';
-        else if (name == QLatin1String("lt"))
-            code = '<';
-        else if (name == QLatin1String("gt"))
-            code = '>';
-        else if (name == QLatin1String("quot"))
-            code = '"';
-        else if (name == QLatin1String("apos"))
-            code = '\'';
+        else
+            code = NamedHtmlEntity(name);
         if (code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
             continue;
         result += text.mid(last, match.capturedStart() - last);

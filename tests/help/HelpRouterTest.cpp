@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "Catalog.h"
 #include "DynLib.h"
 #include "Exception.h"
 #include "FakeHtmlHelp.h"
@@ -570,6 +571,64 @@ TEST_F(HelpRouterTest, MainWindowCommandsThroughTheApplication) {
                                                   {"Varnaby.chm", classic::HH_DISPLAY_TOC, 0}}));
     EXPECT_EQ(winHelpCalls, (std::vector<Call>{{"WinHelp32.hlp", classic::HELP_HELPONHELP, 0}}));
 }
+
+// --- The help file of the user's language -------------------------------------------------
+
+struct LanguageFileCase {
+    const char* name;
+    const char* language;
+    std::vector<const char*> besideProgram; // help files in the program's folder
+    const char* helpfile;                   // as the main window names it
+    const char* opened;                     // as the engine is given it
+};
+
+void PrintTo(const LanguageFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HelpLanguageTest : public HelpRouterTest,
+                         public testing::WithParamInterface<LanguageFileCase> {
+protected:
+    void TearDown() override {
+        language::UseLanguage("en");
+        HelpRouterTest::TearDown();
+    }
+};
+
+// The engine is given the language's own file while it is there, and the English one when it
+// isn't; the "How to Use Help" topic comes from the same file.
+TEST_P(HelpLanguageTest, OpensTheFileOfTheLanguageOrTheEnglishOne) {
+    const LanguageFileCase& c = GetParam();
+    for (const char* name : c.besideProgram) {
+        QFile file(exeDir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(language::UseLanguage(c.language)) << c.language;
+    Install(Engine::Present);
+    THTMLhelpRouter& r = MakeRouter();
+    r.SetHelpfile(QString::fromUtf8(c.helpfile));
+    r.SetHelpOnHelpTopic(QString::fromUtf8(c.helpfile), 100);
+
+    EXPECT_TRUE(classic::Application().HelpCommand(classic::HELP_CONTEXT, 20));
+    EXPECT_TRUE(classic::Application().HelpCommand(classic::HELP_HELPONHELP, 0));
+
+    EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{c.opened, classic::HH_HELP_CONTEXT, 20},
+                                                  {c.opened, classic::HH_HELP_CONTEXT, 100}}));
+    EXPECT_TRUE(winHelpCalls.empty());
+}
+
+const LanguageFileCase kLanguageFileCases[] = {
+    {"GermanFileThere", "de", {"Varnaby.chm", "Varnaby_de.chm"}, "Varnaby.chm", "Varnaby_de.chm"},
+    {"GermanFileMissing", "de", {"Varnaby.chm", "Varnaby_fr.chm"}, "Varnaby.chm", "Varnaby.chm"},
+    {"FrenchFileThere", "fr", {"Varnaby.chm", "Varnaby_fr.chm"}, "Varnaby.chm", "Varnaby_fr.chm"},
+    {"DutchNamedWithoutExtension", "nl", {"Varnaby_nl.chm"}, "Varnaby", "Varnaby_nl.chm"},
+    {"EnglishKeepsItsFile", "en", {"Varnaby.chm", "Varnaby_de.chm"}, "Varnaby.chm", "Varnaby.chm"},
+    // A file named with its folder is the caller's choice.
+    {"NamedWithAFolder", "de", {"Varnaby_de.chm"}, "help/Varnaby.chm", "help/Varnaby.chm"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpLanguageTest, testing::ValuesIn(kLanguageFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- The router's own handler and the one it found -----------------------------------------
 

@@ -120,6 +120,34 @@ TEST(HelpSearchIndex, ReadsTextNotMarkup) {
     EXPECT_EQ(hits[0].page, 1);
 }
 
+// A translated page writes its accented letters as named references: they are letters of
+// the words around them, found by the letters themselves.
+TEST(HelpSearchIndex, ReadsTheAccentedLettersOfTranslatedPages) {
+    HelpSearchIndex index;
+    index.AddPage(QStringLiteral("de.html"),
+                  "<title>K&uuml;nstlerabrechnung</title><p>Die Geb&uuml;hr f&uuml;r die "
+                  "Stra&szlig;e &sect;&nbsp;50a</p>");
+    index.AddPage(QStringLiteral("fr.html"),
+                  "<title>Le d&eacute;compte</title><p>Re&ccedil;u tr&egrave;s "
+                  "&laquo;&nbsp;cachet&nbsp;&raquo; &agrave; l&rsquo;artiste</p>");
+    index.AddPage(QStringLiteral("nl.html"), "<p>Een co&ouml;peratie, geen idee&euml;n</p>");
+    EXPECT_EQ(index.Pages()[0].title, QString::fromUtf8("K\u00fcnstlerabrechnung"));
+    EXPECT_EQ(index.Pages()[1].title, QString::fromUtf8("Le d\u00e9compte"));
+    const struct {
+        const char* words;
+        int page;
+    } found[] = {{"geb\u00fchr", 0},         {"STRA\u00dfE", 0}, {"k\u00fcnstlerabrechnung", 0},
+                 {"re\u00e7u tr\u00e8s", 1}, {"cachet", 1},      {"co\u00f6peratie", 2},
+                 {"idee\u00ebn", 2}};
+    for (const auto& c : found) {
+        const auto hits = index.Search(QString::fromUtf8(c.words));
+        ASSERT_EQ(hits.size(), 1u) << c.words;
+        EXPECT_EQ(hits[0].page, c.page) << c.words;
+    }
+    for (const char* markup : {"uuml", "szlig", "ccedil", "sect", "laquo", "ouml"})
+        EXPECT_TRUE(index.Search(QString::fromLatin1(markup)).empty()) << markup;
+}
+
 // The engine module as the router loads it, showing the real file.
 class SearchTab : public EngineTest {
 protected:

@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "value=\"Caf&#233; &lt;x&gt; &bogus;\"><param name=\"Local\" value=\"c.htm\">"
                     "</object></ul>",
                     {{"A & B", "a.htm", 0}, {"Caf\u00e9 <x> &bogus;", "c.htm", 0}}},
+        // Translated files write their accented letters as named references.
+        SitemapCase{"NamedLetters",
+                    "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" "
+                    "value=\"K&uuml;nstler &amp; Stra&szlig;e\"><param name=\"Local\" "
+                    "value=\"de.html\"></object><li><object type=\"text/sitemap\">"
+                    "<param name=\"Name\" value=\"D&eacute;compte &agrave; 10&nbsp;&euro; "
+                    "&frac12;\"><param name=\"Local\" value=\"fr.html\"></object></ul>",
+                    {{"K\u00fcnstler & Stra\u00dfe", "de.html", 0},
+                     {"D\u00e9compte \u00e0 10\u00a0\u20ac \u00bd", "fr.html", 0}}},
         SitemapCase{"UnbalancedAndEmpty",
                     "</UL></UL><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"X\">"
                     "</OBJECT><OBJECT type=\"text/sitemap\"></OBJECT><OBJECT type=\"text/sitemap\">"

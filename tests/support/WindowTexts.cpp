@@ -71,7 +71,15 @@ void CheckButton(QStringList& cut, const QAbstractButton* button) {
         Need(cut, button, button->text(), button->sizeHint().width(), button->width());
         return;
     }
-    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    // A tool button may show its text under its icon, or no text at all.
+    if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon ||
+            tool->toolButtonStyle() == Qt::ToolButtonTextOnly)
+            icon = 0;
+    }
     const int frame = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     Need(cut, button, button->text(), TextWidth(button, button->text()) + icon + frame / 2,
          button->width());
