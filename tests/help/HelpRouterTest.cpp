@@ -610,7 +610,12 @@ TEST_P(HelpLanguageTest, OpensTheFileOfTheLanguageOrTheEnglishOne) {
     r.SetHelpOnHelpTopic(QString::fromUtf8(c.helpfile), 100);
 
     EXPECT_TRUE(classic::Application().HelpCommand(classic::HELP_CONTEXT, 20));
-    EXPECT_TRUE(classic::Application().HelpCommand(classic::HELP_HELPONHELP, 0));
+    {
+        // Without the fixture's recorder in its way, WinHelp hands "How to Use Help" to the
+        // topic the router set.
+        HookScope<classic::SetWinHelpHook> noRecorder(nullptr);
+        EXPECT_TRUE(classic::Application().HelpCommand(classic::HELP_HELPONHELP, 0));
+    }
 
     EXPECT_EQ(HtmlHelpCalls(), (std::vector<Call>{{c.opened, classic::HH_HELP_CONTEXT, 20},
                                                   {c.opened, classic::HH_HELP_CONTEXT, 100}}));
