@@ -66,7 +66,8 @@ DealDocumentKind DealKind(QuoteDocument document) {
 
 } // namespace
 
-void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDocument document) {
+void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDocument document,
+                const DocumentLanguage& language) {
     const auto agency = store.Agency();
     QPrinter printer;
     printer.setPageSize(LocalePaperSize());
@@ -78,9 +79,9 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDoc
     const SheetOutcome outcome =
         document == QuoteDocument::Sheet
             ? PaintQuoteSheet(printer, quote, agency.Value, QDate::currentDate(),
-                              progress.Reporter(), &error)
+                              progress.Reporter(), &error, language)
             : PaintDealDocument(printer, DealKind(document), quote, agency.Value,
-                                QDate::currentDate(), progress.Reporter(), &error);
+                                QDate::currentDate(), progress.Reporter(), &error, language);
     switch (outcome) {
     case SheetOutcome::Done:
         return;
@@ -97,9 +98,12 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDoc
     }
 }
 
-QString AskQuotePdfPath(QWidget* parent, const Quote& quote, QuoteDocument document) {
-    const QString title = document == QuoteDocument::Sheet ? QStringLiteral("Quote")
-                                                           : DealDocumentTitle(DealKind(document));
+QString AskQuotePdfPath(QWidget* parent, const Quote& quote, QuoteDocument document,
+                        const DocumentLanguage& language) {
+    // Named as the document is headed.
+    const QString title = document == QuoteDocument::Sheet
+                              ? QuoteSheetTitle(language)
+                              : DealDocumentTitle(DealKind(document), language);
     const QString name =
         QStringLiteral("%1 %2.pdf")
             .arg(title, quote.Reference.isEmpty() ? quote.Artiste : quote.Reference)
@@ -109,16 +113,16 @@ QString AskQuotePdfPath(QWidget* parent, const Quote& quote, QuoteDocument docum
 }
 
 bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path,
-                  QuoteDocument document) {
+                  QuoteDocument document, const DocumentLanguage& language) {
     const auto agency = store.Agency();
     SheetProgressDialog progress(parent, QStringLiteral("Save as PDF"));
     QString error;
     const SheetOutcome outcome =
         document == QuoteDocument::Sheet
             ? SaveQuoteSheetPdf(path, quote, agency.Value, QDate::currentDate(),
-                                progress.Reporter(), &error)
+                                progress.Reporter(), &error, language)
             : SaveDealDocumentPdf(path, LocalePaperSize(), DealKind(document), quote, agency.Value,
-                                  QDate::currentDate(), progress.Reporter(), &error);
+                                  QDate::currentDate(), progress.Reporter(), &error, language);
     switch (outcome) {
     case SheetOutcome::Done:
         return true;
