@@ -266,6 +266,10 @@
         <source>Lan&amp;guage:</source>
         <translation>Spra&amp;che:</translation>
     </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
 </context>
 <context>
     <name>PagedDocument</name>

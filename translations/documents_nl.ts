@@ -266,6 +266,10 @@
         <source>Lan&amp;guage:</source>
         <translation>T&amp;aal:</translation>
     </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
 </context>
 <context>
     <name>PagedDocument</name>

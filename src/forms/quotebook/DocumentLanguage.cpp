@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QLabel>
 #include <QTranslator>
 #include <algorithm>
@@ -55,6 +56,20 @@ QComboBox* NewDocumentLanguageChoice(QWidget* parent, QLabel** label) {
         (*label)->setBuddy(choice);
     }
     return choice;
+}
+
+QWidget* NewDocumentLanguagePage(const DocumentLanguage& chosen, QComboBox** choice) {
+    auto* page = new QWidget;
+    page->setWindowTitle(QCoreApplication::translate("DocumentLanguage", "Document"));
+    QLabel* label = nullptr;
+    QComboBox* languages = NewDocumentLanguageChoice(page, &label);
+    languages->setCurrentIndex(
+        std::max(0, languages->findData(QString::fromStdString(chosen.Name()))));
+    auto* form = new QFormLayout(page);
+    form->addRow(label, languages);
+    if (choice)
+        *choice = languages;
+    return page;
 }
 
 DocumentLanguage ChosenDocumentLanguage(const QComboBox& choice) {

@@ -41,5 +41,9 @@ private:
 // the window's language chosen. Its label's text is given with `label`.
 QComboBox* NewDocumentLanguageChoice(QWidget* parent, QLabel** label);
 
+// A page of the print dialog's options with the same choice, set to `chosen`; `*choice` is its
+// combo box. Only the print dialogs Qt draws itself show such a page (not Windows' own).
+QWidget* NewDocumentLanguagePage(const DocumentLanguage& chosen, QComboBox** choice);
+
 // The language `choice` (made by NewDocumentLanguageChoice) has chosen.
 DocumentLanguage ChosenDocumentLanguage(const QComboBox& choice);

@@ -1,6 +1,7 @@
 // Printing, PDF and CSV export for the quote book window.
 #include "QuoteBookOutput.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -72,16 +73,20 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDoc
     QPrinter printer;
     printer.setPageSize(LocalePaperSize());
     QPrintDialog dialog(&printer, parent);
+    // The client's language may be chosen here too, where the dialog has room for it.
+    QComboBox* languageChoice = nullptr;
+    dialog.setOptionTabs({NewDocumentLanguagePage(language, &languageChoice)});
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const DocumentLanguage chosen = ChosenDocumentLanguage(*languageChoice);
     SheetProgressDialog progress(parent, QStringLiteral("Print"));
     QString error;
     const SheetOutcome outcome =
         document == QuoteDocument::Sheet
             ? PaintQuoteSheet(printer, quote, agency.Value, QDate::currentDate(),
-                              progress.Reporter(), &error, language)
+                              progress.Reporter(), &error, chosen)
             : PaintDealDocument(printer, DealKind(document), quote, agency.Value,
-                                QDate::currentDate(), progress.Reporter(), &error, language);
+                                QDate::currentDate(), progress.Reporter(), &error, chosen);
     switch (outcome) {
     case SheetOutcome::Done:
         return;
