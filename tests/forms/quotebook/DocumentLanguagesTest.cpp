@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "DealDocuments.h"
 #include "DealDocumentsSupport.h"
@@ -159,6 +160,8 @@ TEST_F(DocumentLanguagesTest, TheBookWindowWritesTheLanguageChosen) {
     book.List()->setCurrentIndex(book.Model()->index(0, 0));
     QComboBox* language = book.DocumentLanguageChoice();
     ASSERT_EQ(language->currentText(), QStringLiteral("English"));
+    // Its label's Alt letter is its own.
+    EXPECT_EQ(SharedAltLetters(&book).join(QLatin1Char('\n')).toStdString(), "");
 
     const QString pdf = dir.filePath(QStringLiteral("chosen.pdf"));
     for (const DocumentWords& words : kWords) {
@@ -175,6 +178,19 @@ TEST_F(DocumentLanguagesTest, TheBookWindowWritesTheLanguageChosen) {
             const QString text = PdfText(pdf);
             EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << text.toStdString();
         }
+    }
+}
+
+// The print dialog's page starts at the language chosen in the book window and gives what the
+// agent picks there.
+TEST(DocumentLanguagePageTest, ThePrintDialogsPageStartsAtTheChoiceAndGivesItsOwn) {
+    for (const char* chosen : {"en", "de", "fr", "nl"}) {
+        QComboBox* choice = nullptr;
+        std::unique_ptr<QWidget> page(NewDocumentLanguagePage(DocumentLanguage(chosen), &choice));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(ChosenDocumentLanguage(*choice).Name(), chosen);
+        choice->setCurrentIndex(choice->findData(QStringLiteral("nl")));
+        EXPECT_EQ(ChosenDocumentLanguage(*choice).Name(), "nl");
     }
 }
 
