@@ -31,7 +31,7 @@ sources_of() {
 }
 areas=(window book documents deal helpengine cli)
 # The printed documents, which may be in another language than the window's.
-documents='/(DealDocuments|DocumentMoney|PagedDocument|QuoteSheet)\.'
+documents='/(DealDocuments|DocumentLanguage|DocumentMoney|PagedDocument|QuoteSheet)\.'
 
 
 work=translations

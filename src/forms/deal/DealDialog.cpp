@@ -45,6 +45,11 @@ QTableWidget* Table(const QStringList& headers, QWidget* parent) {
     // Typing into a cell edits it; moving onto one doesn't, so the arrows keep moving.
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    // Wide enough for every heading whole, in the longer languages too: the dialog widens.
+    int headings = 2 * table->frameWidth();
+    for (int column = 0; column < headers.size(); ++column)
+        headings += table->horizontalHeader()->sectionSizeHint(column);
+    table->setMinimumWidth(headings);
     table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * 4 +
                             table->horizontalHeader()->sizeHint().height() + 4);
     return table;
@@ -73,48 +78,43 @@ QString TypedAmount(MinorAmount amount, int digits) {
 
 TDealDialog::TDealDialog(const ::Deal& deal, DealCheck check, QWidget* parent)
     : QDialog(parent), deal_(deal), check_(std::move(check)), currency_(new QLineEdit(this)),
-      expenses_(Table({QStringLiteral("Label"), QStringLiteral("Amount"),
-                       QStringLiteral("Commissionable"), QStringLiteral("Withholding Applies")},
+      expenses_(Table({tr("Label"), tr("Amount"), tr("Commissionable"), tr("Withholding Applies")},
                       this)),
-      addExpense_(new QPushButton(QStringLiteral("&Add Expense"), this)),
-      removeExpense_(new QPushButton(QStringLiteral("Re&move Expense"), this)),
-      withholdings_(Table({QStringLiteral("Label"), QStringLiteral("Rate %"),
-                           QStringLiteral("Threshold"), QStringLiteral("On Fee + Expenses")},
-                          this)),
-      presets_(new QComboBox(this)),
-      addPreset_(new QPushButton(QStringLiteral("Add Pre&set"), this)),
-      addWithholding_(new QPushButton(QStringLiteral("Add &Withholding"), this)),
-      removeWithholding_(new QPushButton(QStringLiteral("Remo&ve Withholding"), this)),
-      netOfTax_(new QCheckBox(QStringLiteral("&Net of tax (the client bears the tax)"), this)),
-      hasDeposit_(new QCheckBox(QStringLiteral("&Deposit:"), this)),
-      depositAmount_(new QLineEdit(this)), depositKind_(new QComboBox(this)),
-      dueKind_(new QComboBox(this)), due_(new QLineEdit(this)),
-      hasExchange_(new QCheckBox(QStringLiteral("Exchange &rate to:"), this)),
+      addExpense_(new QPushButton(tr("&Add Expense"), this)),
+      removeExpense_(new QPushButton(tr("Re&move Expense"), this)),
+      withholdings_(
+          Table({tr("Label"), tr("Rate %"), tr("Threshold"), tr("On Fee + Expenses")}, this)),
+      presets_(new QComboBox(this)), addPreset_(new QPushButton(tr("Add Pre&set"), this)),
+      addWithholding_(new QPushButton(tr("Add &Withholding"), this)),
+      removeWithholding_(new QPushButton(tr("Remo&ve Withholding"), this)),
+      netOfTax_(new QCheckBox(tr("&Net of tax (the client bears the tax)"), this)),
+      hasDeposit_(new QCheckBox(tr("&Deposit:"), this)), depositAmount_(new QLineEdit(this)),
+      depositKind_(new QComboBox(this)), dueKind_(new QComboBox(this)), due_(new QLineEdit(this)),
+      hasExchange_(new QCheckBox(tr("Exchange &rate to:"), this)),
       baseCurrency_(new QLineEdit(this)), rate_(new QLineEdit(this)),
       rateDate_(new QLineEdit(this)) {
-    setWindowTitle(QStringLiteral("Deal Details"));
+    setWindowTitle(tr("Deal Details"));
 
     currency_->setMaxLength(3);
-    currency_->setAccessibleName(QStringLiteral("Currency"));
+    currency_->setAccessibleName(tr("Currency"));
     baseCurrency_->setMaxLength(3);
-    baseCurrency_->setAccessibleName(QStringLiteral("Base currency"));
-    expenses_->setAccessibleName(QStringLiteral("Expenses"));
-    withholdings_->setAccessibleName(QStringLiteral("Withholdings"));
+    baseCurrency_->setAccessibleName(tr("Base currency"));
+    expenses_->setAccessibleName(tr("Expenses"));
+    withholdings_->setAccessibleName(tr("Withholdings"));
     for (const WithholdingPreset& preset : BuiltInPresets())
         presets_->addItem(QString::fromStdString(preset.Name), QString::fromStdString(preset.Key));
-    depositAmount_->setAccessibleName(QStringLiteral("Deposit"));
-    depositKind_->addItems({QStringLiteral("% of the invoice"), QStringLiteral("amount")});
-    depositKind_->setAccessibleName(QStringLiteral("Deposit as"));
-    dueKind_->addItems(
-        {QStringLiteral("on the date"), QStringLiteral("days before the engagement")});
-    due_->setAccessibleName(QStringLiteral("Due"));
-    due_->setPlaceholderText(QStringLiteral("2026-12-31 or 14"));
-    rate_->setAccessibleName(QStringLiteral("Exchange rate"));
-    rateDate_->setAccessibleName(QStringLiteral("Exchange rate date"));
+    depositAmount_->setAccessibleName(tr("Deposit"));
+    depositKind_->addItems({tr("% of the invoice"), tr("amount")});
+    depositKind_->setAccessibleName(tr("Deposit as"));
+    dueKind_->addItems({tr("on the date"), tr("days before the engagement")});
+    due_->setAccessibleName(tr("Due"));
+    due_->setPlaceholderText(tr("2026-12-31 or 14"));
+    rate_->setAccessibleName(tr("Exchange rate"));
+    rateDate_->setAccessibleName(tr("Exchange rate date"));
     rateDate_->setPlaceholderText(QStringLiteral("2026-12-31"));
 
     auto* currencyRow = new QHBoxLayout;
-    currencyRow->addWidget(LabelFor(QStringLiteral("C&urrency:"), currency_, this));
+    currencyRow->addWidget(LabelFor(tr("C&urrency:"), currency_, this));
     currencyRow->addWidget(currency_);
     currencyRow->addStretch();
 
@@ -123,13 +123,12 @@ TDealDialog::TDealDialog(const ::Deal& deal, DealCheck check, QWidget* parent)
     expenseButtons->addWidget(removeExpense_);
     expenseButtons->addStretch();
     auto* expenseBox = new QVBoxLayout;
-    expenseBox->addWidget(
-        LabelFor(QStringLiteral("E&xpenses the client reimburses:"), expenses_, this));
+    expenseBox->addWidget(LabelFor(tr("E&xpenses the client reimburses:"), expenses_, this));
     expenseBox->addWidget(expenses_);
     expenseBox->addLayout(expenseButtons);
 
     auto* presetRow = new QHBoxLayout;
-    presetRow->addWidget(LabelFor(QStringLiteral("Pr&eset:"), presets_, this));
+    presetRow->addWidget(LabelFor(tr("Pr&eset:"), presets_, this));
     presetRow->addWidget(presets_, 1);
     presetRow->addWidget(addPreset_);
     auto* withholdingButtons = new QHBoxLayout;
@@ -137,7 +136,7 @@ TDealDialog::TDealDialog(const ::Deal& deal, DealCheck check, QWidget* parent)
     withholdingButtons->addWidget(removeWithholding_);
     withholdingButtons->addStretch();
     auto* withholdingBox = new QVBoxLayout;
-    withholdingBox->addWidget(LabelFor(QStringLiteral("W&ithholding taxes:"), withholdings_, this));
+    withholdingBox->addWidget(LabelFor(tr("W&ithholding taxes:"), withholdings_, this));
     withholdingBox->addWidget(withholdings_);
     withholdingBox->addLayout(presetRow);
     withholdingBox->addLayout(withholdingButtons);
@@ -147,14 +146,14 @@ TDealDialog::TDealDialog(const ::Deal& deal, DealCheck check, QWidget* parent)
     terms->addWidget(hasDeposit_, 0, 0);
     terms->addWidget(depositAmount_, 0, 1);
     terms->addWidget(depositKind_, 0, 2);
-    terms->addWidget(LabelFor(QStringLiteral("&Payable:"), dueKind_, this), 1, 0);
+    terms->addWidget(LabelFor(tr("&Payable:"), dueKind_, this), 1, 0);
     terms->addWidget(dueKind_, 1, 1, 1, 2);
     terms->addWidget(due_, 1, 3);
     terms->addWidget(hasExchange_, 2, 0);
     terms->addWidget(baseCurrency_, 2, 1);
-    terms->addWidget(LabelFor(QStringLiteral("Ra&te:"), rate_, this), 2, 2);
+    terms->addWidget(LabelFor(tr("Ra&te:"), rate_, this), 2, 2);
     terms->addWidget(rate_, 2, 3);
-    terms->addWidget(LabelFor(QStringLiteral("&On:"), rateDate_, this), 3, 2);
+    terms->addWidget(LabelFor(tr("&On:"), rateDate_, this), 3, 2);
     terms->addWidget(rateDate_, 3, 3);
 
     auto* box = new QDialogButtonBox(
@@ -165,9 +164,9 @@ TDealDialog::TDealDialog(const ::Deal& deal, DealCheck check, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(currencyRow);
-    layout->addWidget(Group(QStringLiteral("Expenses"), expenseBox));
-    layout->addWidget(Group(QStringLiteral("Withholding"), withholdingBox));
-    layout->addWidget(Group(QStringLiteral("Deposit and currency"), terms));
+    layout->addWidget(Group(tr("Expenses"), expenseBox));
+    layout->addWidget(Group(tr("Withholding"), withholdingBox));
+    layout->addWidget(Group(tr("Deposit and currency"), terms));
     layout->addWidget(box);
 
     connect(addExpense_, &QPushButton::clicked, this, [this] { AddExpense({}, true); });
@@ -273,8 +272,8 @@ void TDealDialog::AddChosenPreset() {
         withholdings_->setCurrentCell(row, WithholdingThreshold);
         withholdings_->setFocus();
         classic::MessageDlg(
-            QStringLiteral("The preset '%1' has its threshold in %2 and the deal is in %3: type "
-                           "the threshold in %3.")
+            tr("The preset '%1' has its threshold in %2 and the deal is in %3: type "
+               "the threshold in %3.")
                 .arg(key, QString::fromStdString(preset->ThresholdCurrency),
                      QString::fromStdString(currency)),
             classic::TMsgDlgType::mtInformation, classic::mbOK, 0);

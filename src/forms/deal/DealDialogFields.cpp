@@ -43,10 +43,6 @@ QString IsoDate(const QString& text) {
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 
-std::string Quoted(const QString& text) {
-    return '\'' + text.toStdString() + '\'';
-}
-
 // The typed texts of one kind of field, read in the user's locale.
 class TypedReader {
 public:
@@ -147,7 +143,7 @@ std::string TDealDialog::ReadFields(::Deal& deal) {
         expense.Label = label.toStdString();
         if (amount.isEmpty())
             return atCell(expenses_, row, ExpenseAmount,
-                          "The expense " + Quoted(label) + " has no amount.");
+                          tr("The expense '%1' has no amount.").arg(label).toStdString());
         if (auto problem = reader.Amount(amount, "expense", *unit, expense.Amount);
             !problem.Message.empty())
             return atCell(expenses_, row, ExpenseAmount, problem.Message);
@@ -166,7 +162,7 @@ std::string TDealDialog::ReadFields(::Deal& deal) {
         w.Label = label.toStdString();
         if (rate.isEmpty())
             return atCell(withholdings_, row, WithholdingRate,
-                          "The withholding " + Quoted(label) + " has no rate.");
+                          tr("The withholding '%1' has no rate.").arg(label).toStdString());
         if (auto problem = reader.Rate(rate, "withholding rate", w.Rate); !problem.Message.empty())
             return atCell(withholdings_, row, WithholdingRate, problem.Message);
         if (!threshold.isEmpty()) {
@@ -188,7 +184,8 @@ std::string TDealDialog::ReadFields(::Deal& deal) {
         const QString amount = depositAmount_->text().trimmed();
         d.IsPercent = depositKind_->currentIndex() == 0;
         if (amount.isEmpty())
-            return at(depositAmount_, "Give the deposit, as a percentage or an amount.");
+            return at(depositAmount_,
+                      tr("Give the deposit, as a percentage or an amount.").toStdString());
         if (auto problem = d.IsPercent ? reader.Rate(amount, "deposit percentage", d.Percent)
                                        : reader.Amount(amount, "deposit", *unit, d.Amount);
             !problem.Message.empty())
@@ -197,15 +194,19 @@ std::string TDealDialog::ReadFields(::Deal& deal) {
         if (!due.isEmpty() && dueKind_->currentIndex() == 0) {
             const QString date = IsoDate(due);
             if (date.isEmpty())
-                return at(due_, "The deposit's due date " + Quoted(due) +
-                                    " is not a date (as 2026-12-31).");
+                return at(due_, tr("The deposit's due date '%1' is not a date (as 2026-12-31).")
+                                    .arg(due)
+                                    .toStdString());
             d.DueDate = date.toStdString();
         } else if (!due.isEmpty()) {
             bool number = false;
             const int days = due.toInt(&number);
             if (!number || days < 0 || days > 3660)
-                return at(due_, "The deposit's days before the engagement " + Quoted(due) +
-                                    " is not a number of days (as 14).");
+                return at(due_,
+                          tr("The deposit's days before the engagement '%1' is not a number of "
+                             "days (as 14).")
+                              .arg(due)
+                              .toStdString());
             d.DaysBefore = days;
         }
         deal.Deposit = d;
@@ -219,15 +220,17 @@ std::string TDealDialog::ReadFields(::Deal& deal) {
         x.BaseCurrency = base.toStdString();
         const QString rate = rate_->text().trimmed();
         if (rate.isEmpty())
-            return at(rate_, "Give the exchange rate to " + x.BaseCurrency + '.');
+            return at(rate_, tr("Give the exchange rate to %1.").arg(base).toStdString());
         if (auto problem = reader.ExchangeRate(rate, x.Rate); !problem.Message.empty())
             return at(rate_, problem.Message);
         const QString dated = rateDate_->text().trimmed();
         if (!dated.isEmpty()) {
             const QString date = IsoDate(dated);
             if (date.isEmpty())
-                return at(rateDate_, "The exchange rate's date " + Quoted(dated) +
-                                         " is not a date (as 2026-12-31).");
+                return at(rateDate_,
+                          tr("The exchange rate's date '%1' is not a date (as 2026-12-31).")
+                              .arg(dated)
+                              .toStdString());
             x.Date = date.toStdString();
         }
         deal.Exchange = std::move(x);

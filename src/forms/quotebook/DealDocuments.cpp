@@ -19,16 +19,6 @@ QString Escaped(const QString& text) {
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
-QString DateText(QDate date) {
-    return date.isValid() ? QLocale().toString(date, QLocale::LongFormat) : QString();
-}
-
-QString IsoDateText(const std::string& iso) {
-    const QString text = QString::fromStdString(iso);
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    return date.isValid() ? DateText(date) : text;
-}
-
 // The locale the quote's money was saved under, or the user's.
 std::string MoneyLocaleName(const Quote& quote) {
     return quote.Locale.isEmpty() ? UserLocale()->MoneyLocaleName() : quote.Locale.toStdString();
@@ -49,53 +39,56 @@ class DealDocumentWriter {
 
 public:
     DealDocumentWriter(const Quote& quote, const AgencyDetails& agency, QDate issued,
-                       const DealFigures& figures, const DealRates& rates)
-        : quote_(quote), deal_(quote.Deal), agency_(agency), issued_(issued), f_(figures),
-          rates_(rates), d_(DocumentFigures(quote.Results, figures.Digits)),
-          localeName_(MoneyLocaleName(quote)),
+                       const DealFigures& figures, const DealRates& rates,
+                       const DocumentLanguage& language)
+        : language_(language), dates_(language.DateLocale()), quote_(quote), deal_(quote.Deal),
+          agency_(agency), issued_(issued), f_(figures), rates_(rates),
+          d_(DocumentFigures(quote.Results, figures.Digits)), localeName_(MoneyLocaleName(quote)),
           money_(localeName_, quote.Deal.Currency, figures.Digits) {}
 
     QString ClientQuote() {
-        Head(tr("Quote"));
-        Amounts(tr("Fee and expenses"), VatNote());
-        Line(tr("Fee"), d_.GrossFee);
+        Head(Say(QT_TR_NOOP("Quote")));
+        Amounts(Say(QT_TR_NOOP("Fee and expenses")), VatNote());
+        Line(Say(QT_TR_NOOP("Fee")), d_.GrossFee);
         FeeVatLine();
         ExpenseLines();
-        Total(tr("Invoice total"), f_.InvoiceTotal);
+        Total(Say(QT_TR_NOOP("Invoice total")), f_.InvoiceTotal);
         EndAmounts();
         if (!deal_.Withholdings.empty() && !deal_.NetOfTax) {
-            Amounts(tr("Withholding tax"),
+            Amounts(Say(QT_TR_NOOP("Withholding tax")),
                     f_.Withholding == 0
-                        ? tr("No tax is withheld from this fee.")
-                        : tr("You withhold this tax from your payment to us and pay it to the "
-                             "tax office."));
-            Line(tr("Invoice total"), f_.InvoiceTotal);
+                        ? Say(QT_TR_NOOP("No tax is withheld from this fee."))
+                        : Say(QT_TR_NOOP(
+                              "You withhold this tax from your payment to us and pay it to the "
+                              "tax office.")));
+            Line(Say(QT_TR_NOOP("Invoice total")), f_.InvoiceTotal);
             for (std::size_t i = 0; i < deal_.Withholdings.size(); ++i)
                 Line(WithholdingLabel(i), -f_.Withholdings[i]);
-            Total(tr("You pay us"), f_.ClientPays);
+            Total(Say(QT_TR_NOOP("You pay us")), f_.ClientPays);
             EndAmounts();
         } else if (!deal_.Withholdings.empty()) {
-            Amounts(tr("Withholding tax"),
-                    tr("The fee is agreed net of tax: you pay the withholding tax to the tax "
-                       "office on top of the invoice total, which you pay us in full."));
+            Amounts(Say(QT_TR_NOOP("Withholding tax")),
+                    Say(QT_TR_NOOP(
+                        "The fee is agreed net of tax: you pay the withholding tax to the tax "
+                        "office on top of the invoice total, which you pay us in full.")));
             for (std::size_t i = 0; i < deal_.Withholdings.size(); ++i)
                 Line(WithholdingLabel(i), f_.Withholdings[i]);
-            Total(tr("Withholding tax to the tax office"), f_.Withholding);
+            Total(Say(QT_TR_NOOP("Withholding tax to the tax office")), f_.Withholding);
             EndAmounts();
-            Amounts(tr("Your total cost"));
-            Line(tr("Invoice total, paid to us"), f_.InvoiceTotal);
-            Line(tr("Withholding tax, paid to the tax office"), f_.Withholding);
-            Total(tr("Your total cost"), f_.ClientCost);
+            Amounts(Say(QT_TR_NOOP("Your total cost")));
+            Line(Say(QT_TR_NOOP("Invoice total, paid to us")), f_.InvoiceTotal);
+            Line(Say(QT_TR_NOOP("Withholding tax, paid to the tax office")), f_.Withholding);
+            Total(Say(QT_TR_NOOP("Your total cost")), f_.ClientCost);
             EndAmounts();
         }
-        PaymentSchedule(tr("Payment schedule"));
+        PaymentSchedule(Say(QT_TR_NOOP("Payment schedule")));
         if (f_.Base) {
             BaseAmounts();
-            BaseLine(tr("Invoice total"), f_.Base->InvoiceTotal);
+            BaseLine(Say(QT_TR_NOOP("Invoice total")), f_.Base->InvoiceTotal);
             if (f_.Withholding != 0) {
-                BaseLine(tr("Withholding tax"), f_.Base->Withholding);
+                BaseLine(Say(QT_TR_NOOP("Withholding tax")), f_.Base->Withholding);
                 if (!deal_.NetOfTax)
-                    BaseLine(tr("You pay us"), f_.Base->ClientPays);
+                    BaseLine(Say(QT_TR_NOOP("You pay us")), f_.Base->ClientPays);
             }
             EndAmounts();
         }
@@ -103,80 +96,100 @@ public:
     }
 
     QString ArtisteStatement() {
-        Head(tr("Artiste Statement"));
-        Amounts(tr("Fee"), VatNote());
-        Line(tr("Fee"), d_.GrossFee);
-        Line(tr("Commission (%1)").arg(money_.Percent(rates_.Commission)), -d_.Commission);
+        Head(Say(QT_TR_NOOP("Artiste Statement")));
+        Amounts(Say(QT_TR_NOOP("Fee")), VatNote());
+        Line(Say(QT_TR_NOOP("Fee")), d_.GrossFee);
+        Line(Say(QT_TR_NOOP("Commission (%1)")).arg(money_.Percent(rates_.Commission)),
+             -d_.Commission);
         if (rates_.AgentVat != 0 || d_.CommissionVat != 0)
-            Line(tr("VAT on the commission (%1)").arg(money_.Percent(rates_.AgentVat)),
+            Line(Say(QT_TR_NOOP("VAT on the commission (%1)")).arg(money_.Percent(rates_.AgentVat)),
                  -d_.CommissionVat);
-        Total(tr("Nett fee"), d_.NettFee);
+        Total(Say(QT_TR_NOOP("Nett fee")), d_.NettFee);
         EndAmounts();
 
         const MinorAmount expensesDue =
             f_.Expenses + f_.ExpensesVat - f_.ExpensesCommission - f_.ExpensesCommissionVat;
         if (!deal_.Expenses.empty()) {
-            Amounts(tr("Expenses"));
+            Amounts(Say(QT_TR_NOOP("Expenses")));
             ExpenseLines();
             const bool commissioned =
                 std::any_of(deal_.Expenses.begin(), deal_.Expenses.end(),
                             [](const DealExpense& line) { return line.Commissionable; });
             if (commissioned || f_.ExpensesCommission != 0)
-                Line(tr("Commission on expenses (%1)").arg(money_.Percent(rates_.Commission)),
+                Line(Say(QT_TR_NOOP("Commission on expenses (%1)"))
+                         .arg(money_.Percent(rates_.Commission)),
                      -f_.ExpensesCommission);
             if (f_.ExpensesCommissionVat != 0 || (commissioned && rates_.AgentVat != 0))
-                Line(tr("VAT on that commission (%1)").arg(money_.Percent(rates_.AgentVat)),
+                Line(Say(QT_TR_NOOP("VAT on that commission (%1)"))
+                         .arg(money_.Percent(rates_.AgentVat)),
                      -f_.ExpensesCommissionVat);
-            Total(tr("Expenses due to you"), expensesDue);
+            Total(Say(QT_TR_NOOP("Expenses due to you")), expensesDue);
             EndAmounts();
         }
 
         if (!deal_.Withholdings.empty() && !deal_.NetOfTax) {
-            Amounts(tr("Withholding tax"),
+            Amounts(Say(QT_TR_NOOP("Withholding tax")),
                     f_.Withholding == 0
-                        ? tr("No tax is withheld from this fee.")
-                        : tr("The client withholds this tax from its payment and pays it to the "
-                             "tax office."));
+                        ? Say(QT_TR_NOOP("No tax is withheld from this fee."))
+                        : Say(QT_TR_NOOP(
+                              "The client withholds this tax from its payment and pays it to the "
+                              "tax office.")));
             for (std::size_t i = 0; i < deal_.Withholdings.size(); ++i)
                 Line(WithholdingLabel(i), -f_.Withholdings[i]);
-            Total(tr("Withheld by the client"), -f_.Withholding);
+            Total(Say(QT_TR_NOOP("Withheld by the client")), -f_.Withholding);
             EndAmounts();
         } else if (!deal_.Withholdings.empty()) {
-            Amounts(tr("Withholding tax"),
-                    tr("The fee is agreed net of tax: the client pays this tax to the tax office "
-                       "on top of the fee, and nothing is withheld from what is due to you."));
+            Amounts(Say(QT_TR_NOOP("Withholding tax")),
+                    Say(QT_TR_NOOP(
+                        "The fee is agreed net of tax: the client pays this tax to the tax office "
+                        "on top of the fee, and nothing is withheld from what is due to you.")));
             for (std::size_t i = 0; i < deal_.Withholdings.size(); ++i)
                 Line(WithholdingLabel(i), f_.Withholdings[i]);
-            Total(tr("Paid by the client to the tax office"), f_.Withholding);
+            Total(Say(QT_TR_NOOP("Paid by the client to the tax office")), f_.Withholding);
             EndAmounts();
         }
 
-        Amounts(tr("Due to you"));
-        Line(tr("Nett fee"), d_.NettFee);
+        Amounts(Say(QT_TR_NOOP("Due to you")));
+        Line(Say(QT_TR_NOOP("Nett fee")), d_.NettFee);
         FeeVatLine();
         if (!deal_.Expenses.empty())
-            Line(tr("Expenses due to you"), expensesDue);
+            Line(Say(QT_TR_NOOP("Expenses due to you")), expensesDue);
         if (!deal_.Withholdings.empty() && !deal_.NetOfTax)
-            Line(tr("Withheld by the client"), -f_.Withholding);
-        Total(tr("Due to you"), f_.ArtisteDue);
+            Line(Say(QT_TR_NOOP("Withheld by the client")), -f_.Withholding);
+        Total(Say(QT_TR_NOOP("Due to you")), f_.ArtisteDue);
         EndAmounts();
 
-        PaymentSchedule(tr("The client's payments"));
+        PaymentSchedule(Say(QT_TR_NOOP("The client's payments")));
         if (f_.Base) {
             BaseAmounts();
-            BaseLine(tr("Invoice total"), f_.Base->InvoiceTotal);
+            BaseLine(Say(QT_TR_NOOP("Invoice total")), f_.Base->InvoiceTotal);
             if (f_.Withholding != 0) {
-                BaseLine(tr("Withholding tax"), f_.Base->Withholding);
-                BaseLine(tr("Paid by the client"), f_.Base->ClientPays);
+                BaseLine(Say(QT_TR_NOOP("Withholding tax")), f_.Base->Withholding);
+                BaseLine(Say(QT_TR_NOOP("Paid by the client")), f_.Base->ClientPays);
             }
-            BaseLine(tr("Commission and its VAT"), f_.Base->AgencyTotal);
-            BaseLine(tr("Due to you"), f_.Base->ArtisteDue);
+            BaseLine(Say(QT_TR_NOOP("Commission and its VAT")), f_.Base->AgencyTotal);
+            BaseLine(Say(QT_TR_NOOP("Due to you")), f_.Base->ArtisteDue);
             EndAmounts();
         }
         return Finished();
     }
 
 private:
+    // A text of this writer's in the document's language.
+    QString Say(const char* source) const {
+        return language_.translate("DealDocumentWriter", source);
+    }
+
+    QString DateText(QDate date) const {
+        return date.isValid() ? dates_.toString(date, QLocale::LongFormat) : QString();
+    }
+
+    QString IsoDateText(const std::string& iso) const {
+        const QString text = QString::fromStdString(iso);
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        return date.isValid() ? DateText(date) : text;
+    }
+
     void Head(const QString& title) {
         html_ = QStringLiteral("<html><head><style>"
                                "body { font-family: 'DejaVu Sans', sans-serif; font-size: 10pt; }"
@@ -198,18 +211,18 @@ private:
             if (!part.isEmpty())
                 contact << Escaped(part);
         if (!agency_.VatNumber.isEmpty())
-            contact << tr("VAT number: %1").arg(Escaped(agency_.VatNumber));
+            contact << Say(QT_TR_NOOP("VAT number: %1")).arg(Escaped(agency_.VatNumber));
         if (!contact.isEmpty())
             html_ +=
                 QStringLiteral("<p dir=\"auto\">%1</p>").arg(contact.join(QStringLiteral("<br>")));
         html_ += QStringLiteral("<h1>%1</h1><table width=\"100%\" cellspacing=\"0\">")
                      .arg(title.toHtmlEscaped());
-        Field(tr("Reference"), quote_.Reference);
-        Field(tr("Date issued"), DateText(issued_));
-        Field(tr("Artiste"), quote_.Artiste);
-        Field(tr("Client"), quote_.Client);
-        Field(tr("Venue"), quote_.Venue);
-        Field(tr("Engagement date"), DateText(quote_.EngagementDate));
+        Field(Say(QT_TR_NOOP("Reference")), quote_.Reference);
+        Field(Say(QT_TR_NOOP("Date issued")), DateText(issued_));
+        Field(Say(QT_TR_NOOP("Artiste")), quote_.Artiste);
+        Field(Say(QT_TR_NOOP("Client")), quote_.Client);
+        Field(Say(QT_TR_NOOP("Venue")), quote_.Venue);
+        Field(Say(QT_TR_NOOP("Engagement date")), DateText(quote_.EngagementDate));
         html_ += QStringLiteral("</table>");
     }
 
@@ -252,7 +265,8 @@ private:
     // The fee's VAT, where the artiste charges any.
     void FeeVatLine() {
         if (rates_.ArtisteVat != 0 || d_.FeeVat != 0)
-            Line(tr("VAT on the fee (%1)").arg(money_.Percent(rates_.ArtisteVat)), d_.FeeVat);
+            Line(Say(QT_TR_NOOP("VAT on the fee (%1)")).arg(money_.Percent(rates_.ArtisteVat)),
+                 d_.FeeVat);
     }
 
     // Each expense, marked where a withholding on the fee and expenses leaves it out; then
@@ -262,31 +276,33 @@ private:
             deal_.Withholdings.begin(), deal_.Withholdings.end(),
             [](const DealWithholding& w) { return w.Base == WithholdingBase::FeeAndExpenses; });
         for (const DealExpense& line : deal_.Expenses) {
-            const QString label =
-                line.Label.empty() ? tr("Expense") : QString::fromStdString(line.Label);
-            Line(onExpenses && !line.WithholdingApplies ? tr("%1 (no withholding)").arg(label)
-                                                        : label,
+            const QString label = line.Label.empty() ? Say(QT_TR_NOOP("Expense"))
+                                                     : QString::fromStdString(line.Label);
+            Line(onExpenses && !line.WithholdingApplies
+                     ? Say(QT_TR_NOOP("%1 (no withholding)")).arg(label)
+                     : label,
                  line.Amount);
         }
         if (!deal_.Expenses.empty() && (rates_.ArtisteVat != 0 || f_.ExpensesVat != 0))
-            Line(tr("VAT on the expenses (%1)").arg(money_.Percent(rates_.ArtisteVat)),
+            Line(Say(QT_TR_NOOP("VAT on the expenses (%1)")).arg(money_.Percent(rates_.ArtisteVat)),
                  f_.ExpensesVat);
     }
 
     QString WithholdingLabel(std::size_t i) const {
         const DealWithholding& w = deal_.Withholdings[i];
         const QString name =
-            w.Label.empty() ? tr("Withholding tax") : QString::fromStdString(w.Label);
+            w.Label.empty() ? Say(QT_TR_NOOP("Withholding tax")) : QString::fromStdString(w.Label);
         const QString rate = money_.Percent(w.Rate);
         if (w.Threshold && f_.Withholdings[i] == 0)
-            return tr("%1: nil up to %2").arg(name, money_.Amount(*w.Threshold));
+            return Say(QT_TR_NOOP("%1: nil up to %2")).arg(name, money_.Amount(*w.Threshold));
         if (deal_.NetOfTax)
             return w.Base == WithholdingBase::Fee
-                       ? tr("%1: %2 of the fee grossed up").arg(name, rate)
-                       : tr("%1: %2 of the fee and expenses grossed up").arg(name, rate);
+                       ? Say(QT_TR_NOOP("%1: %2 of the fee grossed up")).arg(name, rate)
+                       : Say(QT_TR_NOOP("%1: %2 of the fee and expenses grossed up"))
+                             .arg(name, rate);
         return w.Base == WithholdingBase::Fee
-                   ? tr("%1: %2 of the fee").arg(name, rate)
-                   : tr("%1: %2 of the fee and expenses").arg(name, rate);
+                   ? Say(QT_TR_NOOP("%1: %2 of the fee")).arg(name, rate)
+                   : Say(QT_TR_NOOP("%1: %2 of the fee and expenses")).arg(name, rate);
     }
 
     QString DepositDue() const {
@@ -298,8 +314,8 @@ private:
         const int days = *deposit.DaysBefore;
         if (quote_.EngagementDate.isValid())
             return DateText(quote_.EngagementDate.addDays(-days));
-        return days == 1 ? tr("1 day before the engagement")
-                         : tr("%1 days before the engagement").arg(days);
+        return days == 1 ? Say(QT_TR_NOOP("1 day before the engagement"))
+                         : Say(QT_TR_NOOP("%1 days before the engagement")).arg(days);
     }
 
     // The deposit and the balance, each with its share of the withholding where the client
@@ -310,9 +326,10 @@ private:
         const bool shares = !deal_.NetOfTax && f_.Withholding != 0;
         Heading(heading);
         html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><tr>");
-        QStringList heads{tr("Payment"), tr("Due"), tr("Amount")};
+        QStringList heads{Say(QT_TR_NOOP("Payment")), Say(QT_TR_NOOP("Due")),
+                          Say(QT_TR_NOOP("Amount"))};
         if (shares)
-            heads << tr("Withholding") << tr("Payable");
+            heads << Say(QT_TR_NOOP("Withholding")) << Say(QT_TR_NOOP("Payable"));
         for (int i = 0; i < heads.size(); ++i)
             html_ += QStringLiteral("<th align=\"%1\">%2</th>")
                          .arg(i < 2 ? QStringLiteral("left") : QStringLiteral("right"),
@@ -331,11 +348,11 @@ private:
             html_ += QStringLiteral("</tr>");
         };
         const DealDeposit& deposit = *deal_.Deposit;
-        row(deposit.IsPercent ? tr("Deposit (%1)").arg(money_.Percent(deposit.Percent))
-                              : tr("Deposit"),
+        row(deposit.IsPercent ? Say(QT_TR_NOOP("Deposit (%1)")).arg(money_.Percent(deposit.Percent))
+                              : Say(QT_TR_NOOP("Deposit")),
             DepositDue(), *f_.Deposit, false);
-        row(tr("Balance"), DateText(quote_.EngagementDate), *f_.Balance, false);
-        row(tr("Total"), QString(),
+        row(Say(QT_TR_NOOP("Balance")), DateText(quote_.EngagementDate), *f_.Balance, false);
+        row(Say(QT_TR_NOOP("Total")), QString(),
             {f_.Deposit->Amount + f_.Balance->Amount,
              f_.Deposit->Withholding + f_.Balance->Withholding,
              f_.Deposit->Payable + f_.Balance->Payable},
@@ -349,12 +366,13 @@ private:
         base_.emplace(localeName_, x.BaseCurrency, f_.Base->Digits);
         const QString code = QString::fromStdString(x.BaseCurrency);
         const QString rate =
-            tr("%1 %2 to 1 %3")
+            Say(QT_TR_NOOP("%1 %2 to 1 %3"))
                 .arg(money_.Rate(x.Rate), code, QString::fromStdString(deal_.Currency));
-        Amounts(tr("In %1").arg(code),
-                x.Date.empty() ? tr("At %1; each amount is converted on its own.").arg(rate)
-                               : tr("At %1, the rate of %2; each amount is converted on its own.")
-                                     .arg(rate, IsoDateText(x.Date)));
+        Amounts(Say(QT_TR_NOOP("In %1")).arg(code),
+                x.Date.empty()
+                    ? Say(QT_TR_NOOP("At %1; each amount is converted on its own.")).arg(rate)
+                    : Say(QT_TR_NOOP("At %1, the rate of %2; each amount is converted on its own."))
+                          .arg(rate, IsoDateText(x.Date)));
     }
     void BaseLine(const QString& label, MinorAmount amount) {
         Row(label, base_->Amount(amount), false);
@@ -363,12 +381,15 @@ private:
     // Said over the fee, where a reader looks for its VAT.
     QString VatNote() const {
         return quote_.Inputs.ArtisteVatRegistered && quote_.Inputs.AgentVatRegistered
-                   ? tr("VAT has been ignored as Agent and Artiste are both VAT registered.")
+                   ? Say(QT_TR_NOOP(
+                         "VAT has been ignored as Agent and Artiste are both VAT registered."))
                    : QString();
     }
 
     QString Finished() { return html_ + QStringLiteral("</body></html>"); }
 
+    const DocumentLanguage& language_;
+    QLocale dates_;
     const Quote& quote_;
     const Deal& deal_;
     const AgencyDetails& agency_;
@@ -384,14 +405,14 @@ private:
 
 } // namespace
 
-QString DealDocumentTitle(DealDocumentKind kind) {
+QString DealDocumentTitle(DealDocumentKind kind, const DocumentLanguage& language) {
     return kind == DealDocumentKind::ClientQuote
-               ? QCoreApplication::translate("DealDocumentWriter", "Client Quote")
-               : QCoreApplication::translate("DealDocumentWriter", "Artiste Statement");
+               ? language.translate("DealDocumentWriter", "Client Quote")
+               : language.translate("DealDocumentWriter", "Artiste Statement");
 }
 
 QString DealDocumentHtml(DealDocumentKind kind, const Quote& quote, const AgencyDetails& agency,
-                         QDate issued, QString* error) {
+                         QDate issued, QString* error, const DocumentLanguage& language) {
     // The quote's currency is its deal's, whatever a book that kept no deal left there.
     Quote own = quote;
     if (!own.CurrencyCode.isEmpty())
@@ -406,14 +427,15 @@ QString DealDocumentHtml(DealDocumentKind kind, const Quote& quote, const Agency
             *error = QString::fromStdString(message);
         return {};
     }
-    DealDocumentWriter writer(own, agency, issued, figures, rates);
+    DealDocumentWriter writer(own, agency, issued, figures, rates, language);
     return kind == DealDocumentKind::ClientQuote ? writer.ClientQuote() : writer.ArtisteStatement();
 }
 
 SheetOutcome PaintDealDocument(QPagedPaintDevice& device, DealDocumentKind kind, const Quote& quote,
                                const AgencyDetails& agency, QDate issued,
-                               const SheetProgress& progress, QString* error) {
-    const QString html = DealDocumentHtml(kind, quote, agency, issued, error);
+                               const SheetProgress& progress, QString* error,
+                               const DocumentLanguage& language) {
+    const QString html = DealDocumentHtml(kind, quote, agency, issued, error, language);
     if (html.isEmpty())
         return SheetOutcome::Failed;
     QTextDocument document;
@@ -423,14 +445,16 @@ SheetOutcome PaintDealDocument(QPagedPaintDevice& device, DealDocumentKind kind,
 
 SheetOutcome SaveDealDocumentPdf(const QString& path, const QPageSize& paper, DealDocumentKind kind,
                                  const Quote& quote, const AgencyDetails& agency, QDate issued,
-                                 const SheetProgress& progress, QString* error) {
+                                 const SheetProgress& progress, QString* error,
+                                 const DocumentLanguage& language) {
     const QString title =
-        DealDocumentTitle(kind) +
+        DealDocumentTitle(kind, language) +
         (quote.Reference.isEmpty() ? QString() : QLatin1Char(' ') + quote.Reference);
     return SavePagedPdf(
         path, paper, title,
         [&](QPagedPaintDevice& device) {
-            return PaintDealDocument(device, kind, quote, agency, issued, progress, error);
+            return PaintDealDocument(device, kind, quote, agency, issued, progress, error,
+                                     language);
         },
         error);
 }

@@ -1,6 +1,7 @@
 #include "PagedDocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -30,7 +31,7 @@ SheetOutcome PaintPagedDocument(QPagedPaintDevice& device, QTextDocument& docume
     QPainter painter;
     if (!painter.begin(&device)) {
         if (error)
-            *error = QStringLiteral("the page could not be started");
+            *error = QCoreApplication::translate("PagedDocument", "the page could not be started");
         return SheetOutcome::Failed;
     }
     // Laid out in points, not at the device's resolution: at a PDF's 1,200 dots an inch the
@@ -63,14 +64,16 @@ SheetOutcome PaintPagedDocument(QPagedPaintDevice& device, QTextDocument& docume
         if (!std::isfinite(place.top()) || place.top() < lastTop ||
             place.bottom() > kLongestLayout) {
             if (error)
-                *error = QStringLiteral("the notes are too long to lay out on pages");
+                *error = QCoreApplication::translate("PagedDocument",
+                                                     "the notes are too long to lay out on pages");
             return SheetOutcome::Failed;
         }
         lastTop = place.top();
         if (block.position() - shown > kLayoutStep || !block.next().isValid()) {
             shown = block.position();
-            if (progress && !progress(QStringLiteral("Laying out the notes..."),
-                                      int(kLayoutShare * shown / qMax(1, total)), 1000))
+            if (progress &&
+                !progress(QCoreApplication::translate("PagedDocument", "Laying out the notes..."),
+                          int(kLayoutShare * shown / qMax(1, total)), 1000))
                 return SheetOutcome::Cancelled;
         }
     }
@@ -78,12 +81,16 @@ SheetOutcome PaintPagedDocument(QPagedPaintDevice& device, QTextDocument& docume
     const int pages = document.pageCount();
     const qreal scale = device.logicalDpiY() / 72.0;
     for (int page = 0; page < pages; ++page) {
-        if (progress && !progress(QStringLiteral("Page %1 of %2...").arg(page + 1).arg(pages),
+        if (progress && !progress(QCoreApplication::translate("PagedDocument", "Page %1 of %2...")
+                                      .arg(page + 1)
+                                      .arg(pages),
                                   kLayoutShare + (1000 - kLayoutShare) * page / pages, 1000))
             return SheetOutcome::Cancelled;
         if (page > 0 && !device.newPage()) {
             if (error)
-                *error = QStringLiteral("page %1 could not be started").arg(page + 1);
+                *error =
+                    QCoreApplication::translate("PagedDocument", "page %1 could not be started")
+                        .arg(page + 1);
             return SheetOutcome::Failed;
         }
         const QRectF view(0, page * body.height(), body.width(), body.height());
@@ -106,7 +113,8 @@ SheetOutcome PaintPagedDocument(QPagedPaintDevice& device, QTextDocument& docume
     }
     if (!painter.end()) {
         if (error)
-            *error = QStringLiteral("the pages could not be finished");
+            *error =
+                QCoreApplication::translate("PagedDocument", "the pages could not be finished");
         return SheetOutcome::Failed;
     }
     return SheetOutcome::Done;

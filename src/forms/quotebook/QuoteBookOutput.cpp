@@ -1,6 +1,7 @@
 // Printing, PDF and CSV export for the quote book window.
 #include "QuoteBookOutput.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -66,21 +67,26 @@ DealDocumentKind DealKind(QuoteDocument document) {
 
 } // namespace
 
-void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDocument document) {
+void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDocument document,
+                const DocumentLanguage& language) {
     const auto agency = store.Agency();
     QPrinter printer;
     printer.setPageSize(LocalePaperSize());
     QPrintDialog dialog(&printer, parent);
+    // The client's language may be chosen here too, where the dialog has room for it.
+    QComboBox* languageChoice = nullptr;
+    dialog.setOptionTabs({NewDocumentLanguagePage(language, &languageChoice)});
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const DocumentLanguage chosen = ChosenDocumentLanguage(*languageChoice);
     SheetProgressDialog progress(parent, QStringLiteral("Print"));
     QString error;
     const SheetOutcome outcome =
         document == QuoteDocument::Sheet
             ? PaintQuoteSheet(printer, quote, agency.Value, QDate::currentDate(),
-                              progress.Reporter(), &error)
+                              progress.Reporter(), &error, chosen)
             : PaintDealDocument(printer, DealKind(document), quote, agency.Value,
-                                QDate::currentDate(), progress.Reporter(), &error);
+                                QDate::currentDate(), progress.Reporter(), &error, chosen);
     switch (outcome) {
     case SheetOutcome::Done:
         return;
@@ -97,9 +103,12 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDoc
     }
 }
 
-QString AskQuotePdfPath(QWidget* parent, const Quote& quote, QuoteDocument document) {
-    const QString title = document == QuoteDocument::Sheet ? QStringLiteral("Quote")
-                                                           : DealDocumentTitle(DealKind(document));
+QString AskQuotePdfPath(QWidget* parent, const Quote& quote, QuoteDocument document,
+                        const DocumentLanguage& language) {
+    // Named as the document is headed.
+    const QString title = document == QuoteDocument::Sheet
+                              ? QuoteSheetTitle(language)
+                              : DealDocumentTitle(DealKind(document), language);
     const QString name =
         QStringLiteral("%1 %2.pdf")
             .arg(title, quote.Reference.isEmpty() ? quote.Artiste : quote.Reference)
@@ -109,16 +118,16 @@ QString AskQuotePdfPath(QWidget* parent, const Quote& quote, QuoteDocument docum
 }
 
 bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path,
-                  QuoteDocument document) {
+                  QuoteDocument document, const DocumentLanguage& language) {
     const auto agency = store.Agency();
     SheetProgressDialog progress(parent, QStringLiteral("Save as PDF"));
     QString error;
     const SheetOutcome outcome =
         document == QuoteDocument::Sheet
             ? SaveQuoteSheetPdf(path, quote, agency.Value, QDate::currentDate(),
-                                progress.Reporter(), &error)
+                                progress.Reporter(), &error, language)
             : SaveDealDocumentPdf(path, LocalePaperSize(), DealKind(document), quote, agency.Value,
-                                  QDate::currentDate(), progress.Reporter(), &error);
+                                  QDate::currentDate(), progress.Reporter(), &error, language);
     switch (outcome) {
     case SheetOutcome::Done:
         return true;

@@ -98,6 +98,10 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const Sto
                          QStringLiteral("Artiste statement")});
     buttons->addWidget(documentLabel);
     buttons->addWidget(document_);
+    QLabel* languageLabel = nullptr;
+    language_ = NewDocumentLanguageChoice(this, &languageLabel);
+    buttons->addWidget(languageLabel);
+    buttons->addWidget(language_);
     buttons->addWidget(button(QStringLiteral("&Print..."), &TQuoteBookWindow::PrintCurrent));
     buttons->addWidget(button(QStringLiteral("Save as PD&F..."), &TQuoteBookWindow::SavePdf));
     buttons->addWidget(button(QStringLiteral("&Export..."), &TQuoteBookWindow::Export));
@@ -337,7 +341,8 @@ void TQuoteBookWindow::PrintCurrent() {
         if (quotes.empty())
             return;
         PrintQuote(this, store_, quotes.front(),
-                   static_cast<QuoteDocument>(document_->currentIndex()));
+                   static_cast<QuoteDocument>(document_->currentIndex()),
+                   ChosenDocumentLanguage(*language_));
     });
 }
 
@@ -349,7 +354,8 @@ void TQuoteBookWindow::SavePdf() {
         if (quotes.empty())
             return;
         const QString path = AskQuotePdfPath(this, quotes.front(),
-                                             static_cast<QuoteDocument>(document_->currentIndex()));
+                                             static_cast<QuoteDocument>(document_->currentIndex()),
+                                             ChosenDocumentLanguage(*language_));
         if (!path.isEmpty())
             SavePdfTo(path);
     });
@@ -360,7 +366,8 @@ bool TQuoteBookWindow::SavePdfTo(const QString& path) {
     if (quotes.empty())
         return false;
     return SaveQuotePdf(this, store_, quotes.front(), path,
-                        static_cast<QuoteDocument>(document_->currentIndex()));
+                        static_cast<QuoteDocument>(document_->currentIndex()),
+                        ChosenDocumentLanguage(*language_));
 }
 
 void TQuoteBookWindow::Export() {

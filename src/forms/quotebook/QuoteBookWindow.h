@@ -36,6 +36,7 @@ public:
     // What Print and Save as PDF give: the quote sheet, the client quote or the artiste
     // statement, in that order.
     QComboBox* DocumentChoice() const { return document_; }
+    QComboBox* DocumentLanguageChoice() const { return language_; }
 
     // Lists the book again as it is now, keeping the current and selected quotes and the
     // scroll position where they are still listed; back online if it was offline.
@@ -94,6 +95,7 @@ private:
     QLabel* status_;
     QPushButton* delete_;
     QComboBox* document_;
+    QComboBox* language_ = nullptr;
     QWidget* offlineBar_;
     QLabel* offlineText_;
     QPushButton* reconnect_;

@@ -21,12 +21,27 @@ QString Row(const QString& label, const QString& value) {
         .arg(label.toHtmlEscaped(), Escaped(value));
 }
 
-QString DateText(QDate date) {
-    return date.isValid() ? QLocale().toString(date, QLocale::LongFormat) : QString();
+// The sheet's texts in its language.
+QString Say(const DocumentLanguage& language, const char* source) {
+    return language.translate("QuoteSheet", source);
 }
 
-QString RateText(bool applies, const QString& typed) {
-    return applies ? typed + QStringLiteral(" %") : QStringLiteral("Not registered");
+// The report's amounts under the sheet's words for them: the report's own labels head the CSV's
+// columns and stay as they are.
+QString AmountLabel(const DocumentLanguage& language, const char* label) {
+    static const char* const labels[] = {
+        QT_TRANSLATE_NOOP("QuoteSheet", "Gross Fee"),
+        QT_TRANSLATE_NOOP("QuoteSheet", "Gross Fee VAT"),
+        QT_TRANSLATE_NOOP("QuoteSheet", "Total Fee"),
+        QT_TRANSLATE_NOOP("QuoteSheet", "Commission"),
+        QT_TRANSLATE_NOOP("QuoteSheet", "Commission VAT"),
+        QT_TRANSLATE_NOOP("QuoteSheet", "Total Commission"),
+        QT_TRANSLATE_NOOP("QuoteSheet", "Nett Fee"),
+    };
+    for (const char* known : labels)
+        if (qstrcmp(known, label) == 0)
+            return Say(language, known);
+    return QLatin1String(label);
 }
 
 // The notes as plain paragraphs, a line each: laid out one by one and broken over pages where
@@ -62,7 +77,21 @@ std::shared_ptr<const LocaleServices> QuoteMoneyLocale(const Quote& quote) {
     return own->CurrencyCode() == quote.CurrencyCode.toStdString() ? own : user;
 }
 
-QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate issued) {
+QString QuoteSheetTitle(const DocumentLanguage& language) {
+    return Say(language, QT_TRANSLATE_NOOP("QuoteSheet", "Quote"));
+}
+
+QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate issued,
+                       const DocumentLanguage& language) {
+    const auto say = [&](const char* source) { return Say(language, source); };
+    const QLocale dates = language.DateLocale();
+    const auto dateText = [&](QDate date) {
+        return date.isValid() ? dates.toString(date, QLocale::LongFormat) : QString();
+    };
+    const auto rateText = [&](bool applies, const QString& typed) {
+        return applies ? typed + QStringLiteral(" %")
+                       : say(QT_TRANSLATE_NOOP("QuoteSheet", "Not registered"));
+    };
     const auto money = QuoteMoneyLocale(quote);
     const auto amount = [&](MoneyAmount value) {
         return QString::fromStdString(FormatAmount(value, *money));
@@ -85,43 +114,54 @@ QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate is
         if (!part.isEmpty())
             contact << Escaped(part);
     if (!agency.VatNumber.isEmpty())
-        contact << QStringLiteral("VAT number: ") + Escaped(agency.VatNumber);
+        contact << say(QT_TRANSLATE_NOOP("QuoteSheet", "VAT number: %1"))
+                       .arg(Escaped(agency.VatNumber));
     html += QStringLiteral("<p dir=\"auto\">%1</p>").arg(contact.join(QStringLiteral("<br>")));
 
-    html +=
-        QStringLiteral("<h1>Quote</h1><table width=\"100%\" cellpadding=\"3\" cellspacing=\"0\">");
-    html += Row(QStringLiteral("Reference"), quote.Reference);
-    html += Row(QStringLiteral("Date issued"), DateText(issued));
-    html += Row(QStringLiteral("Artiste"), quote.Artiste);
-    html += Row(QStringLiteral("Client"), quote.Client);
-    html += Row(QStringLiteral("Venue"), quote.Venue);
-    html += Row(QStringLiteral("Engagement date"), DateText(quote.EngagementDate));
+    html += QStringLiteral("<h1>%1</h1><table width=\"100%\" cellpadding=\"3\" cellspacing=\"0\">")
+                .arg(QuoteSheetTitle(language).toHtmlEscaped());
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Reference")), quote.Reference);
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Date issued")), dateText(issued));
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Artiste")), quote.Artiste);
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Client")), quote.Client);
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Venue")), quote.Venue);
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Engagement date")),
+                dateText(quote.EngagementDate));
     html += QStringLiteral(
-        "</table><h2>Calculation</h2><table width=\"100%\" cellpadding=\"3\" cellspacing=\"0\">");
-    html += Row(QStringLiteral("Calculation type"), CalculationTypeName(quote));
-    html += Row(QStringLiteral("Agency commission rate"),
+                "</table><h2>%1</h2><table width=\"100%\" cellpadding=\"3\" cellspacing=\"0\">")
+                .arg(say(QT_TRANSLATE_NOOP("QuoteSheet", "Calculation")).toHtmlEscaped());
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Calculation type")),
+                in.CalculationType == ctNett ? say(QT_TRANSLATE_NOOP("QuoteSheet", "Nett"))
+                                             : say(QT_TRANSLATE_NOOP("QuoteSheet", "Gross")));
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Agency commission rate")),
                 quote.InputTexts.CommissionRate + QStringLiteral(" %"));
-    html += Row(QStringLiteral("Artiste VAT"),
-                RateText(in.ArtisteVatRegistered, quote.InputTexts.ArtisteVatRate));
-    html += Row(QStringLiteral("Agent VAT"),
-                RateText(in.AgentVatRegistered, quote.InputTexts.AgentVatRate));
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Artiste VAT")),
+                rateText(in.ArtisteVatRegistered, quote.InputTexts.ArtisteVatRate));
+    html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Agent VAT")),
+                rateText(in.AgentVatRegistered, quote.InputTexts.AgentVatRate));
     if (gross && in.RoundUp)
-        html += Row(QStringLiteral("Gross fee rounded up to a multiple of"),
+        html += Row(say(QT_TRANSLATE_NOOP("QuoteSheet", "Gross fee rounded up to a multiple of")),
                     amount(static_cast<MoneyAmount>(in.RoundUpStep) * 10000));
-    html += QStringLiteral("</table><h2>Amounts (%1)</h2><table width=\"75%\" cellpadding=\"3\" "
+    html += QStringLiteral("</table><h2>%1</h2><table width=\"75%\" cellpadding=\"3\" "
                            "cellspacing=\"0\">")
-                .arg(quote.CurrencyCode.toHtmlEscaped());
+                .arg(say(QT_TRANSLATE_NOOP("QuoteSheet", "Amounts (%1)"))
+                         .arg(quote.CurrencyCode)
+                         .toHtmlEscaped());
     for (const auto& [label, value] : LabelledAmounts(quote.Results))
         html +=
             QStringLiteral(
                 "<tr><td class=\"label\" width=\"55%\">%1</td><td class=\"amount\">%2</td></tr>")
-                .arg(QLatin1String(label), amount(value).toHtmlEscaped());
+                .arg(AmountLabel(language, label).toHtmlEscaped(), amount(value).toHtmlEscaped());
     html += QStringLiteral("</table>");
     if (in.ArtisteVatRegistered && in.AgentVatRegistered)
-        html += QStringLiteral(
-            "<p>VAT has been ignored as Agent and Artiste are both VAT registered.</p>");
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(say(QT_TRANSLATE_NOOP("QuoteSheet",
+                                               "VAT has been ignored as Agent and Artiste are both "
+                                               "VAT registered."))
+                             .toHtmlEscaped());
     if (!quote.Notes.isEmpty())
-        html += QStringLiteral("<h2>Notes</h2>");
+        html += QStringLiteral("<h2>%1</h2>")
+                    .arg(say(QT_TRANSLATE_NOOP("QuoteSheet", "Notes")).toHtmlEscaped());
     return html + QStringLiteral("</body></html>");
 }
 
@@ -131,19 +171,21 @@ QPageSize LocalePaperSize() {
 
 SheetOutcome PaintQuoteSheet(QPagedPaintDevice& device, const Quote& quote,
                              const AgencyDetails& agency, QDate issued,
-                             const SheetProgress& progress, QString* error) {
+                             const SheetProgress& progress, QString* error,
+                             const DocumentLanguage& language) {
     QTextDocument document;
-    document.setHtml(QuoteSheetHtml(quote, agency, issued));
+    document.setHtml(QuoteSheetHtml(quote, agency, issued, language));
     AppendNotes(document, quote.Notes);
     return PaintPagedDocument(device, document, progress, error);
 }
 
 SheetOutcome SaveQuoteSheetPdf(const QString& path, const Quote& quote, const AgencyDetails& agency,
-                               QDate issued, const SheetProgress& progress, QString* error) {
+                               QDate issued, const SheetProgress& progress, QString* error,
+                               const DocumentLanguage& language) {
     return SavePagedPdf(
-        path, LocalePaperSize(), QStringLiteral("Quote ") + quote.Reference,
+        path, LocalePaperSize(), QuoteSheetTitle(language) + QLatin1Char(' ') + quote.Reference,
         [&](QPagedPaintDevice& device) {
-            return PaintQuoteSheet(device, quote, agency, issued, progress, error);
+            return PaintQuoteSheet(device, quote, agency, issued, progress, error, language);
         },
         error);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "DocumentLanguage.h"
 #include "PagedDocument.h"
 #include "Quote.h"
 
@@ -17,9 +18,13 @@ class QPagedPaintDevice;
 // in its own currency; the user's own when that name is unknown.
 std::shared_ptr<const LocaleServices> QuoteMoneyLocale(const Quote& quote);
 
+// "Quote", the sheet's heading.
+QString QuoteSheetTitle(const DocumentLanguage& language = {});
+
 // The sheet as a rich-text page up to the notes' heading (the notes follow as plain text);
 // every text of the quote and the agency is escaped.
-QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate issued);
+QString QuoteSheetHtml(const Quote& quote, const AgencyDetails& agency, QDate issued,
+                       const DocumentLanguage& language = {});
 
 // A4, or Letter where the user's locale prints on it (its LC_PAPER size).
 QPageSize LocalePaperSize();
@@ -28,8 +33,10 @@ QPageSize LocalePaperSize();
 // pages as they need; Failed with `error` set when the pages can't be made whole.
 SheetOutcome PaintQuoteSheet(QPagedPaintDevice& device, const Quote& quote,
                              const AgencyDetails& agency, QDate issued,
-                             const SheetProgress& progress, QString* error);
+                             const SheetProgress& progress, QString* error,
+                             const DocumentLanguage& language = {});
 
 // Writes the sheet to a PDF file at `path`, its fonts embedded; a file is left only when Done.
 SheetOutcome SaveQuoteSheetPdf(const QString& path, const Quote& quote, const AgencyDetails& agency,
-                               QDate issued, const SheetProgress& progress, QString* error);
+                               QDate issued, const SheetProgress& progress, QString* error,
+                               const DocumentLanguage& language = {});
