@@ -373,8 +373,10 @@ void TNumberEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     if (!menu)
         return;
-    // The standard menu's paste action, known by its (translated) text.
-    const QString pasteText = QLineEdit::tr("&Paste");
+    // The standard menu's paste action, known by its text as Qt's own translations give it
+    // (held in a variable, so that our translation files don't take the text as theirs).
+    static const char* const standardPaste = "&Paste";
+    const QString pasteText = QCoreApplication::translate("QLineEdit", standardPaste);
     for (QAction* action : menu->actions()) {
         if (action->text().section(u'\t', 0, 0) == pasteText) {
             action->disconnect(this);

@@ -45,10 +45,6 @@ constexpr std::int32_t UsingHelpContext = 100;
 // caption and menu bar).
 constexpr int ClientWidth = 410;
 constexpr int ClientHeight = 354;
-
-// Asked when the settings could be saved nowhere as the window closes.
-const QString CloseUnsavedQuestion =
-    QStringLiteral("Varnaby could not save your settings. Close without saving them?");
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm) {
@@ -91,13 +87,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     // The rounding step has no label of its own: its check box says what it is for.
     SetComboLabel(ui->RoundUpSearchCombo, ui->RoundUpCheckBox);
 
-    saveQuote_ = new QAction(QStringLiteral("&Save Quote..."), this);
+    saveQuote_ = new QAction(tr("&Save Quote..."), this);
     saveQuote_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    openBook_ = new QAction(QStringLiteral("Quote &Book..."), this);
+    openBook_ = new QAction(tr("Quote &Book..."), this);
     openBook_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ui->File1->insertAction(ui->Exit1, saveQuote_);
     ui->File1->insertAction(ui->Exit1, openBook_);
-    bookLocation_ = new QAction(QStringLiteral("Quote Book &Location..."), this);
+    bookLocation_ = new QAction(tr("Quote Book &Location..."), this);
     ui->File1->insertAction(ui->Exit1, bookLocation_);
     ui->File1->insertSeparator(ui->Exit1);
 
@@ -106,6 +102,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     connect(session_.get(), &QuoteBookSession::helpRequested, this, &TMainForm::ShowHelpTopic);
 
     CreateDealControls();
+    MakeRoomForTexts();
     SetTabOrder();
     BindHandlers();
     ui->FeeNumberEdit->setFocus();
@@ -289,15 +286,17 @@ bool TMainForm::FormClose() {
         return true;
     // Where the settings can be saved nowhere (full disks, no home), staying open would leave a
     // window that can't be closed. The user chooses; the old file stays as it was either way.
-    return classic::MessageDlg(CloseUnsavedQuestion, classic::TMsgDlgType::mtConfirmation,
-                               classic::mbYes | classic::mbNo, 0) == classic::mrYes;
+    return classic::MessageDlg(
+               tr("Varnaby could not save your settings. Close without saving them?"),
+               classic::TMsgDlgType::mtConfirmation, classic::mbYes | classic::mbNo,
+               0) == classic::mrYes;
 }
 
 void TMainForm::CalculationTypeRadioGroupClick() {
     classic::Guarded([this] {
         ui->FeeLabel->setText(ui->CalculationTypeRadioGroup->ItemIndex() == ctGross
-                                  ? QStringLiteral("Nett Fee:")
-                                  : QStringLiteral("Gross Fee:"));
+                                  ? tr("Nett Fee:")
+                                  : tr("Gross Fee:"));
         FitLabel(ui->FeeLabel);
         UpdateControlStates();
         ui->FeeNumberEdit->setFocus();

@@ -146,6 +146,11 @@ private:
     void BindHandlers();
     void SetTabOrder();
     void FitLabel(QLabel* label);
+    // Moves the columns apart and widens the window where a language's texts need it.
+    void MakeRoomForTexts();
+    // The row under the report, its right end at `rightEdge`.
+    void LayOutDealRow(int rightEdge);
+    static int DealRowRoom();
     void HelpCommand(const char* helpfile, unsigned command);
     // The program's help file at a topic of the quote book's windows.
     void ShowHelpTopic(std::int32_t context);

@@ -27,12 +27,6 @@
 
 namespace {
 
-// The row under the report: the artiste's field and the deal's buttons.
-constexpr int DealRowTop = 354;
-constexpr int DealRowHeight = 25;
-constexpr int DealRowGap = 9;
-constexpr int RightEdge = 395;
-
 // Why the deal can't be worked out around the quote's calculation, or empty with `figures`
 // filled in. Rates that a deal can't take matter only where there are expenses to take them.
 std::string DealRefusal(const Quote& quote, DealFigures& figures) {
@@ -67,30 +61,19 @@ void TMainForm::CreateDealControls() {
     QWidget* area = ui->centralwidget;
     artiste_ = new QLineEdit(area);
     artiste_->setObjectName(QStringLiteral("ArtisteEdit"));
-    artiste_->setAccessibleName(QStringLiteral("Artiste"));
-    artisteLabel_ = new QLabel(QStringLiteral("A&rtiste:"), area);
+    artiste_->setAccessibleName(tr("Artiste"));
+    artisteLabel_ = new QLabel(tr("A&rtiste:"), area);
     artisteLabel_->setBuddy(artiste_);
-    keepTerms_ = new QPushButton(QStringLiteral("&Keep Terms"), area);
+    keepTerms_ = new QPushButton(tr("&Keep Terms"), area);
     keepTerms_->setObjectName(QStringLiteral("KeepTermsBitBtn"));
-    keepTerms_->setToolTip(QStringLiteral("Keep the commission rate, the artiste's VAT, the "
-                                          "withholdings and the currency as this artiste's terms"));
-    dealButton_ = new QPushButton(QStringLiteral("&Deal Details..."), area);
+    keepTerms_->setToolTip(tr("Keep the commission rate, the artiste's VAT, the withholdings and "
+                              "the currency as this artiste's terms"));
+    dealButton_ = new QPushButton(tr("&Deal Details..."), area);
     dealButton_->setObjectName(QStringLiteral("DealDetailsBitBtn"));
+    // Placed with the other controls, by MakeRoomForTexts.
+    resize(width(), height() + DealRowRoom());
 
-    // Each control as wide as its text needs; the field takes what is left.
-    const int dealWidth = std::max(75, dealButton_->sizeHint().width());
-    dealButton_->setGeometry(RightEdge - dealWidth, DealRowTop, dealWidth, DealRowHeight);
-    const int keepWidth = std::max(75, keepTerms_->sizeHint().width());
-    const int keepLeft = dealButton_->x() - 8 - keepWidth;
-    keepTerms_->setGeometry(keepLeft, DealRowTop, keepWidth, DealRowHeight);
-    const QSize label = artisteLabel_->sizeHint();
-    artisteLabel_->setGeometry(16, DealRowTop + (DealRowHeight - label.height()) / 2, label.width(),
-                               label.height());
-    const int fieldLeft = 16 + label.width() + 6;
-    artiste_->setGeometry(fieldLeft, DealRowTop, keepLeft - 8 - fieldLeft, DealRowHeight);
-    resize(width(), height() + DealRowHeight + DealRowGap);
-
-    dealDetails_ = new QAction(QStringLiteral("&Deal Details..."), this);
+    dealDetails_ = new QAction(tr("&Deal Details..."), this);
     dealDetails_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     ui->File1->insertAction(saveQuote_, dealDetails_);
     connect(dealDetails_, &QAction::triggered, this, &TMainForm::DealDetails1Click);
@@ -217,9 +200,8 @@ void TMainForm::KeepTermsBitBtnClick() {
         const QString name = artiste_->text().trimmed();
         if (name.isEmpty()) {
             artiste_->setFocus();
-            classic::MessageDlg(
-                QStringLiteral("Type the artiste's name first: the terms are kept under it."),
-                classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
+            classic::MessageDlg(tr("Type the artiste's name first: the terms are kept under it."),
+                                classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
             return;
         }
         ArtisteTerms terms;
@@ -247,7 +229,7 @@ void TMainForm::KeepTermsBitBtnClick() {
         else
             artistes_.push_back(terms);
         artistesLoaded_ = false; // read again at the next name typed, in the book's order
-        classic::MessageDlg(QStringLiteral("These terms are kept as %1's.").arg(name),
+        classic::MessageDlg(tr("These terms are kept as %1's.").arg(name),
                             classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
     });
 }

@@ -1,5 +1,6 @@
 #include "SplashScreen.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -38,7 +39,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     Label7 = ui_->Label7;
 
     // The configured texts; the web address is shown with a space after it.
-    Label5->setText(QString::fromUtf8(ProgramConfig::PromotionalLine));
+    Label5->setText(QCoreApplication::translate("ProgramConfig", ProgramConfig::PromotionalLine));
     Label7->setText(QString::fromUtf8(ProgramConfig::SupportEmail));
     Comments->setText(QString::fromUtf8(ProgramConfig::WebSite) + QLatin1Char(' '));
     // The labels grow within the panel, so the panel must have its size first.
@@ -107,7 +108,7 @@ void TSplashScreen::FixColours() {
 
 void TSplashScreen::showEvent(QShowEvent* event) {
     // The About box is a window of its own for a screen reader; its caption says nothing.
-    setAccessibleName(IsAboutBox ? QStringLiteral("About Varnaby") : QString());
+    setAccessibleName(IsAboutBox ? tr("About Varnaby") : QString());
     // Centred on the desktop each time it is shown.
     if (!event->spontaneous()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -1,5 +1,6 @@
 #include "HelpRouter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,7 +120,10 @@ bool HtmlHelpAvailable() {
 
 void EnsureSingleInstance() {
     if (RouterInstance)
-        throw Exception("Multiple instances of THTMLhelpRouter are not allowed");
+        throw Exception(
+            QCoreApplication::translate("THTMLhelpRouter",
+                                        "Multiple instances of THTMLhelpRouter are not allowed")
+                .toStdString());
 }
 
 void ResetHelpRouterUnit() {

@@ -65,8 +65,24 @@ void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+// The errors' fixed texts (Exception.h), which the calculation throws without knowing the
+// user's language; the error report finds their translations by the English text.
+[[maybe_unused]] constexpr const char* kFixedErrorTexts[] = {
+    QT_TRANSLATE_NOOP("Exception", "Floating point division by zero"),
+    QT_TRANSLATE_NOOP("Exception", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("Exception", "Floating point overflow"),
+    QT_TRANSLATE_NOOP("Exception", "Division by zero"),
+};
+} // namespace
+
 void TApplication::ShowException(const std::exception& error) {
-    ShowMessageBox({QString::fromUtf8(error.what()), TMsgDlgType::mtError, mbOK, 0, true, {}});
+    ShowMessageBox({QCoreApplication::translate("Exception", error.what()),
+                    TMsgDlgType::mtError,
+                    mbOK,
+                    0,
+                    true,
+                    {}});
 }
 
 } // namespace classic

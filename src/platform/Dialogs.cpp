@@ -49,13 +49,13 @@ QString CaptionOf(const MessageBoxRequest& request) {
         return QApplication::applicationDisplayName();
     switch (request.type) {
     case TMsgDlgType::mtWarning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("MessageDlg", "Warning");
     case TMsgDlgType::mtError:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("MessageDlg", "Error");
     case TMsgDlgType::mtInformation:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("MessageDlg", "Information");
     case TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Confirm");
+        return QCoreApplication::translate("MessageDlg", "Confirm");
     case TMsgDlgType::mtCustom:
         break;
     }

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "Catalog.h"
 #include "DecimalValue.h"
 #include "Exception.h"
 #include "IniText.h"
@@ -148,7 +149,10 @@ std::optional<fs::path> TMemIniFile::SetDefaultVirtualStoreRoot(std::optional<fs
 }
 
 void TMemIniFile::FailWrite() const {
-    throw EIniFileException("Unable to write to " + fileName_);
+    std::string message = language::translate("TIniFile", "Unable to write to %1");
+    if (const auto at = message.find("%1"); at != std::string::npos)
+        message.replace(at, 2, fileName_);
+    throw EIniFileException(message);
 }
 
 TIniFile::TIniFile(const std::string& fileName)

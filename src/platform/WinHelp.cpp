@@ -1,5 +1,7 @@
 #include "WinHelp.h"
 
+#include <QCoreApplication>
+
 #include "Dialogs.h"
 #include "Hook.h"
 
@@ -27,8 +29,8 @@ int WinHelpA(WindowHandle caller, const char* file, unsigned command, std::uintp
         if (const HelpOnHelpHandler handler = HelpOnHelpSlot::Current(); handler && handler(caller))
             return 1;
     const QString name = QString::fromUtf8(file ? file : "");
-    MessageDlg(QStringLiteral("The help file \"%1\" is a WinHelp file, which can't be shown "
-                              "on this system.")
+    MessageDlg(QCoreApplication::translate("WinHelp", "The help file \"%1\" is a WinHelp file, "
+                                                      "which can't be shown on this system.")
                    .arg(name),
                TMsgDlgType::mtInformation, mbOK, 0);
     return 0;

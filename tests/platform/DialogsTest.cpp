@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "HelpTypes.h"
 #include "TestSupport.h"
+#include "WindowTexts.h"
 
 namespace {
 
@@ -130,6 +131,51 @@ TEST(MessageDlgCaptionsTest, OwnCaptionsNameTheButtonsAndKeepTheirResults) {
     EXPECT_EQ(shown, (QStringList{standardCancel[0], QStringLiteral("Reload Theirs"),
                                   QStringLiteral("Save as New")}))
         << shown.join(',').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The box's caption says what kind of message it is, in the user's language.
+TEST(MessageDlgCaptionsTest, TheCaptionOfEachKindIsInTheUsersLanguage) {
+    using classic::TMsgDlgType;
+    const struct {
+        std::string language;
+        TMsgDlgType type;
+        QString caption;
+    } cases[] = {
+        {"en", TMsgDlgType::mtWarning, "Warning"},
+        {"en", TMsgDlgType::mtError, "Error"},
+        {"en", TMsgDlgType::mtInformation, "Information"},
+        {"en", TMsgDlgType::mtConfirmation, "Confirm"},
+        {"de", TMsgDlgType::mtWarning, "Warnung"},
+        {"de", TMsgDlgType::mtError, "Fehler"},
+        {"de", TMsgDlgType::mtInformation, "Information"},
+        {"de", TMsgDlgType::mtConfirmation, "Bestätigen"},
+        {"fr", TMsgDlgType::mtWarning, "Avertissement"},
+        {"fr", TMsgDlgType::mtError, "Erreur"},
+        {"fr", TMsgDlgType::mtInformation, "Information"},
+        {"fr", TMsgDlgType::mtConfirmation, "Confirmation"},
+        {"nl", TMsgDlgType::mtWarning, "Waarschuwing"},
+        {"nl", TMsgDlgType::mtError, "Fout"},
+        {"nl", TMsgDlgType::mtInformation, "Informatie"},
+        {"nl", TMsgDlgType::mtConfirmation, "Bevestigen"},
+    };
+    RealBoxes real;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language + " " + c.caption.toStdString());
+        LanguageScope scope(c.language);
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                caption = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        classic::MessageDlg(QStringLiteral("Text"), c.type, classic::mbOK, 0);
+        EXPECT_EQ(caption.toStdString(), c.caption.toStdString());
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Ascii.h"
+#include "Catalog.h"
 #include "DecimalValue.h"
 #include "Exception.h"
 
@@ -55,7 +56,10 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 std::int32_t StrToInt(std::string_view text) {
     if (auto value = TryStrToInt(text))
         return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    std::string message = language::translate("SysUtils", "'%1' is not a valid integer value");
+    if (const auto at = message.find("%1"); at != std::string::npos)
+        message.replace(at, 2, text);
+    throw EConvertError(message);
 }
 
 std::optional<double> NarrowToDouble(RateValue value) {

@@ -5,11 +5,13 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
@@ -18,6 +20,7 @@
 
 #include "NumberEdit.h"
 #include "TestSupport.h"
+#include "WindowTexts.h"
 
 namespace {
 
@@ -693,6 +696,42 @@ TEST_F(NumberEditWindow, TheContextMenuPastesAndIsNoExitFromTheField) {
     EXPECT_EQ(edit->text(), "123");
     Leave();
     EXPECT_EQ(edit->Value(), 123);
+}
+
+// The menu's Paste is the field's own in every language Qt's menu speaks: a paste that can't be
+// a number is refused whole, never put in as the line edit's own paste would.
+TEST_F(NumberEditWindow, TheContextMenuPasteIsTheFieldsOwnInEveryLanguage) {
+    const struct {
+        std::string language;
+        QString paste;
+    } cases[] = {{"en", "&Paste"}, {"de", "Einf&ügen"}, {"fr", "Co&ller"}, {"nl", "P&lakken"}};
+    for (const auto& [language, pasteText] : cases) {
+        SCOPED_TRACE(language);
+        // Qt's menu speaks only the languages whose translations Qt has here.
+        QTranslator qt;
+        if (language != "en" &&
+            !qt.load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            continue;
+        LanguageScope scope(language);
+        PutText("12");
+        QApplication::clipboard()->setText("1.2.3");
+        BeepRecorder beeps;
+        QContextMenuEvent request(QContextMenuEvent::Mouse, edit->rect().center(),
+                                  edit->mapToGlobal(edit->rect().center()));
+        QApplication::sendEvent(edit, &request);
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == pasteText)
+                paste = action;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+        EXPECT_EQ(edit->text(), "12");
+        EXPECT_EQ(beeps.calls.size(), 1u);
+    }
 }
 
 } // namespace
