@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>line %1 (the header row): %2</source>
-        <translation>ligne %1 (la ligne d&apos;en-tête) : %2</translation>
+        <translation>ligne %1 (la ligne d&apos;en-tête)&#xa0;: %2</translation>
     </message>
     <message>
         <source>a column %1, one of those varnaby-calc adds</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>%1 of %2 row failed; stopped at the first</source>
-        <translation>%1 sur %2 ligne en échec ; arrêt à la première</translation>
+        <translation>%1 sur %2 ligne en échec&#xa0;; arrêt à la première</translation>
     </message>
     <message>
         <source>%1 of %2 row failed</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>%1 of %2 rows failed; stopped at the first</source>
-        <translation>%1 sur %2 lignes en échec ; arrêt à la première</translation>
+        <translation>%1 sur %2 lignes en échec&#xa0;; arrêt à la première</translation>
     </message>
     <message>
         <source>%1 of %2 rows failed</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>gross only: raise the gross to a multiple of STEP whole units</source>
-        <translation>gross seulement : porter le cachet brut au multiple de STEP unités entières</translation>
+        <translation>gross seulement&#xa0;: porter le cachet brut au multiple de STEP unités entières</translation>
     </message>
     <message>
         <source>text (the window&apos;s report, the default), csv, tsv or json</source>
@@ -96,27 +96,27 @@
     </message>
     <message>
         <source>calculate each row of a CSV file (-: standard input)</source>
-        <translation>calculer chaque ligne d&apos;un fichier CSV (- : entrée standard)</translation>
+        <translation>calculer chaque ligne d&apos;un fichier CSV (-&#xa0;: entrée standard)</translation>
     </message>
     <message>
         <source>with --batch: stop at the first row that fails</source>
-        <translation>avec --batch : s&apos;arrêter à la première ligne en échec</translation>
+        <translation>avec --batch&#xa0;: s&apos;arrêter à la première ligne en échec</translation>
     </message>
     <message>
         <source>an expense the client reimburses (repeat for each); suffixes :label=TEXT, :commission (commission is taken on it), :no-withholding (outside the withholding base)</source>
-        <translation>des frais que le client rembourse (à répéter pour chacun) ; suffixes :label=TEXT, :commission (la commission s&apos;y applique), :no-withholding (hors de la base de la retenue)</translation>
+        <translation>des frais que le client rembourse (à répéter pour chacun)&#xa0;; suffixes :label=TEXT, :commission (la commission s&apos;y applique), :no-withholding (hors de la base de la retenue)</translation>
     </message>
     <message>
         <source>a tax withheld at source, in percent (repeat for each); suffixes :threshold=AMOUNT (nil up to it), :base=fee|fee+expenses (fee unless given), :label=TEXT</source>
-        <translation>une retenue à la source, en pour cent (à répéter pour chacune) ; suffixes :threshold=AMOUNT (seuil : rien jusqu&apos;à ce montant), :base=fee|fee+expenses (cachet, ou cachet et frais ; le cachet par défaut), :label=TEXT</translation>
+        <translation>une retenue à la source, en pour cent (à répéter pour chacune)&#xa0;; suffixes :threshold=AMOUNT (seuil&#xa0;: rien jusqu&apos;à ce montant), :base=fee|fee+expenses (cachet, ou cachet et frais&#xa0;; le cachet par défaut), :label=TEXT</translation>
     </message>
     <message>
         <source>a withholding from the presets: uk-feu, de-50a, us-1441</source>
-        <translation>une retenue parmi les modèles : uk-feu, de-50a, us-1441</translation>
+        <translation>une retenue parmi les modèles&#xa0;: uk-feu, de-50a, us-1441</translation>
     </message>
     <message>
         <source>the fee is net of withholding: the client bears the tax</source>
-        <translation>le cachet est net de retenue : le client supporte l&apos;impôt</translation>
+        <translation>le cachet est net de retenue&#xa0;: le client supporte l&apos;impôt</translation>
     </message>
     <message>
         <source>a deposit of the invoice total, as a percentage (30%) or an amount</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>the deal&apos;s currency, an ISO 4217 code (default: the locale&apos;s)</source>
-        <translation>la devise de l&apos;accord, un code ISO 4217 (par défaut : celle des paramètres régionaux)</translation>
+        <translation>la devise de l&apos;accord, un code ISO 4217 (par défaut&#xa0;: celle des paramètres régionaux)</translation>
     </message>
     <message>
         <source>the exchange rate to the base currency (base units per deal unit)</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>the agency&apos;s base currency for --rate (default: the locale&apos;s)</source>
-        <translation>la devise de base de l&apos;agence pour --rate (par défaut : celle des paramètres régionaux)</translation>
+        <translation>la devise de base de l&apos;agence pour --rate (par défaut&#xa0;: celle des paramètres régionaux)</translation>
     </message>
     <message>
         <source>--batch takes no TYPE, FEE, rates, step, deal options or --format; the rows give them</source>
-        <translation>--batch ne prend ni TYPE, ni FEE (cachet), ni taux, ni pas, ni options d&apos;accord, ni --format ; les lignes les donnent</translation>
+        <translation>--batch ne prend ni TYPE, ni FEE (cachet), ni taux, ni pas, ni options d&apos;accord, ni --format&#xa0;; les lignes les donnent</translation>
     </message>
     <message>
         <source>--strict goes with --batch only</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>give the commission rate: --commission RATE</source>
-        <translation>indiquez le taux de commission : --commission RATE</translation>
+        <translation>indiquez le taux de commission&#xa0;: --commission RATE</translation>
     </message>
     <message>
         <source>Works out an artiste&apos;s gross and nett fees, the agency&apos;s commission and the VAT on each,
@@ -168,9 +168,9 @@ nett (FEE is the gross fee). Numbers are plain decimals with a point (1213.96), 
 the locale; a negative fee is a credit note. A party given no VAT rate is not VAT
 registered.
 </source>
-        <translation>TYPE vaut gross (FEE est le cachet net que l&apos;artiste doit recevoir ; le cachet brut est
+        <translation>TYPE vaut gross (FEE est le cachet net que l&apos;artiste doit recevoir&#xa0;; le cachet brut est
 calculé) ou nett (FEE est le cachet brut). Les nombres sont des décimaux simples avec un
-point (1213.96), quels que soient les paramètres régionaux ; un cachet négatif est un
+point (1213.96), quels que soient les paramètres régionaux&#xa0;; un cachet négatif est un
 avoir. Une partie sans taux de TVA n&apos;est pas assujettie à la TVA.
 </translation>
     </message>
@@ -180,8 +180,8 @@ exactly: amounts to the currency&apos;s minor unit, rates to 4 decimals, an exch
 6; more decimals are refused. Each amount is rounded once, half away from zero.
 </source>
         <translation>Les options d&apos;accord (DEAL OPTIONS) ajoutent des frais, des retenues à la source, un
-acompte et des devises, calculés exactement : les montants à l&apos;unité mineure de la devise,
-les taux à 4 décimales, un taux de change à 6 ; davantage de décimales est refusé. Chaque
+acompte et des devises, calculés exactement&#xa0;: les montants à l&apos;unité mineure de la devise,
+les taux à 4 décimales, un taux de change à 6&#xa0;; davantage de décimales est refusé. Chaque
 montant est arrondi une seule fois, la moitié s&apos;éloignant de zéro.
 </translation>
     </message>
@@ -196,14 +196,14 @@ The output is CSV: each row as read, then gross_fee, gross_fee_vat, total_fee,
 commission, commission_vat, total_commission, nett_fee as exact plain decimals, and an
 error column (&quot;line N: ...&quot;) for a row that failed.
 </source>
-        <translation>Batch : FILE (ou - pour l&apos;entrée standard) est un CSV dont la ligne d&apos;en-tête nomme ces
-colonnes, dans n&apos;importe quel ordre et n&apos;importe quelle casse ; les autres colonnes sont
-recopiées :
+        <translation>Batch&#xa0;: FILE (ou - pour l&apos;entrée standard) est un CSV dont la ligne d&apos;en-tête nomme ces
+colonnes, dans n&apos;importe quel ordre et n&apos;importe quelle casse&#xa0;; les autres colonnes sont
+recopiées&#xa0;:
   fee, type, commission_rate   requises dans chaque ligne (cachet, type, taux de commission)
-  artiste_vat_rate, agent_vat_rate   vides ou absentes : non assujetti à la TVA
-  round_to   le pas d&apos;arrondi d&apos;un calcul gross ; vide ou absente : aucun
+  artiste_vat_rate, agent_vat_rate   vides ou absentes&#xa0;: non assujetti à la TVA
+  round_to   le pas d&apos;arrondi d&apos;un calcul gross&#xa0;; vide ou absente&#xa0;: aucun
 Les nombres d&apos;un batch se lisent avec un point comme séparateur décimal, quels que soient
-les paramètres régionaux. La sortie est un CSV : chaque ligne telle que lue, puis gross_fee,
+les paramètres régionaux. La sortie est un CSV&#xa0;: chaque ligne telle que lue, puis gross_fee,
 gross_fee_vat, total_fee, commission, commission_vat, total_commission, nett_fee en décimaux
 exacts, et une colonne error (&quot;line N: ...&quot;) pour une ligne en échec.
 </translation>
@@ -218,10 +218,10 @@ expenses_vat, expenses_commission, expenses_commission_vat, withholding, invoice
 client_pays, client_cost, agency_total, artiste_due, the deposit&apos;s and the balance&apos;s
 amount, withholding and payable, and base_ figures where a rate is given.
 </source>
-        <translation>Les colonnes d&apos;un accord, chacune facultative : expenses (des frais, sans commission, soumis
+        <translation>Les colonnes d&apos;un accord, chacune facultative&#xa0;: expenses (des frais, sans commission, soumis
 à la retenue), commissionable_expenses, expenses_without_withholding (hors de la base de la
-retenue), withholding_rate, withholding_threshold, withholding_base (fee ou fee+expenses :
-cachet, ou cachet et frais), net_of_tax (yes ou no), deposit (acompte : PERCENT% ou un
+retenue), withholding_rate, withholding_threshold, withholding_base (fee ou fee+expenses&#xa0;:
+cachet, ou cachet et frais), net_of_tax (yes ou no), deposit (acompte&#xa0;: PERCENT% ou un
 montant), currency (devise), rate (vers la devise de base de --base-currency). Avec l&apos;une
 d&apos;elles, chaque ligne reçoit aussi expenses_total, expenses_vat, expenses_commission,
 expenses_commission_vat, withholding, invoice_total, client_pays, client_cost, agency_total,
@@ -235,19 +235,19 @@ one. uk-feu: UK Foreign Entertainers Unit, 20 % of fee and expenses; de-50a: Ger
 section 50a, 15.825 % of the fee above EUR 250 (travel and accommodation expenses left
 out); us-1441: United States, 30 % of fee and expenses.
 </source>
-        <translation>Les modèles de retenue sont des points de départ : vérifiez les règles en vigueur avant de
-vous fier à l&apos;un d&apos;eux. uk-feu : Foreign Entertainers Unit (Royaume-Uni), 20 % du cachet et
-des frais ; de-50a : Allemagne, article 50a EStG, 15,825 % du cachet au-delà de 250 EUR
-(frais de voyage et d&apos;hébergement exclus) ; us-1441 : États-Unis, 30 % du cachet et des frais.
+        <translation>Les modèles de retenue sont des points de départ&#xa0;: vérifiez les règles en vigueur avant de
+vous fier à l&apos;un d&apos;eux. uk-feu&#xa0;: Foreign Entertainers Unit (Royaume-Uni), 20 % du cachet et
+des frais&#xa0;; de-50a&#xa0;: Allemagne, article 50a EStG, 15,825 % du cachet au-delà de 250 EUR
+(frais de voyage et d&apos;hébergement exclus)&#xa0;; us-1441&#xa0;: États-Unis, 30 % du cachet et des frais.
 </translation>
     </message>
     <message>
         <source>Exit status: 0 done; 1 the engagement or some rows failed (--strict: stopped at the
 first); 2 a usage error (options, arguments, an unusable batch header or file);
 3 reading or writing failed.</source>
-        <translation>Code de sortie : 0 terminé ; 1 l&apos;engagement ou certaines lignes ont échoué (--strict : arrêt
-à la première) ; 2 une erreur d&apos;utilisation (options, arguments, un en-tête ou un fichier
-de batch inutilisable) ; 3 la lecture ou l&apos;écriture a échoué.</translation>
+        <translation>Code de sortie&#xa0;: 0 terminé&#xa0;; 1 l&apos;engagement ou certaines lignes ont échoué (--strict&#xa0;: arrêt
+à la première)&#xa0;; 2 une erreur d&apos;utilisation (options, arguments, un en-tête ou un fichier
+de batch inutilisable)&#xa0;; 3 la lecture ou l&apos;écriture a échoué.</translation>
     </message>
     <message>
         <source>Usage</source>
@@ -267,23 +267,23 @@ de batch inutilisable) ; 3 la lecture ou l&apos;écriture a échoué.</translati
     </message>
     <message>
         <source>%1: %2 required %3 missing</source>
-        <translation>%1 : %3 manquant (%2 requis)</translation>
+        <translation>%1&#xa0;: %3 manquant (%2 requis)</translation>
     </message>
     <message>
         <source>%1: At Most %2 required but received %3</source>
-        <translation>%1 : %2 au plus, mais %3 reçus</translation>
+        <translation>%1&#xa0;: %2 au plus, mais %3 reçus</translation>
     </message>
     <message>
         <source>%1: %2 not in %3</source>
-        <translation>%1 : %2 ne fait pas partie de %3</translation>
+        <translation>%1&#xa0;: %2 ne fait pas partie de %3</translation>
     </message>
     <message>
         <source>The following arguments were not expected: %1</source>
-        <translation>Ces arguments n&apos;étaient pas attendus : %1</translation>
+        <translation>Ces arguments n&apos;étaient pas attendus&#xa0;: %1</translation>
     </message>
     <message>
         <source>The following argument was not expected: %1</source>
-        <translation>Cet argument n&apos;était pas attendu : %1</translation>
+        <translation>Cet argument n&apos;était pas attendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -299,22 +299,22 @@ de batch inutilisable) ; 3 la lecture ou l&apos;écriture a échoué.</translati
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire dans %1 : %2</translation>
+        <translation>impossible d&apos;écrire dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Deal</name>
     <message>
         <source>The %1 suffix %2 is not one of %3.</source>
-        <translation>Le suffixe %2 de %1 est inconnu ; possibles : %3.</translation>
+        <translation>Le suffixe %2 de %1 est inconnu&#xa0;; possibles&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The currency %1 is not an ISO 4217 code Varnaby knows (as GBP, EUR or JPY).</source>
@@ -322,11 +322,11 @@ de batch inutilisable) ; 3 la lecture ou l&apos;écriture a échoué.</translati
     </message>
     <message>
         <source>There is no withholding preset %1; there are %2.</source>
-        <translation>Il n&apos;y a pas de modèle de retenue %1 ; il y a %2.</translation>
+        <translation>Il n&apos;y a pas de modèle de retenue %1&#xa0;; il y a %2.</translation>
     </message>
     <message>
         <source>The preset %1 has its threshold in %2 and the deal is in %3: give the withholding with --withholding and a threshold in %3.</source>
-        <translation>Le modèle %1 a son seuil en %2 et l&apos;accord est en %3 : indiquez la retenue avec --withholding et un seuil en %3.</translation>
+        <translation>Le modèle %1 a son seuil en %2 et l&apos;accord est en %3&#xa0;: indiquez la retenue avec --withholding et un seuil en %3.</translation>
     </message>
     <message>
         <source>label=..., commission and no-withholding</source>
@@ -390,11 +390,11 @@ de batch inutilisable) ; 3 la lecture ou l&apos;écriture a échoué.</translati
     </message>
     <message>
         <source>The %1 %2 has more than %3 decimal, as %4 has.</source>
-        <translation>%1 %2 a plus de %3 décimale ; %4 n&apos;en a que %3.</translation>
+        <translation>%1 %2 a plus de %3 décimale&#xa0;; %4 n&apos;en a que %3.</translation>
     </message>
     <message>
         <source>The %1 %2 has more than %3 decimals, as %4 has.</source>
-        <translation>%1 %2 a plus de %3 décimales ; %4 n&apos;en a que %3.</translation>
+        <translation>%1 %2 a plus de %3 décimales&#xa0;; %4 n&apos;en a que %3.</translation>
     </message>
     <message>
         <source>The %1 %2 is too large.</source>
@@ -409,7 +409,7 @@ de batch inutilisable) ; 3 la lecture ou l&apos;écriture a échoué.</translati
     </message>
     <message>
         <source>The calculation type is missing: gross or nett.</source>
-        <translation>Le type de calcul manque : gross ou nett.</translation>
+        <translation>Le type de calcul manque&#xa0;: gross ou nett.</translation>
     </message>
     <message>
         <source>The calculation type %1 is neither gross nor nett.</source>
@@ -417,7 +417,7 @@ de batch inutilisable) ; 3 la lecture ou l&apos;écriture a échoué.</translati
     </message>
     <message>
         <source>Only a gross calculation rounds up; a nett one takes no rounding step.</source>
-        <translation>Seul un calcul gross arrondit au supérieur ; un calcul nett ne prend pas de pas d&apos;arrondi.</translation>
+        <translation>Seul un calcul gross arrondit au supérieur&#xa0;; un calcul nett ne prend pas de pas d&apos;arrondi.</translation>
     </message>
     <message>
         <source>The rounding step %1 is not a whole number from 1 to 2147483647.</source>
@@ -582,11 +582,11 @@ de batch inutilisable) ; 3 la lecture ou l&apos;écriture a échoué.</translati
     </message>
     <message>
         <source>VAT has been ignored as Agent and Artiste are both VAT registered.</source>
-        <translation>TVA non appliquée : l&apos;agence et l&apos;artiste sont tous deux assujettis à la TVA.</translation>
+        <translation>TVA non appliquée&#xa0;: l&apos;agence et l&apos;artiste sont tous deux assujettis à la TVA.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Gross Fee</source>

@@ -74,14 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                          " ", "Bruttogage: £1,176.47", "USt auf Bruttogage: £0.00",
                          "Gesamtgage: £1,176.47", "Provision: £176.47", "USt auf Provision: £0.00",
                          "Gesamtprovision: £176.47", "Nettogage: £1,000.00"}},
-        ReportCase{"fr", "fr_FR",
-                   Lines{"TVA non appliquée : l'agence et l'artiste sont tous deux assujettis à "
-                         "la TVA.",
-                         " ", "Cachet brut : 1\u202f176,47\u00a0€",
-                         "TVA sur le cachet brut : 0,00\u00a0€",
-                         "Cachet total : 1\u202f176,47\u00a0€", "Commission : 176,47\u00a0€",
-                         "TVA sur la commission : 0,00\u00a0€", "Commission totale : 176,47\u00a0€",
-                         "Cachet net : 1\u202f000,00\u00a0€"}},
+        ReportCase{
+            "fr", "fr_FR",
+            Lines{"TVA non appliquée\u00a0: l'agence et l'artiste sont tous deux assujettis à "
+                  "la TVA.",
+                  " ", "Cachet brut\u00a0: 1\u202f176,47\u00a0€",
+                  "TVA sur le cachet brut\u00a0: 0,00\u00a0€",
+                  "Cachet total\u00a0: 1\u202f176,47\u00a0€", "Commission\u00a0: 176,47\u00a0€",
+                  "TVA sur la commission\u00a0: 0,00\u00a0€",
+                  "Commission totale\u00a0: 176,47\u00a0€",
+                  "Cachet net\u00a0: 1\u202f000,00\u00a0€"}},
         ReportCase{"nl", "nl_NL",
                    Lines{"Geen btw berekend, omdat bureau en artiest beide btw-plichtig zijn.", " ",
                          "Brutogage: €\u00a01.176,47", "Btw over brutogage: €\u00a00,00",
@@ -136,15 +138,18 @@ TEST(ReportLanguageTest, NamesEveryDealLineInFrench) {
     f.Base = DealBaseFigures{2, 23200, 3480, 23200, 4640, 18560};
     EXPECT_EQ(
         DealReportLines(deal, f),
-        (Lines{"Frais : £100.00", "TVA sur les frais : £0.00", "Commission sur les frais : £15.00",
-               "TVA sur la commission sur les frais : £0.00", "Retenue à la source : £20.00",
-               "Retenue à la source (FEU) : £10.00", "Retenue à la source totale : £30.00",
-               "Total de la facture : £200.00", "À payer par le client (net d'impôt) : £200.00",
-               "Coût pour le client, impôt compris : £230.00", "Total agence : £40.00",
-               "Dû à l'artiste : £160.00", "Acompte : £60.00", "Solde : £140.00",
-               "Total de la facture en EUR : 232.00 EUR", "Retenue à la source en EUR : 34.80 EUR",
-               "À payer par le client en EUR : 232.00 EUR", "Total agence en EUR : 46.40 EUR",
-               "Dû à l'artiste en EUR : 185.60 EUR"}));
+        (Lines{"Frais\u00a0: £100.00", "TVA sur les frais\u00a0: £0.00",
+               "Commission sur les frais\u00a0: £15.00",
+               "TVA sur la commission sur les frais\u00a0: £0.00",
+               "Retenue à la source\u00a0: £20.00", "Retenue à la source (FEU)\u00a0: £10.00",
+               "Retenue à la source totale\u00a0: £30.00", "Total de la facture\u00a0: £200.00",
+               "À payer par le client (net d'impôt)\u00a0: £200.00",
+               "Coût pour le client, impôt compris\u00a0: £230.00", "Total agence\u00a0: £40.00",
+               "Dû à l'artiste\u00a0: £160.00", "Acompte\u00a0: £60.00", "Solde\u00a0: £140.00",
+               "Total de la facture en EUR\u00a0: 232.00 EUR",
+               "Retenue à la source en EUR\u00a0: 34.80 EUR",
+               "À payer par le client en EUR\u00a0: 232.00 EUR",
+               "Total agence en EUR\u00a0: 46.40 EUR", "Dû à l'artiste en EUR\u00a0: 185.60 EUR"}));
 }
 
 // The messages the window and the command line share, with the field's name in the sentence

@@ -111,17 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "Provision: £182.09\nUSt auf Provision: £31.87\nGesamtprovision: £213.96\n"
                      "Nettogage: £1,000.00\n",
                      ""},
-        // French puts a space before the colon.
+        // French puts a no-break space before the colon.
         LanguageCase{
             "FrenchReportBothRegistered",
             "fr",
             {"nett", "1213.96", "--commission", "15", "--artiste-vat", "20", "--agent-vat", "20"},
             0,
-            "TVA non appliquée : l'agence et l'artiste sont tous deux assujettis à la "
-            "TVA.\n \nCachet brut : £1,213.96\nTVA sur le cachet brut : £0.00\n"
-            "Cachet total : £1,213.96\nCommission : £182.09\n"
-            "TVA sur la commission : £0.00\nCommission totale : £182.09\n"
-            "Cachet net : £1,031.87\n",
+            "TVA non appliquée\u00a0: l'agence et l'artiste sont tous deux assujettis à la "
+            "TVA.\n \nCachet brut\u00a0: £1,213.96\nTVA sur le cachet brut\u00a0: £0.00\n"
+            "Cachet total\u00a0: £1,213.96\nCommission\u00a0: £182.09\n"
+            "TVA sur la commission\u00a0: £0.00\nCommission totale\u00a0: £182.09\n"
+            "Cachet net\u00a0: £1,031.87\n",
             ""},
         LanguageCase{"DutchDeal", "nl",
                      FirstRunAnd({"--expense", "100:label=Hotel:commission", "--withholding",
@@ -193,10 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"GermanUnknownCurrency", "de", FirstRunAnd({"--currency", "XYZ"}), 1, "",
                      "Die Währung 'XYZ' ist kein ISO-4217-Code, den Varnaby kennt (wie GBP, EUR "
                      "oder JPY).\n"},
-        LanguageCase{"FrenchPresetThresholdInAnotherCurrency", "fr",
-                     FirstRunAnd({"--withholding-preset", "de-50a"}), 1, "",
-                     "Le modèle 'de-50a' a son seuil en EUR et l'accord est en GBP : indiquez la "
-                     "retenue avec --withholding et un seuil en GBP.\n"},
+        LanguageCase{
+            "FrenchPresetThresholdInAnotherCurrency", "fr",
+            FirstRunAnd({"--withholding-preset", "de-50a"}), 1, "",
+            "Le modèle 'de-50a' a son seuil en EUR et l'accord est en GBP\u00a0: indiquez la "
+            "retenue avec --withholding et un seuil en GBP.\n"},
 
         // Usage errors: the program's own and the option parser's, with the pointer to help.
         LanguageCase{"GermanNothing",
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"gross", "1000", "--commission"},
                      2,
                      "",
-                     "varnaby-calc: --commission : RATE manquant (1 requis)\n"
+                     "varnaby-calc: --commission\u00a0: RATE manquant (1 requis)\n"
                      "Lancez 'varnaby-calc --help' pour plus d'informations.\n"},
         LanguageCase{"DutchUnknownFormat", "nl", FirstRunAnd({"--format", "xml"}), 2, "",
                      "varnaby-calc: --format: xml komt niet voor in {text,csv,tsv,json}\n"
@@ -241,13 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"GermanOptionTwice", "de", FirstRunAnd({"--commission", "5"}), 2, "",
                      "varnaby-calc: --commission: höchstens 1 erlaubt, aber 2 angegeben\n"
                      "Weitere Informationen mit 'varnaby-calc --help'.\n"},
-        LanguageCase{"FrenchBatchFileMissing",
-                     "fr",
-                     {"--batch", "/nonexistent/engagements.csv"},
-                     2,
-                     "",
-                     "varnaby-calc: impossible d'ouvrir /nonexistent/engagements.csv : No such "
-                     "file or directory\nLancez 'varnaby-calc --help' pour plus d'informations.\n"},
+        LanguageCase{
+            "FrenchBatchFileMissing",
+            "fr",
+            {"--batch", "/nonexistent/engagements.csv"},
+            2,
+            "",
+            "varnaby-calc: impossible d'ouvrir /nonexistent/engagements.csv\u00a0: No such "
+            "file or directory\nLancez 'varnaby-calc --help' pour plus d'informations.\n"},
         LanguageCase{"DutchVersion", "nl", {"--version"}, 0, "varnaby-calc 1.0\n", ""}));
 
 const std::vector<std::string> kLanguages = {"en", "de", "fr", "nl"};
