@@ -369,7 +369,7 @@ unbrauchbare Kopfzeile oder Datei im Batch); 3 Lesen oder Schreiben fehlgeschlag
     </message>
     <message>
         <source>The deposit comes to nothing of the invoice total.</source>
-        <translation>Die Anzahlung ergibt vom Rechnungsbetrag null.</translation>
+        <translation>Die Anzahlung ergibt bei diesem Rechnungsbetrag null.</translation>
     </message>
     <message>
         <source>An exchange rate must be more than 0.</source>

@@ -370,7 +370,7 @@ de batch inutilisable)&#xa0;; 3 la lecture ou l&apos;écriture a échoué.</tran
     </message>
     <message>
         <source>The deposit comes to nothing of the invoice total.</source>
-        <translation>L&apos;acompte ne représente rien du total de la facture.</translation>
+        <translation>L&apos;acompte est nul pour ce total de facture.</translation>
     </message>
     <message>
         <source>An exchange rate must be more than 0.</source>
@@ -398,7 +398,7 @@ de batch inutilisable)&#xa0;; 3 la lecture ou l&apos;écriture a échoué.</tran
     </message>
     <message>
         <source>The %1 %2 is too large.</source>
-        <translation>%1 %2 est trop grand.</translation>
+        <translation>%1 %2 est trop élevé.</translation>
     </message>
 </context>
 <context>

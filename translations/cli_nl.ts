@@ -369,7 +369,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>The deposit comes to nothing of the invoice total.</source>
-        <translation>De aanbetaling komt van het factuurtotaal op nul uit.</translation>
+        <translation>De aanbetaling komt bij dit factuurtotaal op nul uit.</translation>
     </message>
     <message>
         <source>An exchange rate must be more than 0.</source>
@@ -412,7 +412,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>The calculation type %1 is neither gross nor nett.</source>
-        <translation>Het berekeningstype %1 is gross noch nett.</translation>
+        <translation>Het berekeningstype %1 is noch gross noch nett.</translation>
     </message>
     <message>
         <source>Only a gross calculation rounds up; a nett one takes no rounding step.</source>
