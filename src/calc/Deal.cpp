@@ -5,6 +5,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "Catalog.h"
+#include "Translatable.h"
+
 namespace {
 
 // ISO 4217 codes with their minor units, in code order for the search; every code three letters.
@@ -31,7 +34,8 @@ constexpr std::int64_t kPowersOfTen[] = {1,         10,         100,         100
 // Raised inside WorkOutDeal where an amount leaves the range of a MinorAmount.
 struct DealOverflow {};
 
-const char* const kTooLarge = "An amount of the deal is too large to work out.";
+const char* const kTooLarge =
+    QT_TRANSLATE_NOOP("Deal", "An amount of the deal is too large to work out.");
 
 MinorAmount Narrow(Wide value) {
     if (value > INT64_MAX || value < INT64_MIN)
@@ -147,14 +151,16 @@ std::string Work(const Deal& deal, const DealRates& rates, const CalculationResu
     ExactRate taxed = 0;
     for (const DealWithholding& w : deal.Withholdings) {
         if (w.Rate <= 0 || w.Rate >= kHundredPercent)
-            return "A withholding rate must be more than 0 % and less than 100 %.";
+            return language::translate(
+                "Deal", "A withholding rate must be more than 0 % and less than 100 %.");
         if (w.Threshold && *w.Threshold < 0)
-            return "A withholding's threshold can't be negative.";
+            return language::translate("Deal", "A withholding's threshold can't be negative.");
         if (!isNil(w))
             taxed += w.Rate;
     }
     if (deal.NetOfTax && taxed >= kHundredPercent)
-        return "Net of tax, the withholding rates must add up to less than 100 %.";
+        return language::translate(
+            "Deal", "Net of tax, the withholding rates must add up to less than 100 %.");
     const ExactRate divisor = deal.NetOfTax ? kHundredPercent - taxed : kHundredPercent;
     f.Withholdings.clear();
     for (const DealWithholding& w : deal.Withholdings) {
@@ -175,17 +181,20 @@ std::string Work(const Deal& deal, const DealRates& rates, const CalculationResu
         MinorAmount amount;
         if (d.IsPercent) {
             if (d.Percent <= 0 || d.Percent > kHundredPercent)
-                return "A deposit must be more than 0 % and at most 100 % of the invoice total.";
+                return language::translate(
+                    "Deal",
+                    "A deposit must be more than 0 % and at most 100 % of the invoice total.");
             amount = PercentOf(f.InvoiceTotal, d.Percent);
         } else {
             if (d.Amount <= 0)
-                return "A deposit must be more than nothing.";
+                return language::translate("Deal", "A deposit must be more than nothing.");
             amount = f.InvoiceTotal < 0 ? -d.Amount : d.Amount;
         }
         if (Magnitude(amount) > Magnitude(f.InvoiceTotal))
-            return "The deposit is larger than the invoice total.";
+            return language::translate("Deal", "The deposit is larger than the invoice total.");
         if (amount == 0)
-            return "The deposit comes to nothing of the invoice total.";
+            return language::translate("Deal",
+                                       "The deposit comes to nothing of the invoice total.");
         DealInstalment deposit{amount, 0, 0};
         DealInstalment balance{Difference(f.InvoiceTotal, amount), 0, 0};
         // Net of tax the client pays the tax on top; the instalments carry none of it.
@@ -205,7 +214,7 @@ std::string Work(const Deal& deal, const DealRates& rates, const CalculationResu
         if (!base)
             return UnknownCurrency(x.BaseCurrency);
         if (x.Rate <= 0)
-            return "An exchange rate must be more than 0.";
+            return language::translate("Deal", "An exchange rate must be more than 0.");
         DealBaseFigures b;
         b.Digits = base->Digits;
         b.InvoiceTotal = InBase(f.InvoiceTotal, digits, x.Rate, b.Digits);
@@ -295,7 +304,7 @@ std::string WorkOutDeal(const Deal& deal, const DealRates& rates, const Calculat
     try {
         return Work(deal, rates, results, figures);
     } catch (const DealOverflow&) {
-        return kTooLarge;
+        return language::translate("Deal", kTooLarge);
     }
 }
 
@@ -377,8 +386,11 @@ std::string MinorAmountText(MinorAmount amount, int digits) {
 }
 
 std::string UnknownCurrencyMessage(std::string_view code) {
-    std::string message = "The currency '";
-    message += code;
-    message += "' is not an ISO 4217 code Varnaby knows (as GBP, EUR or JPY).";
-    return message;
+    std::string quoted = "'";
+    quoted += code;
+    quoted += '\'';
+    return FillIn(
+        language::translate(
+            "Deal", "The currency %1 is not an ISO 4217 code Varnaby knows (as GBP, EUR or JPY)."),
+        {quoted});
 }

@@ -1,7 +1,29 @@
 #include "DealReading.h"
 
+#include "Catalog.h"
 #include "LocaleServices.h"
 #include "PresetsText.h"
+#include "Report.h"
+#include "Translatable.h"
+
+namespace {
+
+// The fields a deal's messages name, as the command line and the deal window pass them in
+// English; listed here for the translators, translated where the message is made.
+[[maybe_unused]] const char* const kFieldNames[] = {
+    QT_TRANSLATE_NOOP("Fields", "expense"),
+    QT_TRANSLATE_NOOP("Fields", "withholding rate"),
+    QT_TRANSLATE_NOOP("Fields", "withholding threshold"),
+    QT_TRANSLATE_NOOP("Fields", "deposit"),
+    QT_TRANSLATE_NOOP("Fields", "deposit percentage"),
+    QT_TRANSLATE_NOOP("Fields", "exchange rate"),
+    QT_TRANSLATE_NOOP("Fields", "Fee"),
+    QT_TRANSLATE_NOOP("Fields", "Agency Commission Rate"),
+    QT_TRANSLATE_NOOP("Fields", "Artiste Vat Rate"),
+    QT_TRANSLATE_NOOP("Fields", "Agent Vat Rate"),
+};
+
+} // namespace
 
 std::string Quoted(std::string_view text) {
     std::string quoted = "'";
@@ -14,34 +36,41 @@ DealProblem DealDecimalProblem(DecimalReading reading, const char* name, std::st
                                int places, std::string_view unit, std::string_view point) {
     if (reading == DecimalReading::Exact)
         return {};
-    std::string message = "The ";
-    message += name;
-    message += ' ';
-    message += Quoted(text);
+    const std::string_view field = language::translate("Fields", name);
+    const std::string quoted = Quoted(text);
+    std::string message;
     switch (reading) {
     case DecimalReading::Exact:
     case DecimalReading::NotANumber:
         if (point == ".") {
-            message += " is not a number (digits with a point, as 1234.56).";
+            message = FillIn(
+                language::translate("Numbers",
+                                    "The %1 %2 is not a number (digits with a point, as 1234.56)."),
+                {field, quoted});
         } else {
-            message += " is not a number (as 1234";
-            message += point;
-            message += "56).";
+            std::string example = "1234";
+            example += point;
+            example += "56";
+            message = FillIn(language::translate("Deal", "The %1 %2 is not a number (as %3)."),
+                             {field, quoted, example});
         }
         break;
-    case DecimalReading::TooManyDecimals:
-        message += " has more than ";
-        message += std::to_string(places);
-        message += places == 1 ? " decimal" : " decimals";
-        if (!unit.empty()) {
-            message += ", as ";
-            message += unit;
-            message += " has";
-        }
-        message += '.';
+    case DecimalReading::TooManyDecimals: {
+        const std::string count = std::to_string(places);
+        const char* pattern =
+            unit.empty()
+                ? (places == 1
+                       ? language::translate("Deal", "The %1 %2 has more than %3 decimal.")
+                       : language::translate("Deal", "The %1 %2 has more than %3 decimals."))
+                : (places == 1 ? language::translate(
+                                     "Deal", "The %1 %2 has more than %3 decimal, as %4 has.")
+                               : language::translate(
+                                     "Deal", "The %1 %2 has more than %3 decimals, as %4 has."));
+        message = FillIn(pattern, {field, quoted, count, unit});
         break;
+    }
     case DecimalReading::TooLarge:
-        message += " is too large.";
+        message = FillIn(language::translate("Deal", "The %1 %2 is too large."), {field, quoted});
         break;
     }
     return {message, reading != DecimalReading::NotANumber};
@@ -132,56 +161,59 @@ std::vector<std::string> DealReportLines(const Deal& d, const DealFigures& f) {
     std::vector<std::string> lines;
     const auto line = [&](const std::string& label, MinorAmount amount, int digits,
                           const std::string& currency) {
-        lines.push_back(label + ": " + DealMoney(amount, digits, currency));
+        lines.push_back(ReportLine(label, DealMoney(amount, digits, currency)));
     };
     const auto here = [&](const std::string& label, MinorAmount amount) {
         line(label, amount, f.Digits, d.Currency);
     };
     if (!d.Expenses.empty()) {
-        here("Expenses", f.Expenses);
-        here("Expenses VAT", f.ExpensesVat);
+        here(language::translate("Report", "Expenses"), f.Expenses);
+        here(language::translate("Report", "Expenses VAT"), f.ExpensesVat);
         if (f.ExpensesCommission != 0 || f.ExpensesCommissionVat != 0) {
-            here("Commission on Expenses", f.ExpensesCommission);
-            here("Commission VAT on Expenses", f.ExpensesCommissionVat);
+            here(language::translate("Report", "Commission on Expenses"), f.ExpensesCommission);
+            here(language::translate("Report", "Commission VAT on Expenses"),
+                 f.ExpensesCommissionVat);
         }
     }
     for (std::size_t i = 0; i < d.Withholdings.size(); ++i) {
-        std::string label = "Withholding Tax";
-        if (!d.Withholdings[i].Label.empty())
-            label += " (" + d.Withholdings[i].Label + ")";
-        here(label, f.Withholdings[i]);
+        const std::string& named = d.Withholdings[i].Label;
+        here(named.empty() ? std::string(language::translate("Report", "Withholding Tax"))
+                           : FillIn(language::translate("Report", "Withholding Tax (%1)"), {named}),
+             f.Withholdings[i]);
     }
     if (d.Withholdings.size() > 1)
-        here("Withholding Tax in all", f.Withholding);
-    here("Invoice Total", f.InvoiceTotal);
-    here(d.NetOfTax ? "Client Pays (net of tax)" : "Client Pays", f.ClientPays);
+        here(language::translate("Report", "Withholding Tax in all"), f.Withholding);
+    here(language::translate("Report", "Invoice Total"), f.InvoiceTotal);
+    here(d.NetOfTax ? language::translate("Report", "Client Pays (net of tax)")
+                    : language::translate("Report", "Client Pays"),
+         f.ClientPays);
     if (d.NetOfTax)
-        here("Client's Cost with the Tax", f.ClientCost);
-    here("Agency Total", f.AgencyTotal);
-    here("Due to Artiste", f.ArtisteDue);
+        here(language::translate("Report", "Client's Cost with the Tax"), f.ClientCost);
+    here(language::translate("Report", "Agency Total"), f.AgencyTotal);
+    here(language::translate("Report", "Due to Artiste"), f.ArtisteDue);
     if (f.Deposit) {
-        here("Deposit", f.Deposit->Amount);
+        here(language::translate("Report", "Deposit"), f.Deposit->Amount);
         if (f.Withholding != 0 && !d.NetOfTax) {
-            here("Deposit Withholding", f.Deposit->Withholding);
-            here("Deposit Payable", f.Deposit->Payable);
+            here(language::translate("Report", "Deposit Withholding"), f.Deposit->Withholding);
+            here(language::translate("Report", "Deposit Payable"), f.Deposit->Payable);
         }
-        here("Balance", f.Balance->Amount);
+        here(language::translate("Report", "Balance"), f.Balance->Amount);
         if (f.Withholding != 0 && !d.NetOfTax) {
-            here("Balance Withholding", f.Balance->Withholding);
-            here("Balance Payable", f.Balance->Payable);
+            here(language::translate("Report", "Balance Withholding"), f.Balance->Withholding);
+            here(language::translate("Report", "Balance Payable"), f.Balance->Payable);
         }
     }
     if (f.Base && d.Exchange) {
         const DealBaseFigures& b = *f.Base;
         const std::string& code = d.Exchange->BaseCurrency;
         const auto base = [&](const char* label, MinorAmount amount) {
-            line(std::string(label) + " in " + code, amount, b.Digits, code);
+            line(FillIn(language::translate("Report", label), {code}), amount, b.Digits, code);
         };
-        base("Invoice Total", b.InvoiceTotal);
-        base("Withholding Tax", b.Withholding);
-        base("Client Pays", b.ClientPays);
-        base("Agency Total", b.AgencyTotal);
-        base("Due to Artiste", b.ArtisteDue);
+        base(QT_TRANSLATE_NOOP("Report", "Invoice Total in %1"), b.InvoiceTotal);
+        base(QT_TRANSLATE_NOOP("Report", "Withholding Tax in %1"), b.Withholding);
+        base(QT_TRANSLATE_NOOP("Report", "Client Pays in %1"), b.ClientPays);
+        base(QT_TRANSLATE_NOOP("Report", "Agency Total in %1"), b.AgencyTotal);
+        base(QT_TRANSLATE_NOOP("Report", "Due to Artiste in %1"), b.ArtisteDue);
     }
     return lines;
 }

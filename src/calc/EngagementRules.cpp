@@ -1,6 +1,9 @@
 // What an engagement must satisfy before it is calculated.
 #include "EngagementRules.h"
 
+#include "Catalog.h"
+#include "Translatable.h"
+
 namespace {
 
 // Written so that a NaN is refused too.
@@ -9,10 +12,8 @@ bool IsPercentage(RateValue rate) {
 }
 
 std::string RateMessage(const char* name) {
-    std::string message = "The ";
-    message += name;
-    message += " must be from 0 to 100 %.";
-    return message;
+    return FillIn(language::translate("Engagement", "The %1 must be from 0 to 100 %."),
+                  {language::translate("Fields", name)});
 }
 
 } // namespace
@@ -32,13 +33,13 @@ EngagementFault CheckEngagement(const CalculationInputs& inputs) {
 std::string EngagementFaultMessage(EngagementFault fault) {
     switch (fault) {
     case EngagementFault::FeeMissing:
-        return "You must enter a Fee to calculate.";
+        return language::translate("Engagement", "You must enter a Fee to calculate.");
     case EngagementFault::CommissionRateOutOfRange:
-        return RateMessage("Agency Commission Rate");
+        return RateMessage(QT_TRANSLATE_NOOP("Fields", "Agency Commission Rate"));
     case EngagementFault::ArtisteVatRateOutOfRange:
-        return RateMessage("Artiste Vat Rate");
+        return RateMessage(QT_TRANSLATE_NOOP("Fields", "Artiste Vat Rate"));
     case EngagementFault::AgentVatRateOutOfRange:
-        return RateMessage("Agent Vat Rate");
+        return RateMessage(QT_TRANSLATE_NOOP("Fields", "Agent Vat Rate"));
     case EngagementFault::None:
         break;
     }

@@ -3,26 +3,33 @@
 #include <array>
 #include <utility>
 
+#include "Catalog.h"
 #include "LocaleServices.h"
 #include "SysUtils.h"
+#include "Translatable.h"
 
 namespace {
 
-const char* const kBothRegisteredNote =
-    "VAT has been ignored as Agent and Artiste are both VAT registered.";
+const char* const kBothRegisteredNote = QT_TRANSLATE_NOOP(
+    "Report", "VAT has been ignored as Agent and Artiste are both VAT registered.");
 
 } // namespace
+
+std::string ReportLine(std::string_view label, std::string_view money) {
+    // One pattern for every line, so that a language can set its own spacing ("Label : 12 €").
+    return FillIn(language::translate("Report", "%1: %2"), {label, money});
+}
 
 std::array<std::pair<const char*, MoneyAmount>, 7>
 LabelledAmounts(const CalculationResults& results) {
     return {{
-        {"Gross Fee", results.GrossFee},
-        {"Gross Fee VAT", results.GrossFeeVat},
-        {"Total Fee", results.TotalFee},
-        {"Commission", results.Commission},
-        {"Commission VAT", results.CommissionVat},
-        {"Total Commission", results.TotalCommission},
-        {"Nett Fee", results.NettFee},
+        {QT_TRANSLATE_NOOP("Report", "Gross Fee"), results.GrossFee},
+        {QT_TRANSLATE_NOOP("Report", "Gross Fee VAT"), results.GrossFeeVat},
+        {QT_TRANSLATE_NOOP("Report", "Total Fee"), results.TotalFee},
+        {QT_TRANSLATE_NOOP("Report", "Commission"), results.Commission},
+        {QT_TRANSLATE_NOOP("Report", "Commission VAT"), results.CommissionVat},
+        {QT_TRANSLATE_NOOP("Report", "Total Commission"), results.TotalCommission},
+        {QT_TRANSLATE_NOOP("Report", "Nett Fee"), results.NettFee},
     }};
 }
 
@@ -31,15 +38,11 @@ std::vector<std::string> GetReportLines(const CalculationInputs& inputs,
     std::vector<std::string> lines;
     lines.reserve(9);
     if (inputs.ArtisteVatRegistered && inputs.AgentVatRegistered) {
-        lines.emplace_back(kBothRegisteredNote);
+        lines.emplace_back(language::translate("Report", kBothRegisteredNote));
         lines.emplace_back(" ");
     }
-    for (const auto& [label, amount] : LabelledAmounts(results)) {
-        std::string line = label;
-        line += ": ";
-        line += FormatAmount(amount);
-        lines.push_back(std::move(line));
-    }
+    for (const auto& [label, amount] : LabelledAmounts(results))
+        lines.push_back(ReportLine(language::translate("Report", label), FormatAmount(amount)));
     return lines;
 }
 

@@ -8,14 +8,18 @@
 
 #include "Calculation.h"
 
-// The seven amounts with their labels ("Gross Fee", ...), in report order.
+// The seven amounts with their labels ("Gross Fee", ...), in report order. The labels stay in
+// English (they head CSV columns); the report shows them translated.
 std::array<std::pair<const char*, MoneyAmount>, 7>
 LabelledAmounts(const CalculationResults& results);
 
 // The report of one calculation as the main window lists it: seven lines, headed by a note
-// and a line of one blank when both parties are VAT registered. UTF-8.
+// and a line of one blank when both parties are VAT registered; in the user's language. UTF-8.
 std::vector<std::string> GetReportLines(const CalculationInputs& inputs,
                                         const CalculationResults& results);
+
+// One line of a report: the label, then its money text, as the user's language writes the pair.
+std::string ReportLine(std::string_view label, std::string_view money);
 
 class LocaleServices;
 

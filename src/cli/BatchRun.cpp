@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Ascii.h"
+#include "Catalog.h"
 #include "CsvField.h"
 #include "CsvReader.h"
 #include "DealText.h"
@@ -16,6 +17,7 @@
 #include "PlainAmount.h"
 #include "Report.h"
 #include "TextEncoding.h"
+#include "Translatable.h"
 
 namespace {
 
@@ -48,9 +50,9 @@ const char* TextProblem(std::string_view bytes) {
     if ((outside & 0x80) == 0)
         return nullptr;
     if (bytes.find('\0') != std::string_view::npos)
-        return "holds a NUL byte";
+        return QT_TRANSLATE_NOOP("Batch", "holds a NUL byte");
     if (!IsUtf8(bytes, false))
-        return "not UTF-8 text";
+        return QT_TRANSLATE_NOOP("Batch", "not UTF-8 text");
     return nullptr;
 }
 
@@ -87,17 +89,16 @@ Header ReadHeader(const CsvRecord& record) {
     Header header;
     header.At.fill(kAbsent);
     header.Width = record.FieldCount();
-    auto refuse = [&](const std::string& problem) {
-        header.Problem = "line ";
-        header.Problem += std::to_string(record.Line);
-        header.Problem += " (the header row): ";
-        header.Problem += problem;
+    // The header's problems go to standard error, in the user's language.
+    auto refuse = [&](std::string_view problem) {
+        header.Problem = FillIn(language::translate("Batch", "line %1 (the header row): %2"),
+                                {std::to_string(record.Line), problem});
         return header;
     };
     if (record.Fault != CsvFault::None)
-        return refuse(CsvFaultText(record.Fault));
+        return refuse(language::translate("Batch", CsvFaultText(record.Fault)));
     if (const char* problem = TextProblem(record.AllText()))
-        return refuse(problem);
+        return refuse(language::translate("Batch", problem));
     const auto& keys = AmountKeys();
     for (std::size_t i = 0; i < record.FieldCount(); ++i) {
         const std::string name = Lower(TrimSpaces(record.Field(i)));
@@ -105,10 +106,9 @@ Header ReadHeader(const CsvRecord& record) {
         if (name == kErrorColumn || std::find(keys.begin(), keys.end(), name) != keys.end() ||
             std::any_of(dealColumns.begin(), dealColumns.end(),
                         [&](const DealColumn& column) { return name == column.Name; })) {
-            std::string problem = "a column '";
-            problem += name;
-            problem += "', one of those varnaby-calc adds";
-            return refuse(problem);
+            return refuse(
+                FillIn(language::translate("Batch", "a column %1, one of those varnaby-calc adds"),
+                       {"'" + name + "'"}));
         }
         const auto known = std::find_if(std::begin(kBatchColumns), std::end(kBatchColumns),
                                         [&](const char* column) { return name == column; });
@@ -116,20 +116,16 @@ Header ReadHeader(const CsvRecord& record) {
             continue;
         const auto column = static_cast<std::size_t>(known - std::begin(kBatchColumns));
         if (header.At[column] != kAbsent) {
-            std::string problem = "the column '";
-            problem += name;
-            problem += "' twice";
-            return refuse(problem);
+            return refuse(
+                FillIn(language::translate("Batch", "the column %1 twice"), {"'" + name + "'"}));
         }
         header.At[column] = i;
         header.Deal = header.Deal || column >= kExpenses;
     }
     for (const Column needed : {kFee, kType, kCommission}) {
         if (header.At[needed] == kAbsent) {
-            std::string problem = "no column '";
-            problem += kBatchColumns[needed];
-            problem += '\'';
-            return refuse(problem);
+            return refuse(FillIn(language::translate("Batch", "no column %1"),
+                                 {std::string("'") + kBatchColumns[needed] + "'"}));
         }
     }
     return header;
@@ -217,6 +213,8 @@ public:
         : baseCurrency_(options.BaseCurrency), defaultCurrency_(DefaultCurrency()) {}
 
     bool Take(const CsvRecord& record, const Header& header) {
+        // A row's error goes into the CSV, which reads the same in every language.
+        const language::EnglishScope english;
         cells_.clear();
         error_.clear();
         const char* problem = nullptr;
@@ -343,7 +341,7 @@ BatchResult RunBatch(ByteSource& input, ByteSink& output, const BatchOptions& op
     CsvReader reader(input);
     CsvRecord record;
     if (!reader.Next(record)) {
-        result.Unusable = "the input has no header row";
+        result.Unusable = language::translate("Batch", "the input has no header row");
         return result;
     }
     const Header header = ReadHeader(record);

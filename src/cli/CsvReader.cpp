@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "Translatable.h"
+
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
@@ -224,13 +226,15 @@ bool CsvReader::Next(CsvRecord& record) {
 }
 
 const char* CsvFaultText(CsvFault fault) {
+    // The two quote faults stay in English: a translation's "quote" would be the trade's word for
+    // an offer, not the mark.
     switch (fault) {
     case CsvFault::MisplacedQuote:
         return "not CSV: a quote where none may stand";
     case CsvFault::UnclosedQuote:
         return "not CSV: a quote that is never closed";
     case CsvFault::TooLong:
-        return "longer than 1 MiB";
+        return QT_TRANSLATE_NOOP("Batch", "longer than 1 MiB");
     case CsvFault::None:
         break;
     }

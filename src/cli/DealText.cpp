@@ -3,6 +3,8 @@
 #include <array>
 
 #include "Ascii.h"
+#include "Catalog.h"
+#include "Translatable.h"
 
 namespace {
 
@@ -50,14 +52,9 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 DealProblem UnknownSuffix(const char* option, std::string_view suffix, const char* known) {
-    std::string message = "The ";
-    message += option;
-    message += " suffix ";
-    message += Quoted(suffix);
-    message += " is not one of ";
-    message += known;
-    message += '.';
-    return {message, false};
+    return {FillIn(language::translate("Deal", "The %1 suffix %2 is not one of %3."),
+                   {option, Quoted(suffix), language::translate("Deal", known)}),
+            false};
 }
 
 std::string Upper(std::string_view text) {
@@ -89,35 +86,35 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
     rates = DealRates();
     const auto currency = FindCurrency(deal.Currency);
     if (!currency) {
-        std::string message = "The currency ";
-        message += Quoted(*texts.Currency);
-        message += " is not an ISO 4217 code Varnaby knows (as GBP, EUR or JPY).";
-        return {message, true};
+        return {
+            FillIn(language::translate("Deal", "The currency %1 is not an ISO 4217 code Varnaby "
+                                               "knows (as GBP, EUR or JPY)."),
+                   {Quoted(*texts.Currency)}),
+            true};
     }
 
     std::vector<const WithholdingPreset*> presets;
     for (const std::string_view key : texts.Presets) {
         const WithholdingPreset* preset = FindPreset(BuiltInPresets(), key);
         if (!preset) {
-            std::string message = "There is no withholding preset ";
-            message += Quoted(key);
-            message += "; there are";
+            std::string keys;
             for (const WithholdingPreset& p : BuiltInPresets())
-                message += ' ' + p.Key;
-            message += '.';
-            return {message, false};
+                keys += (keys.empty() ? "" : " ") + p.Key;
+            return {FillIn(language::translate("Deal",
+                                               "There is no withholding preset %1; there are %2."),
+                           {Quoted(key), keys}),
+                    false};
         }
         DealWithholding w{preset->Name, preset->Rate, std::nullopt, preset->Base};
         if (preset->Threshold) {
             // A threshold is law in its own currency; converting it is the agent's call.
             if (preset->ThresholdCurrency != deal.Currency) {
-                std::string message = "The preset '" + preset->Key + "' has its threshold in " +
-                                      preset->ThresholdCurrency + " and the deal is in " +
-                                      deal.Currency +
-                                      ": give the withholding with --withholding and a "
-                                      "threshold in " +
-                                      deal.Currency + '.';
-                return {message, true};
+                return {FillIn(language::translate(
+                                   "Deal", "The preset %1 has its threshold in %2 and the deal is "
+                                           "in %3: give the withholding with --withholding and a "
+                                           "threshold in %3."),
+                               {"'" + preset->Key + "'", preset->ThresholdCurrency, deal.Currency}),
+                        true};
             }
             w.Threshold = preset->Threshold;
         }
@@ -143,8 +140,9 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
                 expense.WithholdingApplies = false;
                 withholdingSaid = true;
             } else {
-                return UnknownSuffix("--expense", parts[i],
-                                     "label=..., commission and no-withholding");
+                return UnknownSuffix(
+                    "--expense", parts[i],
+                    QT_TRANSLATE_NOOP("Deal", "label=..., commission and no-withholding"));
             }
         }
         if (!withholdingSaid) {
@@ -166,7 +164,8 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
                 !message.Message.empty())
                 return message;
             if (amount < 0)
-                return {"A withholding's threshold can't be negative.", true};
+                return {language::translate("Deal", "A withholding's threshold can't be negative."),
+                        true};
             w.Threshold = amount;
             return {};
         };
@@ -184,8 +183,9 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
                 return message;
         }
         if (given.Base && !base(*given.Base))
-            return {"The withholding base " + Quoted(*given.Base) +
-                        " is neither fee nor fee+expenses.",
+            return {FillIn(language::translate("Deal", "The withholding base %1 is neither fee nor "
+                                                       "fee+expenses."),
+                           {Quoted(*given.Base)}),
                     false};
         for (std::size_t i = 1; i < parts.size(); ++i) {
             if (StartsWith(parts[i], "threshold=")) {
@@ -197,7 +197,8 @@ DealProblem Read(const DealTexts& texts, const EngagementTexts& engagement, Deal
                 w.Label = parts[i].substr(6);
             } else {
                 return UnknownSuffix("--withholding", parts[i],
-                                     "threshold=..., base=fee, base=fee+expenses and label=...");
+                                     QT_TRANSLATE_NOOP("Deal", "threshold=..., base=fee, "
+                                                               "base=fee+expenses and label=..."));
             }
         }
         deal.Withholdings.push_back(std::move(w));

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "Ascii.h"
+#include "Catalog.h"
 #include "DecimalValue.h"
 #include "EngagementRules.h"
 #include "Exception.h"
 #include "Report.h"
 #include "RoundUpStep.h"
+#include "Translatable.h"
 
 namespace {
 
@@ -53,16 +55,12 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string NotANumber(const char* name, std::string_view text) {
-    std::string message = "The ";
-    message += name;
-    if (text.empty()) {
-        message += " is missing.";
-        return message;
-    }
-    message += ' ';
-    message += Quoted(text);
-    message += " is not a number (digits with a point, as 1234.56).";
-    return message;
+    const std::string_view field = language::translate("Fields", name);
+    if (text.empty())
+        return FillIn(language::translate("Engagement", "The %1 is missing."), {field});
+    return FillIn(language::translate(
+                      "Numbers", "The %1 %2 is not a number (digits with a point, as 1234.56)."),
+                  {field, Quoted(text)});
 }
 
 bool SameLetters(std::string_view text, std::string_view lower) {
@@ -107,14 +105,12 @@ std::string ReadEngagement(const EngagementTexts& texts, CalculationInputs& inpu
     } else if (SameLetters(texts.Type, "nett")) {
         inputs.CalculationType = ctNett;
     } else {
-        std::string message = "The calculation type ";
-        if (texts.Type.empty()) {
-            message += "is missing: gross or nett.";
-        } else {
-            message += Quoted(texts.Type);
-            message += " is neither gross nor nett.";
-        }
-        return message;
+        if (texts.Type.empty())
+            return language::translate("Engagement",
+                                       "The calculation type is missing: gross or nett.");
+        return FillIn(
+            language::translate("Engagement", "The calculation type %1 is neither gross nor nett."),
+            {Quoted(texts.Type)});
     }
 
     // An empty fee is no fee, as in the window, whose rules then say so.
@@ -149,7 +145,9 @@ std::string ReadEngagement(const EngagementTexts& texts, CalculationInputs& inpu
 
     if (texts.RoundUpStep) {
         if (inputs.CalculationType != ctGross)
-            return "Only a gross calculation rounds up; a nett one takes no rounding step.";
+            return language::translate(
+                "Engagement",
+                "Only a gross calculation rounds up; a nett one takes no rounding step.");
         const std::string_view step = *texts.RoundUpStep;
         std::int32_t value = 0;
         if (!step.empty() && AllDigits(step)) {
@@ -160,10 +158,10 @@ std::string ReadEngagement(const EngagementTexts& texts, CalculationInputs& inpu
             }
         }
         if (value < 1) {
-            std::string message = "The rounding step ";
-            message += Quoted(step);
-            message += " is not a whole number from 1 to 2147483647.";
-            return message;
+            return FillIn(language::translate(
+                              "Engagement",
+                              "The rounding step %1 is not a whole number from 1 to 2147483647."),
+                          {Quoted(step)});
         }
         inputs.RoundUp = true;
         inputs.RoundUpStep = value;

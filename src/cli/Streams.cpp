@@ -7,17 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Catalog.h"
 #include "StdStreams.h"
+#include "Translatable.h"
 
 namespace {
 
+// `what` has the name as %1 and the system's reason as %2.
 std::string Failure(const char* what, const std::string& name, int error) {
-    std::string message = what;
-    message += ' ';
-    message += name;
-    message += ": ";
-    message += std::strerror(error);
-    return message;
+    return FillIn(language::translate("Command", what), {name, std::strerror(error)});
 }
 
 } // namespace
@@ -28,7 +26,8 @@ std::size_t FdSource::Read(char* buffer, std::size_t size) {
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            throw StreamError(Failure("cannot read", name_, errno));
+            throw StreamError(
+                Failure(QT_TRANSLATE_NOOP("Command", "cannot read %1: %2"), name_, errno));
     }
 }
 
@@ -42,7 +41,7 @@ int FileSource::Open(const std::string& path) {
     }
     error = platform::OpenForReadingError(path, error);
     if (error != 0)
-        throw StreamError(Failure("cannot open", path, error));
+        throw StreamError(Failure(QT_TRANSLATE_NOOP("Command", "cannot open %1: %2"), path, error));
     return fd;
 }
 
@@ -58,7 +57,8 @@ void FdSink::Write(const char* data, std::size_t size) {
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            throw StreamError(Failure("cannot write", name_, errno));
+            throw StreamError(
+                Failure(QT_TRANSLATE_NOOP("Command", "cannot write %1: %2"), name_, errno));
         }
         data += put;
         size -= static_cast<std::size_t>(put);

@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
     platform::UseBinaryStandardStreams();
     // Messages and help in the user's language; what machines read (JSON, CSV) stays as it is.
     language::UseLanguage(language::UiLanguageFromEnvironment());
-    FdSource input(0, "standard input");
-    FdSink output(1, "standard output");
-    FdSink errors(2, "standard error");
+    FdSource input(0, language::translate("Command", "standard input"));
+    FdSink output(1, language::translate("Command", "standard output"));
+    FdSink errors(2, language::translate("Command", "standard error"));
     try {
         return RunCalcCommand(argc, argv, {input, output, errors});
     } catch (const std::exception& error) {

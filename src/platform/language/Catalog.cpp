@@ -28,6 +28,7 @@ enum Tag : unsigned char {
 struct State {
     std::unordered_map<std::string, std::string> texts; // context '\4' source -> translation
     std::string language = "en";
+    bool english = false; // an EnglishScope lives
 };
 
 State& Current() {
@@ -212,11 +213,20 @@ const std::string& CurrentLanguage() {
 }
 
 const char* translate(const char* context, const char* source) {
-    const auto& texts = Current().texts;
-    if (texts.empty())
+    const State& state = Current();
+    const auto& texts = state.texts;
+    if (texts.empty() || state.english)
         return source;
     const auto found = texts.find(Key(context, source));
     return found == texts.end() ? source : found->second.c_str();
+}
+
+EnglishScope::EnglishScope() : was_(Current().english) {
+    Current().english = true;
+}
+
+EnglishScope::~EnglishScope() {
+    Current().english = was_;
 }
 
 } // namespace language

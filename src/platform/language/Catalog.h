@@ -20,4 +20,17 @@ bool LoadCatalogFile(const std::string& path);
 // its calls by this name, with the context first. The text stays valid until the next load.
 const char* translate(const char* context, const char* source);
 
+// While one lives, translate() gives every text in English, the language kept: for what code
+// that also speaks to people writes for machines (a batch's CSV reads the same in every language).
+class EnglishScope {
+public:
+    EnglishScope();
+    ~EnglishScope();
+    EnglishScope(const EnglishScope&) = delete;
+    EnglishScope& operator=(const EnglishScope&) = delete;
+
+private:
+    bool was_;
+};
+
 } // namespace language
