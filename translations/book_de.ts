@@ -24,6 +24,34 @@
         <source>The figures calculated now differ from those saved with this quote:%1</source>
         <translation>Die jetzt berechneten Beträge weichen von den mit diesem Angebot gespeicherten ab:%1</translation>
     </message>
+    <message>
+        <source>Gross Fee</source>
+        <translation>Bruttogage</translation>
+    </message>
+    <message>
+        <source>Gross Fee VAT</source>
+        <translation>USt auf die Bruttogage</translation>
+    </message>
+    <message>
+        <source>Total Fee</source>
+        <translation>Gesamtgage</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Provision</translation>
+    </message>
+    <message>
+        <source>Commission VAT</source>
+        <translation>USt auf die Provision</translation>
+    </message>
+    <message>
+        <source>Total Commission</source>
+        <translation>Gesamtprovision</translation>
+    </message>
+    <message>
+        <source>Nett Fee</source>
+        <translation>Nettogage</translation>
+    </message>
 </context>
 <context>
     <name>PostgresQuoteStore</name>

@@ -24,6 +24,34 @@
         <source>The figures calculated now differ from those saved with this quote:%1</source>
         <translation>Les montants calculés maintenant diffèrent de ceux enregistrés avec ce devis :%1</translation>
     </message>
+    <message>
+        <source>Gross Fee</source>
+        <translation>Cachet brut</translation>
+    </message>
+    <message>
+        <source>Gross Fee VAT</source>
+        <translation>TVA sur le cachet brut</translation>
+    </message>
+    <message>
+        <source>Total Fee</source>
+        <translation>Cachet total</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>Commission VAT</source>
+        <translation>TVA sur la commission</translation>
+    </message>
+    <message>
+        <source>Total Commission</source>
+        <translation>Commission totale</translation>
+    </message>
+    <message>
+        <source>Nett Fee</source>
+        <translation>Cachet net</translation>
+    </message>
 </context>
 <context>
     <name>PostgresQuoteStore</name>

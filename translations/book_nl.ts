@@ -24,6 +24,34 @@
         <source>The figures calculated now differ from those saved with this quote:%1</source>
         <translation>De nu berekende bedragen wijken af van die welke met deze offerte zijn opgeslagen:%1</translation>
     </message>
+    <message>
+        <source>Gross Fee</source>
+        <translation>Brutogage</translation>
+    </message>
+    <message>
+        <source>Gross Fee VAT</source>
+        <translation>Btw over de brutogage</translation>
+    </message>
+    <message>
+        <source>Total Fee</source>
+        <translation>Totale gage</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Commissie</translation>
+    </message>
+    <message>
+        <source>Commission VAT</source>
+        <translation>Btw over de commissie</translation>
+    </message>
+    <message>
+        <source>Total Commission</source>
+        <translation>Totale commissie</translation>
+    </message>
+    <message>
+        <source>Nett Fee</source>
+        <translation>Nettogage</translation>
+    </message>
 </context>
 <context>
     <name>PostgresQuoteStore</name>

@@ -9,6 +9,21 @@
 #include "LocaleServices.h"
 #include "Report.h"
 
+namespace {
+
+// The amounts' labels as the report gives them, for the message to name in the user's language.
+[[maybe_unused]] constexpr const char* AmountLabels[] = {
+    QT_TRANSLATE_NOOP("CalculatedQuote", "Gross Fee"),
+    QT_TRANSLATE_NOOP("CalculatedQuote", "Gross Fee VAT"),
+    QT_TRANSLATE_NOOP("CalculatedQuote", "Total Fee"),
+    QT_TRANSLATE_NOOP("CalculatedQuote", "Commission"),
+    QT_TRANSLATE_NOOP("CalculatedQuote", "Commission VAT"),
+    QT_TRANSLATE_NOOP("CalculatedQuote", "Total Commission"),
+    QT_TRANSLATE_NOOP("CalculatedQuote", "Nett Fee"),
+};
+
+} // namespace
+
 Quote CalculatedQuote(const CalculationInputs& inputs, const CalculationResults& results,
                       const QuoteInputTexts& texts) {
     const auto locale = UserLocale();
@@ -52,8 +67,9 @@ void SayReopenedFigures(const Quote& saved, const Quote& now) {
     const auto current = LabelledAmounts(now.Results);
     for (std::size_t i = 0; i < then.size(); ++i)
         both += QCoreApplication::translate("CalculatedQuote", "\n%1: saved %2 %3, now %4 %5")
-                    .arg(QLatin1String(then[i].first), AmountText(then[i].second),
-                         saved.CurrencyCode, AmountText(current[i].second), now.CurrencyCode);
+                    .arg(QCoreApplication::translate("CalculatedQuote", then[i].first),
+                         AmountText(then[i].second), saved.CurrencyCode,
+                         AmountText(current[i].second), now.CurrencyCode);
     classic::MessageDlg(QCoreApplication::translate("CalculatedQuote",
                                                     "The figures calculated now differ from "
                                                     "those saved with this quote:%1")

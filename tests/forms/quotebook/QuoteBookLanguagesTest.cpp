@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AgencyDetailsDialog.h"
+#include "CalculatedQuote.h"
 #include "QuoteBook.h"
 #include "QuoteBookLocationDialog.h"
 #include "QuoteBookWindow.h"
@@ -137,8 +138,8 @@ TEST_F(QuoteBookLanguagesTest, TheBooksDialogsFitInEveryLanguage) {
     }
 }
 
-// The book's messages reach the user in German: a save the dialog refuses, and a book that
-// another program keeps locked, as the book window tells them.
+// The book's messages reach the user in German: a save the dialog refuses, a book that another
+// program keeps locked, as the book window tells it, and the figures of a reopened quote.
 TEST_F(QuoteBookLanguagesTest, TheBooksMessagesReachTheUserInGerman) {
     const LanguageScope scope("de");
     const struct {
@@ -169,6 +170,11 @@ TEST_F(QuoteBookLanguagesTest, TheBooksMessagesReachTheUserInGerman) {
          QStringLiteral("wird von einem anderen Programm verwendet, das es länger als 1 Sekunden "
                         "gesperrt hat. Versuchen Sie es erneut, wenn dieses Programm fertig "
                         "ist.")},
+        // The amounts are named as the report names them, in German too.
+        {"a reopened quote whose figures differ from today's",
+         [] { SayReopenedFigures(SampleQuote(1, 1000), SampleQuote(1, 2000)); },
+         QStringLiteral("Die jetzt berechneten Beträge weichen von den mit diesem Angebot "
+                        "gespeicherten ab:\nBruttogage: gespeichert ")},
     };
     for (const auto& c : cases) {
         MessageBoxRecorder boxes;
