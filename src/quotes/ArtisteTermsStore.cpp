@@ -1,5 +1,6 @@
 // The artistes' standing terms, kept alike in a book file and on a server: one row per artiste,
 // found by the folded name (no case, no accents) that a search folds names to.
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlError>
@@ -38,14 +39,14 @@ StoreResult<std::vector<ArtisteTerms>> SqlQuoteStore::Artistes() {
     query.setForwardOnly(true);
     if (!query.exec(Sql("SELECT name, commission_rate, artiste_vat_registered, artiste_vat_rate, "
                         "withholding_presets, currency FROM artistes ORDER BY name_key, name")))
-        return {Failure(query.lastError(), QStringLiteral("read the artistes' terms"))};
+        return {Failure(query.lastError(), tr("read the artistes' terms"))};
     StoreResult<std::vector<ArtisteTerms>> result;
     while (query.next())
         result.Value.push_back({query.value(0).toString(), query.value(1).toString(),
                                 query.value(2).toLongLong() != 0, query.value(3).toString(),
                                 ReadPresets(query.value(4).toString()), query.value(5).toString()});
     if (query.lastError().isValid())
-        return {Failure(query.lastError(), QStringLiteral("read the artistes' terms"))};
+        return {Failure(query.lastError(), tr("read the artistes' terms"))};
     return result;
 }
 
@@ -53,11 +54,11 @@ StoreStatus SqlQuoteStore::SaveArtiste(const ArtisteTerms& terms) {
     const QString key = FoldForSearch(terms.Name);
     if (key.trimmed().isEmpty())
         return StoreStatus::Fail(StoreError::InvalidQuote,
-                                 QStringLiteral("An artiste's terms need the artiste's name."));
+                                 tr("An artiste's terms need the artiste's name."));
     Transaction transaction(*this);
     if (StoreStatus status = transaction.Begin(true); !status.Ok())
         return status;
-    const QString doing = QStringLiteral("save the artiste's terms");
+    const QString doing = tr("save the artiste's terms");
     // The earlier terms of that name go, however it was written then; the row stays one.
     QSqlQuery query(db_);
     query.prepare(Sql("DELETE FROM artistes WHERE name_key = ?"));
@@ -92,6 +93,6 @@ StoreStatus SqlQuoteStore::DeleteArtiste(const QString& name) {
     query.prepare(Sql("DELETE FROM artistes WHERE name_key = ?"));
     query.addBindValue(FoldForSearch(name));
     if (!query.exec())
-        return Failure(query.lastError(), QStringLiteral("forget the artiste's terms"));
+        return Failure(query.lastError(), tr("forget the artiste's terms"));
     return transaction.Commit();
 }

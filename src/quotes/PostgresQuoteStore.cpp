@@ -1,5 +1,6 @@
 #include "PostgresQuoteStore.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,9 +61,9 @@ void PostgresQuoteStore::Close() {
 QString PostgresQuoteStore::Location() const {
     // Where a service gives the rest, its name is what the user chose.
     if (!where_.Service.isEmpty() && where_.Host.isEmpty() && where_.Database.isEmpty())
-        return QStringLiteral("the server's service %1").arg(where_.Service);
-    return QStringLiteral("the database %1 on %2, port %3")
-        .arg(where_.Database, where_.Host.isEmpty() ? QStringLiteral("this computer") : where_.Host)
+        return tr("the server's service %1").arg(where_.Service);
+    return tr("the database %1 on %2, port %3")
+        .arg(where_.Database, where_.Host.isEmpty() ? tr("this computer") : where_.Host)
         .arg(where_.Port);
 }
 
@@ -84,10 +85,10 @@ bool PostgresQuoteStore::IdentityVerified() const {
 QString PostgresQuoteStore::SecurityNotice() const {
     if (!open_ || security_.IdentityVerified())
         return {};
-    return QStringLiteral("The server's identity is not verified: the connection is private, but "
-                          "nothing checks that it is the agency's own server. Name the "
-                          "certificate authority's file (CA file) and choose TLS verify-full in "
-                          "the quote book's location to have it checked.");
+    return tr("The server's identity is not verified: the connection is private, but "
+              "nothing checks that it is the agency's own server. Name the "
+              "certificate authority's file (CA file) and choose TLS verify-full in "
+              "the quote book's location to have it checked.");
 }
 
 StoreStatus PostgresQuoteStore::ReadOnlyStatus() const {
@@ -110,58 +111,57 @@ StoreStatus PostgresQuoteStore::ConnectFailure(const QSqlError& error) {
     auto has = [&](const char* words) {
         return text.contains(QLatin1String(words), Qt::CaseInsensitive);
     };
-    const QString user = where_.User.isEmpty() ? QStringLiteral("(your login name)") : where_.User;
+    const QString user = where_.User.isEmpty() ? tr("(your login name)") : where_.User;
     if (has("no password supplied")) {
         needsPassword_ = true;
         return StoreStatus::Fail(StoreError::LoginFailed,
-                                 QStringLiteral("The server of %1 asks for the password of the "
-                                                "user %2.")
+                                 tr("The server of %1 asks for the password of the "
+                                    "user %2.")
                                      .arg(Location(), user));
     }
     if (has("password authentication failed") || has("authentication failed"))
         return StoreStatus::Fail(StoreError::LoginFailed,
-                                 QStringLiteral("The server of %1 did not accept the user name %2 "
-                                                "with that password.")
+                                 tr("The server of %1 did not accept the user name %2 "
+                                    "with that password.")
                                      .arg(Location(), user));
     if (has("role") && has("does not exist"))
-        return StoreStatus::Fail(
-            StoreError::LoginFailed,
-            QStringLiteral("The server of %1 has no user %2.").arg(Location(), user));
+        return StoreStatus::Fail(StoreError::LoginFailed,
+                                 tr("The server of %1 has no user %2.").arg(Location(), user));
     if (has("database") && has("does not exist"))
         return StoreStatus::Fail(StoreError::CannotOpen,
-                                 QStringLiteral("The server has no database named %1. Check the "
-                                                "database's name in the quote book's location.")
+                                 tr("The server has no database named %1. Check the "
+                                    "database's name in the quote book's location.")
                                      .arg(where_.Database));
     if (has("permission denied") || has("not permitted to log in") || has("no pg_hba.conf entry"))
         return StoreStatus::Fail(StoreError::NotAllowed,
-                                 QStringLiteral("The server does not let the user %1 into %2 (%3).")
+                                 tr("The server does not let the user %1 into %2 (%3).")
                                      .arg(user, Location(), text.trimmed()));
     if (!security_.OnThisComputer && has("does not support SSL"))
         return StoreStatus::Fail(StoreError::CannotOpen,
-                                 QStringLiteral("The server of %1 offers no secure connection "
-                                                "(TLS), and over a network the quote book never "
-                                                "sends its quotes or your password in the clear. "
-                                                "Whoever looks after the server turns its TLS on.")
+                                 tr("The server of %1 offers no secure connection "
+                                    "(TLS), and over a network the quote book never "
+                                    "sends its quotes or your password in the clear. "
+                                    "Whoever looks after the server turns its TLS on.")
                                      .arg(Location()));
     if (security_.SystemAuthorities() && has("certificate verify failed"))
         return StoreStatus::Fail(
             StoreError::CannotOpen,
-            QStringLiteral("The server of %1 could not be confirmed as the right one: its "
-                           "certificate is not signed by an authority this computer trusts. Name "
-                           "the authority that signed it (its file, from whoever looks after the "
-                           "server) as the CA file in the quote book's location; or choose TLS "
-                           "require, which keeps the connection private but leaves the server "
-                           "unchecked.")
+            tr("The server of %1 could not be confirmed as the right one: its "
+               "certificate is not signed by an authority this computer trusts. Name "
+               "the authority that signed it (its file, from whoever looks after the "
+               "server) as the CA file in the quote book's location; or choose TLS "
+               "require, which keeps the connection private but leaves the server "
+               "unchecked.")
                 .arg(Location()));
     if (has("certificate") || has("ssl") || has("host name"))
         return StoreStatus::Fail(StoreError::CannotOpen,
-                                 QStringLiteral("The server of %1 could not be confirmed as the "
-                                                "right one over a secure connection (%2).")
+                                 tr("The server of %1 could not be confirmed as the "
+                                    "right one over a secure connection (%2).")
                                      .arg(Location(), text.trimmed()));
     return StoreStatus::Fail(StoreError::Offline,
-                             QStringLiteral("The quote book's server can't be reached, so the "
-                                            "book is offline; the calculator works as ever. "
-                                            "(%1: %2)")
+                             tr("The quote book's server can't be reached, so the "
+                                "book is offline; the calculator works as ever. "
+                                "(%1: %2)")
                                  .arg(Location(), text.trimmed()));
 }
 
@@ -172,8 +172,11 @@ StoreStatus PostgresQuoteStore::Open() {
     readOnly_ = false;
     fileVersion_ = 0;
     needsPassword_ = false;
-    if (StoreStatus status = AddConnection(
-            "QPSQL", "A quote book on a server needs Qt's PostgreSQL driver", "libqt6sql6-psql");
+    if (StoreStatus status = AddConnection("QPSQL",
+                                           tr("A quote book on a server needs Qt's "
+                                              "PostgreSQL driver, which is not installed "
+                                              "(Debian package %1)."),
+                                           "libqt6sql6-psql");
         !status.Ok())
         return status;
     db_.setHostName(where_.Host);
@@ -203,10 +206,10 @@ StoreStatus PostgresQuoteStore::Open() {
         if (value.contains(u';')) {
             Close();
             return StoreStatus::Fail(StoreError::CannotOpen,
-                                     QStringLiteral("The quote book's location can't be used: "
-                                                    "\"%1\" holds a ';', which the connection "
-                                                    "to the server can't pass on. Rename or move "
-                                                    "the file, or choose another name.")
+                                     tr("The quote book's location can't be used: "
+                                        "\"%1\" holds a ';', which the connection "
+                                        "to the server can't pass on. Rename or move "
+                                        "the file, or choose another name.")
                                          .arg(value));
         }
         options << QString::fromLatin1(option) + u'=' + OptionValue(value);
@@ -226,18 +229,18 @@ StoreStatus PostgresQuoteStore::Open() {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(Sql("SET search_path TO varnaby")))
-        return fail(query.lastError(), QStringLiteral("open the book"));
+        return fail(query.lastError(), tr("open the book"));
     // A schema this role may not use looks, to a query, like no schema at all: told apart here.
     if (!query.exec(Sql("SELECT has_schema_privilege(oid, 'USAGE') FROM pg_namespace "
                         "WHERE nspname = 'varnaby'")))
-        return fail(query.lastError(), QStringLiteral("open the book"));
+        return fail(query.lastError(), tr("open the book"));
     if (query.next() && !query.value(0).toBool()) {
         Close();
         return StoreStatus::Fail(StoreError::NotAllowed,
-                                 QStringLiteral("The user %1 has no rights to the quote book in "
-                                                "%2: whoever looks after the server makes it a "
-                                                "member of varnaby_agents (or varnaby_accounts, "
-                                                "to read only).")
+                                 tr("The user %1 has no rights to the quote book in "
+                                    "%2: whoever looks after the server makes it a "
+                                    "member of varnaby_agents (or varnaby_accounts, "
+                                    "to read only).")
                                      .arg(where_.User, Location()));
     }
     if (!query.exec(Sql("SELECT version FROM book_version")) || !query.next()) {
@@ -247,37 +250,39 @@ StoreStatus PostgresQuoteStore::Open() {
             !query.lastError().isValid()) {
             Close();
             return StoreStatus::Fail(StoreError::CannotOpen,
-                                     QStringLiteral("%1 holds no quote book yet: whoever looks "
-                                                    "after the server sets it up with Varnaby's "
-                                                    "server setup script.")
+                                     tr("%1 holds no quote book yet: whoever looks "
+                                        "after the server sets it up with Varnaby's "
+                                        "server setup script.")
                                          .arg(Location()));
         }
-        return fail(query.lastError(), QStringLiteral("read the book's version"));
+        return fail(query.lastError(), tr("read the book's version"));
     }
     fileVersion_ = query.value(0).toInt();
     if (!query.exec(Sql("SELECT current_user, has_table_privilege('quotes', 'INSERT, UPDATE, "
                         "DELETE') AND has_table_privilege('agency', 'INSERT, UPDATE')")) ||
         !query.next())
-        return fail(query.lastError(), QStringLiteral("open the book"));
+        return fail(query.lastError(), tr("open the book"));
     role_ = query.value(0).toString();
     const bool mayWrite = query.value(1).toBool();
     query.finish();
 
     if (fileVersion_ > SchemaVersion)
-        readOnlyMessage_ = NewerBookMessage("The quote book in %1 was set up for");
+        readOnlyMessage_ = NewerBookMessage(tr(
+            "The quote book in %1 was set up for a newer version of Varnaby (its version %2; this "
+            "program knows up to %3). It is open read-only: its quotes can be found and "
+            "reopened, but nothing can be saved in it."));
     else if (fileVersion_ < SchemaVersion)
         readOnlyMessage_ =
-            QStringLiteral("The quote book in %1 is of an older version (%2) than this program's "
-                           "(%3). It is open read-only until whoever looks after the server runs "
-                           "this version's server setup script, which brings it up to date.")
+            tr("The quote book in %1 is of an older version (%2) than this program's "
+               "(%3). It is open read-only until whoever looks after the server runs "
+               "this version's server setup script, which brings it up to date.")
                 .arg(Location())
                 .arg(fileVersion_)
                 .arg(SchemaVersion);
     else if (!mayWrite)
-        readOnlyMessage_ =
-            QStringLiteral("The user %1 may read the quote book in %2 but not change "
-                           "it: it is open read-only.")
-                .arg(role_, Location());
+        readOnlyMessage_ = tr("The user %1 may read the quote book in %2 but not change "
+                              "it: it is open read-only.")
+                               .arg(role_, Location());
     else
         readOnlyMessage_.clear();
     readOnly_ = !readOnlyMessage_.isEmpty();
@@ -376,36 +381,34 @@ StoreStatus PostgresQuoteStore::Failure(const QSqlError& error, const QString& d
         const bool atCommit = doing == QLatin1String("finish the save");
         return StoreStatus::Fail(
             StoreError::Offline,
-            (atCommit ? QStringLiteral("The connection to %1 was lost as the save finished: it may "
-                                       "or may not have reached the book. Look for it in the "
-                                       "book before saving it again.")
-                      : QStringLiteral("The connection to %1 was lost: could not %2. Nothing was "
-                                       "changed in the book. Try again to connect anew."))
+            (atCommit ? tr("The connection to %1 was lost as the save finished: it may "
+                           "or may not have reached the book. Look for it in the "
+                           "book before saving it again.")
+                      : tr("The connection to %1 was lost: could not %2. Nothing was "
+                           "changed in the book. Try again to connect anew."))
                 .arg(Location(), doing));
     }
     if (state == QLatin1String("23505"))
-        return StoreStatus::Fail(StoreError::DuplicateId,
-                                 QStringLiteral("The book already holds that quote."));
+        return StoreStatus::Fail(StoreError::DuplicateId, tr("The book already holds that quote."));
     if (state == QLatin1String("42501"))
         return StoreStatus::Fail(
             StoreError::NotAllowed,
-            QStringLiteral("The user %1 may not %2 in %3: that needs the "
-                           "agents' rights on the server.")
+            tr("The user %1 may not %2 in %3: that needs the "
+               "agents' rights on the server.")
                 .arg(role_.isEmpty() ? where_.User : role_, doing, Location()));
     if (state == QLatin1String("53100"))
         return StoreStatus::Fail(StoreError::DiskFull,
-                                 QStringLiteral("The server's disk is full: could not %1 in %2. "
-                                                "Nothing was changed.")
+                                 tr("The server's disk is full: could not %1 in %2. "
+                                    "Nothing was changed.")
                                      .arg(doing, Location()));
     if (state == QLatin1String("55P03") || state == QLatin1String("40P01") ||
         state == QLatin1String("40001"))
         return StoreStatus::Fail(StoreError::Locked,
-                                 QStringLiteral("Another user's change was in the way: could not "
-                                                "%1 in %2. Nothing was changed; try again.")
+                                 tr("Another user's change was in the way: could not "
+                                    "%1 in %2. Nothing was changed; try again.")
                                      .arg(doing, Location()));
-    return StoreStatus::Fail(
-        StoreError::Failed,
-        QStringLiteral("Could not %1 in %2: %3").arg(doing, Location(), error.text()));
+    return StoreStatus::Fail(StoreError::Failed,
+                             tr("Could not %1 in %2: %3").arg(doing, Location(), error.text()));
 }
 
 StoreResult<SqlQuoteStore::Source> PostgresQuoteStore::SourceOf(const QuoteQuery& query,

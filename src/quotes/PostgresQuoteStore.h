@@ -3,6 +3,7 @@
 // program connects as an ordinary role and never changes the tables' shape.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -32,6 +33,8 @@ struct ServerLocation {
 };
 
 class PostgresQuoteStore : public SqlQuoteStore {
+    Q_DECLARE_TR_FUNCTIONS(PostgresQuoteStore)
+
 public:
     // Connecting gives up after this long, so that an unreachable server is told quickly.
     static constexpr int DefaultConnectTimeoutSeconds = 5;

@@ -1,5 +1,6 @@
 #include "QuoteCsv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDevice>
 #include <QStringList>
@@ -91,7 +92,8 @@ std::vector<CsvCell> LineHeaderCells() {
 StoreStatus WriteFailed(const QuoteCsvWriter& writer) {
     return StoreStatus::Fail(
         StoreError::Failed,
-        QStringLiteral("The quotes could not be written: %1").arg(writer.ErrorString()));
+        QCoreApplication::translate("QuoteCsv", "The quotes could not be written: %1")
+            .arg(writer.ErrorString()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "QuoteDealColumns.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,8 +97,10 @@ std::optional<QString> CheckQuoteDeal(const Quote& quote) {
                          (deal.Deposit && !deal.Deposit->IsPercent);
     // Amounts are kept in the currency's minor unit, which only a known currency has.
     if (amounts && !FindCurrency(quote.CurrencyCode.toStdString()))
-        return QStringLiteral("The deal's amounts can't be kept in %1, a currency this program "
-                              "doesn't know.")
+        return QCoreApplication::translate(
+                   "QuoteDealColumns",
+                   "The deal's amounts can't be kept in %1, a currency this program "
+                   "doesn't know.")
             .arg(quote.CurrencyCode);
     // What is written must read back: a decimal of at most 18 digits, as the program reads any.
     constexpr std::int64_t largest = 999'999'999'999'999'999;
@@ -113,12 +116,15 @@ std::optional<QString> CheckQuoteDeal(const Quote& quote) {
     if (deal.Exchange)
         fits = fits && keepable(deal.Exchange->Rate);
     if (!fits)
-        return QStringLiteral("An amount or rate of the deal is too large to keep.");
+        return QCoreApplication::translate("QuoteDealColumns",
+                                           "An amount or rate of the deal is too large to keep.");
     if (deal.Deposit && !IsIsoDate(deal.Deposit->DueDate))
-        return QStringLiteral("The deposit's due date \"%1\" is not a date.")
+        return QCoreApplication::translate("QuoteDealColumns",
+                                           "The deposit's due date \"%1\" is not a date.")
             .arg(QString::fromStdString(deal.Deposit->DueDate));
     if (deal.Exchange && !IsIsoDate(deal.Exchange->Date))
-        return QStringLiteral("The exchange rate's date \"%1\" is not a date.")
+        return QCoreApplication::translate("QuoteDealColumns",
+                                           "The exchange rate's date \"%1\" is not a date.")
             .arg(QString::fromStdString(deal.Exchange->Date));
     return std::nullopt;
 }

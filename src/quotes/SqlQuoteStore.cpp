@@ -1,5 +1,6 @@
 #include "SqlQuoteStore.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -24,19 +25,24 @@ QVariant Text(const QString& text) {
 std::optional<QString> CheckQuote(const Quote& quote) {
     const CalculationInputs& in = quote.Inputs;
     if (in.CalculationType != ctGross && in.CalculationType != ctNett)
-        return QStringLiteral("The calculation type %1 is neither gross nor nett.")
+        return QCoreApplication::translate("SqlQuoteStore",
+                                           "The calculation type %1 is neither gross nor nett.")
             .arg(in.CalculationType);
     // The fee and the rates are kept as the text that reads back as each.
     for (const RateValue value : {in.Fee, in.CommissionRate, in.ArtisteVatRate, in.AgentVatRate})
         if (!RateText(value))
-            return QStringLiteral("The fee and the rates must be ordinary numbers.");
+            return QCoreApplication::translate("SqlQuoteStore",
+                                               "The fee and the rates must be ordinary numbers.");
     const QString& currency = quote.CurrencyCode;
     if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(),
                                              [](QChar c) { return c >= u'A' && c <= u'Z'; }))
-        return QStringLiteral("\"%1\" is not an ISO 4217 currency code.").arg(currency);
+        return QCoreApplication::translate("SqlQuoteStore",
+                                           "\"%1\" is not an ISO 4217 currency code.")
+            .arg(currency);
     if (!quote.EngagementDate.isNull() &&
         (quote.EngagementDate.year() < 1 || quote.EngagementDate.year() > 9999))
-        return QStringLiteral("The engagement date must lie in the years 1 to 9999.");
+        return QCoreApplication::translate("SqlQuoteStore",
+                                           "The engagement date must lie in the years 1 to 9999.");
     return CheckQuoteDeal(quote);
 }
 
@@ -54,10 +60,11 @@ StoreStatus QuoteStore::Undelete(const Quote& quote) {
 }
 
 StoreResult<QString> QuoteStore::MoveAside() {
-    return {StoreStatus::Fail(StoreError::Failed,
-                              QStringLiteral("The quote book %1 is not a file that can be moved "
-                                             "aside.")
-                                  .arg(Location()))};
+    return {StoreStatus::Fail(
+        StoreError::Failed,
+        QCoreApplication::translate("QuoteStore", "The quote book %1 is not a file that can be "
+                                                  "moved aside.")
+            .arg(Location()))};
 }
 
 bool SqlQuoteStore::Searches(const QuoteQuery& query) {
@@ -104,22 +111,22 @@ public:
             return StoreStatus::Fail(StoreError::InvalidQuote, *problem);
         exists_.addBindValue(quote.Id);
         if (!exists_.exec())
-            return store_.Failure(exists_.lastError(), QStringLiteral("save the quote"));
+            return store_.Failure(exists_.lastError(), tr("save the quote"));
         const bool taken = exists_.next();
         exists_.finish();
         if (taken)
             return StoreStatus::Fail(StoreError::DuplicateId,
-                                     QStringLiteral("The book already holds a quote with the "
-                                                    "identifier %1.")
+                                     tr("The book already holds a quote with the "
+                                        "identifier %1.")
                                          .arg(quote.Id));
         BindQuote(insert_, quote);
         if (!insert_.exec())
-            return store_.Failure(insert_.lastError(), QStringLiteral("save the quote"));
+            return store_.Failure(insert_.lastError(), tr("save the quote"));
         insert_.finish();
         key_.addBindValue(SearchKey(quote));
         key_.addBindValue(quote.Id);
         if (!key_.exec())
-            return store_.Failure(key_.lastError(), QStringLiteral("save the quote"));
+            return store_.Failure(key_.lastError(), tr("save the quote"));
         key_.finish();
         return {};
     }
@@ -157,8 +164,8 @@ StoreStatus SqlQuoteStore::Undelete(const std::vector<Quote>& quotes) {
         if (QUuid::fromString(quote.Id).isNull() || !quote.SavedAt.isValid() ||
             !quote.ChangedAt.isValid() || quote.RowVersion < 1)
             return StoreStatus::Fail(StoreError::InvalidQuote,
-                                     QStringLiteral("Only a quote taken from a book can be put "
-                                                    "back."));
+                                     tr("Only a quote taken from a book can be put "
+                                        "back."));
         if (std::optional<QString> problem = CheckQuote(quote))
             return StoreStatus::Fail(StoreError::InvalidQuote, *problem);
     }
@@ -177,21 +184,21 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
         return {StoreStatus::Fail(StoreError::InvalidQuote, *problem)};
     Transaction transaction(*this);
     if (StoreStatus status = transaction.Begin(false); !status.Ok())
-        return {status.Error == StoreError::NotFound
-                    ? StoreStatus::Fail(StoreError::NotFound,
-                                        QStringLiteral("The quote is no longer in the book."))
-                    : status};
+        return {
+            status.Error == StoreError::NotFound
+                ? StoreStatus::Fail(StoreError::NotFound, tr("The quote is no longer in the book."))
+                : status};
 
     const auto gone = [] {
         return StoreStatus::Fail(StoreError::NotFound,
-                                 QStringLiteral("The quote is no longer in the book: it was "
-                                                "deleted, perhaps by another copy of Varnaby."));
+                                 tr("The quote is no longer in the book: it was "
+                                    "deleted, perhaps by another copy of Varnaby."));
     };
     const auto changed = [] {
         return StoreStatus::Fail(StoreError::Conflict,
-                                 QStringLiteral("The quote was changed, perhaps by another copy "
-                                                "of Varnaby, after it was opened here. Reopen it "
-                                                "to see the change, or save this one as new."));
+                                 tr("The quote was changed, perhaps by another copy "
+                                    "of Varnaby, after it was opened here. Reopen it "
+                                    "to see the change, or save this one as new."));
     };
     QSqlQuery query(db_);
     query.setForwardOnly(true);
@@ -199,7 +206,7 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
                       .arg(SelectedColumns(fileVersion_), LockSql()));
     query.addBindValue(quote.Id);
     if (!query.exec())
-        return {Failure(query.lastError(), QStringLiteral("read the quote"))};
+        return {Failure(query.lastError(), tr("read the quote"))};
     if (!query.next())
         return {gone()};
     const Quote current = ReadQuote(query);
@@ -223,7 +230,7 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     query.addBindValue(updated.Id);
     query.addBindValue(qint64(current.RowVersion));
     if (!query.exec())
-        return {Failure(query.lastError(), QStringLiteral("save the quote"))};
+        return {Failure(query.lastError(), tr("save the quote"))};
     // A server lets another connection's update in between the read and this one: the row
     // version no longer matches then, and nothing was changed.
     if (query.numRowsAffected() != 1)
@@ -233,7 +240,7 @@ StoreResult<Quote> SqlQuoteStore::Update(const Quote& quote) {
     query.addBindValue(SearchKey(updated));
     query.addBindValue(updated.Id);
     if (!query.exec())
-        return {Failure(query.lastError(), QStringLiteral("save the quote"))};
+        return {Failure(query.lastError(), tr("save the quote"))};
     if (StoreStatus status = transaction.Commit(); !status.Ok())
         return {status};
     return {{}, updated};
@@ -243,8 +250,7 @@ StoreResult<Quote> SqlQuoteStore::Get(const QString& id) {
     if (StoreStatus status = EnsureOpen(); !status.Ok())
         return {status};
     auto notFound = [] {
-        return StoreStatus::Fail(StoreError::NotFound,
-                                 QStringLiteral("The quote is not in the book."));
+        return StoreStatus::Fail(StoreError::NotFound, tr("The quote is not in the book."));
     };
     if (!open_)
         return {notFound()};
@@ -254,7 +260,7 @@ StoreResult<Quote> SqlQuoteStore::Get(const QString& id) {
         QStringLiteral("SELECT %1 FROM quotes WHERE id = ?").arg(SelectedColumns(fileVersion_)));
     query.addBindValue(id);
     if (!query.exec())
-        return {Failure(query.lastError(), QStringLiteral("read the quote"))};
+        return {Failure(query.lastError(), tr("read the quote"))};
     if (!query.next())
         return {notFound()};
     return {{}, ReadQuote(query)};
@@ -273,11 +279,10 @@ StoreResult<std::vector<Quote>> SqlQuoteStore::Delete(const QStringList& ids) {
             return {quote.Status};
         query.addBindValue(id);
         if (!query.exec())
-            return {Failure(query.lastError(), QStringLiteral("delete the quote"))};
+            return {Failure(query.lastError(), tr("delete the quote"))};
         // Deleted elsewhere since it was read here: not this deletion's to undo.
         if (query.numRowsAffected() != 1)
-            return {StoreStatus::Fail(StoreError::NotFound,
-                                      QStringLiteral("The quote is not in the book."))};
+            return {StoreStatus::Fail(StoreError::NotFound, tr("The quote is not in the book."))};
         deleted.Value.push_back(std::move(quote.Value));
     }
     if (StoreStatus status = transaction.Commit(); !status.Ok())
@@ -316,7 +321,7 @@ StoreResult<std::vector<Quote>> SqlQuoteStore::List(const QuoteQuery& request, s
                                                     std::int64_t limit) {
     if (limit <= 0)
         return {};
-    const QString doing = QStringLiteral("list the quotes");
+    const QString doing = tr("list the quotes");
     std::optional<QSqlQuery> query;
     if (StoreStatus status = Select(
             request, SourceUse::Page, [&](const Source& source) { return PageOf(request, source); },
@@ -360,7 +365,7 @@ StoreResult<std::int64_t> SqlQuoteStore::Count(const QuoteQuery& request, std::i
         query.addBindValue(
             QVariant::fromValue<qlonglong>(std::max<std::int64_t>(atMost - counted, 0)));
     if (!query.exec() || !query.next())
-        return {Failure(query.lastError(), QStringLiteral("count the quotes"))};
+        return {Failure(query.lastError(), tr("count the quotes"))};
     const std::int64_t count = counted + query.value(0).toLongLong();
     Counted(request, atMost <= 0 || count < atMost ? std::optional(count) : std::nullopt);
     return {{}, count};
@@ -368,7 +373,7 @@ StoreResult<std::int64_t> SqlQuoteStore::Count(const QuoteQuery& request, std::i
 
 StoreStatus SqlQuoteStore::ForEach(const QuoteQuery& request,
                                    const std::function<bool(const Quote&)>& each) {
-    const QString doing = QStringLiteral("read the quotes");
+    const QString doing = tr("read the quotes");
     std::optional<QSqlQuery> query;
     const auto all = [&](const Source& source) {
         return source.From + source.Where + OrderOf(request);
@@ -400,7 +405,7 @@ StoreResult<QStringList> SqlQuoteStore::UsedNames(NameField field) {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(Sql(sql)))
-        return {Failure(query.lastError(), QStringLiteral("read the names"))};
+        return {Failure(query.lastError(), tr("read the names"))};
     StoreResult<QStringList> result;
     while (query.next())
         result.Value << query.value(0).toString();
@@ -415,7 +420,7 @@ StoreResult<AgencyDetails> SqlQuoteStore::Agency() {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(Sql("SELECT name, address, telephone, email, vat_number FROM agency")))
-        return {Failure(query.lastError(), QStringLiteral("read the agency's details"))};
+        return {Failure(query.lastError(), tr("read the agency's details"))};
     StoreResult<AgencyDetails> result;
     if (query.next())
         result.Value = {query.value(0).toString(), query.value(1).toString(),
@@ -438,6 +443,6 @@ StoreStatus SqlQuoteStore::SetAgency(const AgencyDetails& details) {
          {details.Name, details.Address, details.Telephone, details.Email, details.VatNumber})
         query.addBindValue(Text(value));
     if (!query.exec())
-        return Failure(query.lastError(), QStringLiteral("save the agency's details"));
+        return Failure(query.lastError(), tr("save the agency's details"));
     return transaction.Commit();
 }

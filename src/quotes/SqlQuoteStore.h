@@ -4,6 +4,7 @@
 // finds a search's quotes in its own SQL; the quote's columns come from QuoteColumns.h.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -15,6 +16,8 @@
 class QSqlError;
 
 class SqlQuoteStore : public QuoteStore {
+    Q_DECLARE_TR_FUNCTIONS(SqlQuoteStore)
+
 public:
     using QuoteStore::Count;
     using QuoteStore::Delete;
@@ -96,17 +99,17 @@ protected:
     StoreStatus EnsureOpen();
     // True when the book was open but its connection has since been lost.
     virtual bool Lost() const { return false; }
-    // Makes the connection through Qt's `driver` (db_), or says that it is missing: `needs`
-    // says who needs which driver, `package` installs it.
-    StoreStatus AddConnection(const char* driver, const char* needs, const char* package);
+    // Makes the connection through Qt's `driver` (db_), or says that it is missing: `missing`
+    // says who needs which driver, with %1 for the `package` that installs it.
+    StoreStatus AddConnection(const char* driver, const QString& missing, const char* package);
     // Closes the connection and lets it go; open_ false.
     void CloseConnection();
     // The driver's own handle of the connection when it is of `type` (Qt names "sqlite3*",
     // "PGconn*"); none without a driver or for another's.
     std::optional<void*> NativeHandle(const char* type) const;
-    // ReadOnlyStatus's message for a book of a newer version: `book` says which and how it was
-    // made, with %1 for Location().
-    QString NewerBookMessage(const char* book) const;
+    // ReadOnlyStatus's message for a book of a newer version: `message` with %1 for Location(),
+    // %2 for the book's version and %3 for this program's.
+    QString NewerBookMessage(const QString& message) const;
     // Opens the book to write, making it first when `create` and it isn't there.
     virtual StoreStatus BeginWrite(bool create) = 0;
     // The message for a failed statement, in the user's words, and its kind.

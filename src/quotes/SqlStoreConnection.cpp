@@ -1,5 +1,6 @@
 // SqlQuoteStore's connection, alike for both backends: its name, its driver, opening on demand,
 // closing, the driver's own handle, and the write transaction.
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,17 +22,14 @@ SqlQuoteStore::~SqlQuoteStore() {
     CloseConnection();
 }
 
-StoreStatus SqlQuoteStore::AddConnection(const char* driver, const char* needs,
+StoreStatus SqlQuoteStore::AddConnection(const char* driver, const QString& missing,
                                          const char* package) {
     db_ = QSqlDatabase::addDatabase(Sql(driver), connectionName_);
     if (db_.isValid())
         return {};
     QSqlDatabase::removeDatabase(connectionName_);
     db_ = QSqlDatabase();
-    return StoreStatus::Fail(StoreError::NoDriver, Sql(needs) +
-                                                       QStringLiteral(", which is not installed "
-                                                                      "(Debian package ") +
-                                                       Sql(package) + QStringLiteral(")."));
+    return StoreStatus::Fail(StoreError::NoDriver, missing.arg(Sql(package)));
 }
 
 void SqlQuoteStore::CloseConnection() {
@@ -59,13 +57,8 @@ std::optional<void*> SqlQuoteStore::NativeHandle(const char* type) const {
     return *static_cast<void* const*>(handle.constData());
 }
 
-QString SqlQuoteStore::NewerBookMessage(const char* book) const {
-    return (Sql(book) + QStringLiteral(" a newer version of Varnaby (its version %2; this program "
-                                       "knows up to %3). It is open read-only: its quotes can be "
-                                       "found and reopened, but nothing can be saved in it."))
-        .arg(Location())
-        .arg(fileVersion_)
-        .arg(BookVersion());
+QString SqlQuoteStore::NewerBookMessage(const QString& message) const {
+    return message.arg(Location()).arg(fileVersion_).arg(BookVersion());
 }
 
 SqlQuoteStore::Transaction::~Transaction() {
@@ -80,7 +73,7 @@ StoreStatus SqlQuoteStore::Transaction::Begin(bool create) {
         return status;
     QSqlQuery query(store_.db_);
     if (!query.exec(store_.BeginSql()))
-        return store_.Failure(query.lastError(), QStringLiteral("start a save"));
+        return store_.Failure(query.lastError(), tr("start a save"));
     active_ = true;
     return {};
 }
@@ -88,7 +81,7 @@ StoreStatus SqlQuoteStore::Transaction::Begin(bool create) {
 StoreStatus SqlQuoteStore::Transaction::Commit() {
     QSqlQuery query(store_.db_);
     if (!query.exec(Sql("COMMIT")))
-        return store_.Failure(query.lastError(), QStringLiteral("finish the save"));
+        return store_.Failure(query.lastError(), tr("finish the save"));
     active_ = false;
     store_.Committed();
     return {};

@@ -1,5 +1,6 @@
 // A book file's search: its quotes found from the index of three-character runs, or from the
 // keys themselves for a shorter text, kept for the count and the pages of one keystroke's list.
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -47,20 +48,20 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     if (!hitsTable_) {
         if (!query.exec(Sql("PRAGMA temp_store = MEMORY")) ||
             !query.exec(Sql("CREATE TEMP TABLE IF NOT EXISTS hits (quote INTEGER PRIMARY KEY)")))
-            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+            return Failure(query.lastError(), tr("search the quotes"));
         hitsTable_ = true;
     }
     // The hits of the last search serve again (the count, then the pages of one keystroke's
     // list) until the book changes, here or in another connection.
     if (!query.exec(Sql("PRAGMA data_version")) || !query.next())
-        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        return Failure(query.lastError(), tr("search the quotes"));
     const std::int64_t version = query.value(0).toLongLong();
     query.finish();
     if (pattern == hitsPattern_ && version == hitsDataVersion_ && writes_ == hitsWrites_)
         return {};
     hitsPattern_.clear();
     if (!query.exec(Sql("DELETE FROM temp.hits")))
-        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        return Failure(query.lastError(), tr("search the quotes"));
     // One past those kept says that there are more. A short search, which reads the keys
     // themselves, keeps no more than a sorted page takes: most of a book can hold one or two
     // letters, and its page is found sooner along the sort column's index.
@@ -78,14 +79,14 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     }
     query.addBindValue(qint64(kept + 1));
     if (!query.exec())
-        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        return Failure(query.lastError(), tr("search the quotes"));
     hitCount_ = query.numRowsAffected();
     hitsComplete_ = hitCount_ <= kept;
     lastHit_ = 0;
     hitsAtLeast_ = 0;
     if (!hitsComplete_ && !UsesIndex(folded)) {
         if (!query.exec(Sql("SELECT max(quote) FROM temp.hits")) || !query.next())
-            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+            return Failure(query.lastError(), tr("search the quotes"));
         lastHit_ = query.value(0).toLongLong();
         query.finish();
         // Found sparsely, a count would read most of the book. Every key that holds a run of

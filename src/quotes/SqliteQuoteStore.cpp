@@ -1,5 +1,6 @@
 #include "SqliteQuoteStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -96,8 +97,8 @@ StoreStatus SqliteQuoteStore::Failure(const QSqlError& error, const QString& doi
     case SQLITE_LOCKED:
         return StoreStatus::Fail(
             StoreError::Locked,
-            QStringLiteral("The quote book %1 is in use by another program, which kept it locked "
-                           "for more than %2 seconds. Try again when that program has finished.")
+            tr("The quote book %1 is in use by another program, which kept it locked "
+               "for more than %2 seconds. Try again when that program has finished.")
                 .arg(file)
                 .arg(std::ceil(busyTimeoutMs_ / 1000.0)));
     case SQLITE_NOTADB:
@@ -105,42 +106,42 @@ StoreStatus SqliteQuoteStore::Failure(const QSqlError& error, const QString& doi
         // Moving aside renames the file at the book's own place, never a link nor through one.
         if (const QFileInfo info(path_); info.isSymLink())
             return StoreStatus::Fail(StoreError::NotABook,
-                                     QStringLiteral("The quote book %1 is damaged (%2). It is a "
-                                                    "link to %3, and a link is never moved aside.")
+                                     tr("The quote book %1 is damaged (%2). It is a "
+                                        "link to %3, and a link is never moved aside.")
                                          .arg(file, error.databaseText(),
                                               QDir::toNativeSeparators(info.symLinkTarget())));
         return StoreStatus::Fail(
             StoreError::Corrupt,
-            QStringLiteral("The quote book %1 is damaged or is not a quote book (%2). It can be "
-                           "moved aside, keeping it as it is, to start a new book.")
+            tr("The quote book %1 is damaged or is not a quote book (%2). It can be "
+               "moved aside, keeping it as it is, to start a new book.")
                 .arg(file, error.databaseText()));
     case SQLITE_FULL:
         return StoreStatus::Fail(StoreError::DiskFull,
-                                 QStringLiteral("The disk is full: could not %1 in the quote book "
-                                                "%2. Nothing was changed.")
+                                 tr("The disk is full: could not %1 in the quote book "
+                                    "%2. Nothing was changed.")
                                      .arg(doing, file));
     case SQLITE_IOERR:
         if (DiskFullError(systemErrno))
             return StoreStatus::Fail(
                 StoreError::DiskFull,
-                QStringLiteral("The disk is full (%1): could not %2 in the quote book %3. Nothing "
-                               "was changed.")
+                tr("The disk is full (%1): could not %2 in the quote book %3. Nothing "
+                   "was changed.")
                     .arg(SystemErrorText(systemErrno), doing, file));
         break;
     case SQLITE_READONLY:
         return StoreStatus::Fail(
             StoreError::ReadOnly,
-            QStringLiteral("The quote book %1 can't be written: could not %2.").arg(file, doing));
+            tr("The quote book %1 can't be written: could not %2.").arg(file, doing));
     case SQLITE_CANTOPEN:
-        return StoreStatus::Fail(StoreError::CannotOpen,
-                                 QStringLiteral("The quote book %1 can't be opened (%2).")
-                                     .arg(file, error.databaseText()));
+        return StoreStatus::Fail(
+            StoreError::CannotOpen,
+            tr("The quote book %1 can't be opened (%2).").arg(file, error.databaseText()));
     default:
         break;
     }
     return StoreStatus::Fail(
         StoreError::Failed,
-        QStringLiteral("Could not %1 in the quote book %2: %3").arg(doing, file, error.text()));
+        tr("Could not %1 in the quote book %2: %3").arg(doing, file, error.text()));
 }
 
 QString SqliteQuoteStore::Location() const {
@@ -160,23 +161,30 @@ StoreStatus SqliteQuoteStore::ReadOnlyStatus() const {
     if (fileVersion_ <= SchemaVersion)
         return StoreStatus::Fail(
             StoreError::ReadOnly,
-            QStringLiteral("The quote book %1 can't be written: its file is read-only. It is open "
-                           "read-only: its quotes can be found and reopened, but nothing can be "
-                           "saved in it.")
+            tr("The quote book %1 can't be written: its file is read-only. It is open "
+               "read-only: its quotes can be found and reopened, but nothing can be "
+               "saved in it.")
                 .arg(Location()));
-    return StoreStatus::Fail(StoreError::ReadOnly,
-                             NewerBookMessage("The quote book %1 was written by"));
+    return StoreStatus::Fail(
+        StoreError::ReadOnly,
+        NewerBookMessage(tr("The quote book %1 was written by a newer version of Varnaby "
+                            "(its version %2; this program knows up to %3). It is open "
+                            "read-only: its quotes can be found and reopened, but nothing "
+                            "can be saved in it.")));
 }
 
 StoreStatus SqliteQuoteStore::NotABookStatus() const {
     return StoreStatus::Fail(StoreError::NotABook,
-                             QStringLiteral("The file %1 is not a quote book.").arg(Location()));
+                             tr("The file %1 is not a quote book.").arg(Location()));
 }
 
 StoreStatus SqliteQuoteStore::OpenConnection(bool readOnly) {
     if (!db_.isValid())
-        if (StoreStatus status = AddConnection("QSQLITE", "The quote book needs Qt's SQLite driver",
-                                               "libqt6sql6-sqlite");
+        if (StoreStatus status =
+                AddConnection("QSQLITE",
+                              tr("The quote book needs Qt's SQLite driver, which is "
+                                 "not installed (Debian package %1)."),
+                              "libqt6sql6-sqlite");
             !status.Ok())
             return status;
     db_.close();
@@ -199,7 +207,7 @@ StoreStatus SqliteQuoteStore::OpenConnection(bool readOnly) {
     }
     db_.setConnectOptions(options);
     if (!db_.open())
-        return Failure(db_.lastError(), QStringLiteral("open the book"));
+        return Failure(db_.lastError(), tr("open the book"));
     return {};
 }
 
@@ -211,8 +219,8 @@ StoreStatus SqliteQuoteStore::Open() {
         return {}; // no book yet: it is made at the first save
     if (!info.isFile())
         return StoreStatus::Fail(StoreError::CannotOpen,
-                                 QStringLiteral("The quote book %1 can't be opened: it is not a "
-                                                "file.")
+                                 tr("The quote book %1 can't be opened: it is not a "
+                                    "file.")
                                      .arg(QDir::toNativeSeparators(path_)));
     // Another kind of file (a text, or a link to one) is never opened as a book, and so never
     // written, not even by the log files a book has beside it.
@@ -232,7 +240,7 @@ StoreStatus SqliteQuoteStore::Open() {
     QSqlError error;
     const int version = ReadUserVersion(db_, &error);
     if (version < 0)
-        return fail(error, QStringLiteral("read the book"));
+        return fail(error, tr("read the book"));
     {
         // The schema's first page, and (where its header counts more pages than the file
         // holds) the truncation, are checked as the schema is read. Damage deeper in is found
@@ -240,7 +248,7 @@ StoreStatus SqliteQuoteStore::Open() {
         QSqlQuery check(db_);
         check.setForwardOnly(true);
         if (!check.exec(Sql("SELECT count(*) FROM sqlite_schema")))
-            return fail(check.lastError(), QStringLiteral("check the book"));
+            return fail(check.lastError(), tr("check the book"));
     }
     fileVersion_ = version;
 
@@ -251,8 +259,8 @@ StoreStatus SqliteQuoteStore::Open() {
     if (!writable && version < SchemaVersion) {
         db_.close();
         return StoreStatus::Fail(StoreError::ReadOnly,
-                                 QStringLiteral("The quote book %1 can't be written: could not "
-                                                "bring the book up to date.")
+                                 tr("The quote book %1 can't be written: could not "
+                                    "bring the book up to date.")
                                      .arg(Location()));
     }
     if (version > SchemaVersion || !writable) {
@@ -278,18 +286,18 @@ StoreStatus SqliteQuoteStore::Open() {
     while (!pragma.exec(Sql("PRAGMA journal_mode = WAL"))) {
         if ((pragma.lastError().nativeErrorCode().toInt() & 0xff) != SQLITE_BUSY ||
             waited.elapsed() >= busyTimeoutMs_)
-            return fail(pragma.lastError(), QStringLiteral("prepare the book"));
+            return fail(pragma.lastError(), tr("prepare the book"));
         QThread::msleep(5);
     }
     if (!pragma.exec(Sql("PRAGMA synchronous = FULL")))
-        return fail(pragma.lastError(), QStringLiteral("prepare the book"));
+        return fail(pragma.lastError(), tr("prepare the book"));
     pragma.finish();
 
     if (version < SchemaVersion) {
         // The upgrade is one write transaction, all or nothing.
         QSqlQuery transaction(db_);
         if (!transaction.exec(BeginSql()))
-            return fail(transaction.lastError(), QStringLiteral("bring the book up to date"));
+            return fail(transaction.lastError(), tr("bring the book up to date"));
         auto rollBack = [&](const QSqlError& failed, const QString& doing) {
             StoreStatus status = Failure(failed, doing);
             transaction.exec(Sql("ROLLBACK"));
@@ -299,12 +307,12 @@ StoreStatus SqliteQuoteStore::Open() {
         // Another copy of the program may have upgraded it while this one waited.
         const int now = ReadUserVersion(db_, &error);
         if (now < 0)
-            return rollBack(error, QStringLiteral("read the book"));
+            return rollBack(error, tr("read the book"));
         if (now < SchemaVersion)
             if (error = Migrate(db_, now, Migrations()); error.isValid())
-                return rollBack(error, QStringLiteral("bring the book up to date"));
+                return rollBack(error, tr("bring the book up to date"));
         if (!transaction.exec(Sql("COMMIT")))
-            return rollBack(transaction.lastError(), QStringLiteral("bring the book up to date"));
+            return rollBack(transaction.lastError(), tr("bring the book up to date"));
         fileVersion_ = SchemaVersion;
     }
     open_ = true;
@@ -317,14 +325,14 @@ StoreStatus SqliteQuoteStore::Check() {
     QSqlQuery check(db_);
     check.setForwardOnly(true);
     if (!check.exec(Sql("PRAGMA quick_check")))
-        return Failure(check.lastError(), QStringLiteral("check the book"));
+        return Failure(check.lastError(), tr("check the book"));
     QStringList problems;
     while (check.next())
         problems << check.value(0).toString();
     if (problems != QStringList{QStringLiteral("ok")})
         return Failure(QSqlError(QStringLiteral("quick_check"), problems.join(u'\n'),
                                  QSqlError::StatementError, QString::number(SQLITE_CORRUPT)),
-                       QStringLiteral("check the book"));
+                       tr("check the book"));
     return {};
 }
 
@@ -333,7 +341,7 @@ StoreStatus SqliteQuoteStore::CreateFile() {
     const QString folder = info.absolutePath();
     auto unwritable = [&](const QString& why) {
         return StoreStatus::Fail(StoreError::FolderNotWritable,
-                                 QStringLiteral("The quote book can't be made in the folder %1: %2")
+                                 tr("The quote book can't be made in the folder %1: %2")
                                      .arg(QDir::toNativeSeparators(folder), why));
     };
     // Each missing folder is made private to the user.
@@ -347,9 +355,9 @@ StoreStatus SqliteQuoteStore::CreateFile() {
         if (!QDir().mkdir(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                    QFileDevice::ExeOwner) &&
             !QFileInfo(dir).isDir())
-            return unwritable(QStringLiteral("the folder can't be made."));
+            return unwritable(tr("the folder can't be made."));
     if (!QFileInfo(folder).isDir())
-        return unwritable(QStringLiteral("it is not a folder."));
+        return unwritable(tr("it is not a folder."));
 
     // Made here, readable by its owner alone, before SQLite opens it; its log files take the
     // same mode. Another copy of the program may have made it first.
@@ -369,9 +377,9 @@ StoreStatus SqliteQuoteStore::BeginWrite(bool create) {
         if (StoreStatus status = Open(); !status.Ok())
             return status;
         if (!open_)
-            return StoreStatus::Fail(StoreError::NotFound,
-                                     QStringLiteral("The quote book %1 holds no quotes yet.")
-                                         .arg(QDir::toNativeSeparators(path_)));
+            return StoreStatus::Fail(
+                StoreError::NotFound,
+                tr("The quote book %1 holds no quotes yet.").arg(QDir::toNativeSeparators(path_)));
     }
     if (readOnly_)
         return ReadOnlyStatus();
@@ -386,12 +394,12 @@ StoreResult<QString> SqliteQuoteStore::MoveAside() {
     if (info.isSymLink())
         return {StoreStatus::Fail(
             StoreError::NotABook,
-            QStringLiteral("The quote book %1 is a link to %2, and a link "
-                           "is never moved aside.")
+            tr("The quote book %1 is a link to %2, and a link "
+               "is never moved aside.")
                 .arg(Location(), QDir::toNativeSeparators(info.symLinkTarget())))};
     if (!info.exists())
         return {StoreStatus::Fail(StoreError::NotFound,
-                                  QStringLiteral("There is no quote book at %1 to move aside.")
+                                  tr("There is no quote book at %1 to move aside.")
                                       .arg(QDir::toNativeSeparators(path_)))};
     if (KindOf(path_) == FileKind::Other)
         return {NotABookStatus()};
@@ -415,16 +423,16 @@ StoreResult<QString> SqliteQuoteStore::MoveAside() {
     if (!QFile::rename(path_, target))
         return {StoreStatus::Fail(
             StoreError::Failed,
-            QStringLiteral("The quote book %1 could not be moved aside to "
-                           "%2.")
+            tr("The quote book %1 could not be moved aside to "
+               "%2.")
                 .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(target)))};
     // The log belongs to the damaged file: left here it would be read into the new book.
     for (const QString& log : logs)
         if (QFileInfo::exists(path_ + log) && !QFile::rename(path_ + log, target + log))
             return {StoreStatus::Fail(
                 StoreError::Failed,
-                QStringLiteral("The quote book was moved aside to %1, but "
-                               "its log file %2 could not be.")
+                tr("The quote book was moved aside to %1, but "
+                   "its log file %2 could not be.")
                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(path_ + log)))};
     return {{}, target};
 }

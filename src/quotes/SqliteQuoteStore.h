@@ -2,12 +2,15 @@
 // owner alone.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
 #include "SqlQuoteStore.h"
 
 class SqliteQuoteStore : public SqlQuoteStore {
+    Q_DECLARE_TR_FUNCTIONS(SqliteQuoteStore)
+
 public:
     // The version of book file this program writes: the server's steps and the file's part
     // here, where the file has its search index.

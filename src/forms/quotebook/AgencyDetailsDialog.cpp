@@ -14,16 +14,16 @@ TAgencyDetailsDialog::TAgencyDetailsDialog(const AgencyDetails& details, QWidget
       address_(new QPlainTextEdit(details.Address, this)),
       telephone_(new QLineEdit(details.Telephone, this)),
       email_(new QLineEdit(details.Email, this)), vat_(new QLineEdit(details.VatNumber, this)) {
-    setWindowTitle(QStringLiteral("Agency Details"));
+    setWindowTitle(tr("Agency Details"));
     auto* form = new QFormLayout;
     address_->setTabChangesFocus(true);
-    const std::pair<const char*, QWidget*> rows[] = {{"&Name:", name_},
-                                                     {"A&ddress:", address_},
-                                                     {"&Telephone:", telephone_},
-                                                     {"&E-mail:", email_},
-                                                     {"&VAT number:", vat_}};
+    const std::pair<QString, QWidget*> rows[] = {{tr("&Name:"), name_},
+                                                 {tr("A&ddress:"), address_},
+                                                 {tr("&Telephone:"), telephone_},
+                                                 {tr("&E-mail:"), email_},
+                                                 {tr("&VAT number:"), vat_}};
     for (const auto& [caption, field] : rows) {
-        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        auto* label = new QLabel(caption, this);
         label->setBuddy(field);
         form->addRow(label, field);
     }

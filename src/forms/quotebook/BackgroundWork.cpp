@@ -1,6 +1,7 @@
 // The book's work off the GUI thread: the wait with Cancel, and joining what was given up on.
 #include "BackgroundWork.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -12,7 +13,8 @@ BackgroundWork::~BackgroundWork() {
 
 bool BackgroundWork::ShowWait(const std::function<bool()>& ended, QWidget* parent,
                               const QString& title, const QString& label) {
-    QProgressDialog wait(label, QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog wait(label, QCoreApplication::translate("BackgroundWork", "Cancel"), 0, 0,
+                         parent);
     wait.setWindowTitle(title);
     wait.setWindowModality(Qt::ApplicationModal);
     wait.setMinimumDuration(0);

@@ -25,41 +25,39 @@ const char* const TlsModes[] = {"", "disable", "prefer", "require", "verify-ca",
 } // namespace
 
 TQuoteBookLocationDialog::TQuoteBookLocationDialog(QWidget* parent)
-    : QDialog(parent), local_(new QRadioButton(QStringLiteral("This &computer"), this)),
-      server_(new QRadioButton(QStringLiteral("Agency &server"), this)), host_(new QLineEdit(this)),
+    : QDialog(parent), local_(new QRadioButton(tr("This &computer"), this)),
+      server_(new QRadioButton(tr("Agency &server"), this)), host_(new QLineEdit(this)),
       port_(new QSpinBox(this)), database_(new QLineEdit(this)), user_(new QLineEdit(this)),
       service_(new QLineEdit(this)), tlsMode_(new QComboBox(this)), caFile_(new QLineEdit(this)),
       identity_(new QLabel(this)), libpqVersion_(LibpqVersion()),
-      toServer_(
-          new QPushButton(QStringLiteral("Copy this computer's quotes &to the server"), this)),
-      toComputer_(
-          new QPushButton(QStringLiteral("Copy the server's quotes to this com&puter"), this)),
+      toServer_(new QPushButton(tr("Copy this computer's quotes &to the server"), this)),
+      toComputer_(new QPushButton(tr("Copy the server's quotes to this com&puter"), this)),
       ok_(nullptr) {
-    setWindowTitle(QStringLiteral("Quote Book Location"));
+    setWindowTitle(tr("Quote Book Location"));
     port_->setRange(1, 65535);
     port_->setValue(5432);
     for (const char* mode : TlsModes)
-        tlsMode_->addItem(*mode ? QString::fromLatin1(mode) : QStringLiteral("(default)"),
+        tlsMode_->addItem(*mode ? QString::fromLatin1(mode) : tr("(default)"),
                           QString::fromLatin1(mode));
-    host_->setPlaceholderText(QStringLiteral("server name or address"));
-    caFile_->setPlaceholderText(QStringLiteral("the certificate authority's file, for TLS"));
-    user_->setPlaceholderText(QStringLiteral("your login name when empty"));
-    service_->setPlaceholderText(QStringLiteral("a service of PostgreSQL's service file"));
+    host_->setPlaceholderText(tr("server name or address"));
+    caFile_->setPlaceholderText(tr("the certificate authority's file, for TLS"));
+    user_->setPlaceholderText(tr("your login name when empty"));
+    service_->setPlaceholderText(tr("a service of PostgreSQL's service file"));
 
     auto* form = new QFormLayout;
     auto row = [&](const QString& text, QWidget* field) {
         auto* label = new QLabel(text, this);
         label->setBuddy(field);
-        field->setAccessibleName(QString(text).remove(u'&').remove(u':'));
+        field->setAccessibleName(QString(text).remove(u'&').remove(u':').trimmed());
         form->addRow(label, field);
     };
-    row(QStringLiteral("&Host:"), host_);
-    row(QStringLiteral("P&ort:"), port_);
-    row(QStringLiteral("&Database:"), database_);
-    row(QStringLiteral("&User name:"), user_);
-    row(QStringLiteral("Ser&vice:"), service_);
-    row(QStringLiteral("T&LS:"), tlsMode_);
-    row(QStringLiteral("C&A file:"), caFile_);
+    row(tr("&Host:"), host_);
+    row(tr("P&ort:"), port_);
+    row(tr("&Database:"), database_);
+    row(tr("&User name:"), user_);
+    row(tr("Ser&vice:"), service_);
+    row(tr("T&LS:"), tlsMode_);
+    row(tr("C&A file:"), caFile_);
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
@@ -123,10 +121,10 @@ void TQuoteBookLocationDialog::UpdateControlStates() {
     toComputer_->setEnabled(named);
     const ServerSecurity security = SecurityFor(ChosenPlace().Server, libpqVersion_);
     identity_->setText(
-        QStringLiteral("The server's identity is not verified: the connection is private (TLS), "
-                       "but nothing checks that it is the agency's own server. Name the "
-                       "certificate authority's file (CA file) and choose TLS verify-full to have "
-                       "it checked."));
+        tr("The server's identity is not verified: the connection is private (TLS), "
+           "but nothing checks that it is the agency's own server. Name the "
+           "certificate authority's file (CA file) and choose TLS verify-full to have "
+           "it checked."));
     const bool unverified = onServer && !security.IdentityVerified();
     if (identity_->isVisibleTo(this) == unverified)
         return;

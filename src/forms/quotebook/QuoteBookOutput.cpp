@@ -38,7 +38,8 @@ QString InDocuments(const QString& name) {
 class SheetProgressDialog {
 public:
     SheetProgressDialog(QWidget* parent, const QString& title)
-        : dialog_(QString(), QStringLiteral("Cancel"), 0, 1000, parent) {
+        : dialog_(QString(), QCoreApplication::translate("QuoteBookOutput", "Cancel"), 0, 1000,
+                  parent) {
         dialog_.setWindowTitle(title);
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setMinimumDuration(500);
@@ -79,7 +80,7 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDoc
     if (dialog.exec() != QDialog::Accepted)
         return;
     const DocumentLanguage chosen = ChosenDocumentLanguage(*languageChoice);
-    SheetProgressDialog progress(parent, QStringLiteral("Print"));
+    SheetProgressDialog progress(parent, QCoreApplication::translate("QuoteBookOutput", "Print"));
     QString error;
     const SheetOutcome outcome =
         document == QuoteDocument::Sheet
@@ -98,7 +99,9 @@ void PrintQuote(QWidget* parent, QuoteStore& store, const Quote& quote, QuoteDoc
         return;
     case SheetOutcome::Failed:
         printer.abort();
-        ShowError(QStringLiteral("The quote could not be printed: %1").arg(error));
+        ShowError(
+            QCoreApplication::translate("QuoteBookOutput", "The quote could not be printed: %1")
+                .arg(error));
         return;
     }
 }
@@ -113,14 +116,16 @@ QString AskQuotePdfPath(QWidget* parent, const Quote& quote, QuoteDocument docum
         QStringLiteral("%1 %2.pdf")
             .arg(title, quote.Reference.isEmpty() ? quote.Artiste : quote.Reference)
             .replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), InDocuments(name),
-                                        QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("QuoteBookOutput", "Save as PDF"), InDocuments(name),
+        QCoreApplication::translate("QuoteBookOutput", "PDF files (*.pdf)"));
 }
 
 bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const QString& path,
                   QuoteDocument document, const DocumentLanguage& language) {
     const auto agency = store.Agency();
-    SheetProgressDialog progress(parent, QStringLiteral("Save as PDF"));
+    SheetProgressDialog progress(parent,
+                                 QCoreApplication::translate("QuoteBookOutput", "Save as PDF"));
     QString error;
     const SheetOutcome outcome =
         document == QuoteDocument::Sheet
@@ -136,14 +141,16 @@ bool SaveQuotePdf(QWidget* parent, QuoteStore& store, const Quote& quote, const 
     case SheetOutcome::Failed:
         break;
     }
-    ShowError(QStringLiteral("The PDF could not be saved as %1: %2").arg(path, error));
+    ShowError(QCoreApplication::translate("QuoteBookOutput", "The PDF could not be saved as %1: %2")
+                  .arg(path, error));
     return false;
 }
 
 QString AskQuotesCsvPath(QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Quotes"),
-                                        InDocuments(QStringLiteral("Quotes.csv")),
-                                        QStringLiteral("CSV files (*.csv)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("QuoteBookOutput", "Export Quotes"),
+        InDocuments(QStringLiteral("Quotes.csv")),
+        QCoreApplication::translate("QuoteBookOutput", "CSV files (*.csv)"));
 }
 
 bool ExportQuotes(const QString& path,
@@ -152,19 +159,22 @@ bool ExportQuotes(const QString& path,
     QSaveFile lines(DealLinesCsvPath(path));
     for (QSaveFile* out : {&file, &lines})
         if (!out->open(QIODevice::WriteOnly)) {
-            ShowError(QStringLiteral("The quotes could not be exported to %1: %2")
+            ShowError(QCoreApplication::translate("QuoteBookOutput",
+                                                  "The quotes could not be exported to %1: %2")
                           .arg(out->fileName(), out->errorString()));
             return false;
         }
     const StoreStatus status = write(file, lines);
     if (!status.Ok()) {
-        ShowError(
-            QStringLiteral("The quotes could not be exported to %1: %2").arg(path, status.Message));
+        ShowError(QCoreApplication::translate("QuoteBookOutput",
+                                              "The quotes could not be exported to %1: %2")
+                      .arg(path, status.Message));
         return false;
     }
     for (QSaveFile* out : {&file, &lines})
         if (!out->commit()) {
-            ShowError(QStringLiteral("The quotes could not be exported to %1: %2")
+            ShowError(QCoreApplication::translate("QuoteBookOutput",
+                                                  "The quotes could not be exported to %1: %2")
                           .arg(out->fileName(), out->errorString()));
             return false;
         }

@@ -47,8 +47,9 @@ QuoteStore* QuoteBookSession::Book() {
 
 bool QuoteBookSession::OfferMoveAside(const QString& message) {
     const QString question =
-        message + QStringLiteral("\n\nMove the damaged file aside under a new name and start a "
-                                 "new quote book? Nothing in it is deleted.");
+        tr("%1\n\nMove the damaged file aside under a new name and start a new quote book? "
+           "Nothing in it is deleted.")
+            .arg(message);
     if (classic::MessageDlg(question, classic::TMsgDlgType::mtConfirmation,
                             classic::mbYes | classic::mbNo, 0) != classic::mrYes)
         return false;
@@ -57,7 +58,7 @@ bool QuoteBookSession::OfferMoveAside(const QString& message) {
         classic::MessageDlg(moved.Status.Message, classic::TMsgDlgType::mtError, classic::mbOK, 0);
         return false;
     }
-    classic::MessageDlg(QStringLiteral("The damaged quote book is now %1.").arg(moved.Value),
+    classic::MessageDlg(tr("The damaged quote book is now %1.").arg(moved.Value),
                         classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
     return true;
 }
@@ -70,12 +71,12 @@ StoreStatus QuoteBookSession::ReachServer(PostgresQuoteStore& server, bool& need
             probe.reset(); // its connection belongs to this thread
             return answer;
         },
-        owner_, QStringLiteral("Quote Book"),
-        QStringLiteral("Connecting to the quote book on %1...").arg(server.Location()));
+        owner_, tr("Quote Book"),
+        tr("Connecting to the quote book on %1...").arg(server.Location()));
     if (!reached)
-        return StoreStatus::Fail(StoreError::Cancelled,
-                                 QStringLiteral("Connecting to the quote book on %1 was cancelled.")
-                                     .arg(server.Location()));
+        return StoreStatus::Fail(
+            StoreError::Cancelled,
+            tr("Connecting to the quote book on %1 was cancelled.").arg(server.Location()));
     if (!reached->Status.Ok() && reached->Status.Error != StoreError::ReadOnly) {
         needsPassword = reached->NeedsPassword;
         return reached->Status;
@@ -95,9 +96,9 @@ StoreStatus QuoteBookSession::ConnectBook(QuoteStore& book) {
     if (!needsPassword)
         return status;
     bool given = false;
-    const QString password = QInputDialog::getText(owner_, QStringLiteral("Quote Book"),
-                                                   status.Message + QStringLiteral("\n\nPassword:"),
-                                                   QLineEdit::Password, QString(), &given);
+    const QString password =
+        QInputDialog::getText(owner_, tr("Quote Book"), tr("%1\n\nPassword:").arg(status.Message),
+                              QLineEdit::Password, QString(), &given);
     if (!given)
         return status;
     server->SetPassword(password);
@@ -120,10 +121,10 @@ StoreStatus QuoteBookSession::OpenBook() {
 
 StoreStatus QuoteBookSession::OfferAnotherLocation(const StoreStatus& status) {
     const QString question =
-        status.Message + QStringLiteral("\n\nChoose another location for the quote book?");
+        tr("%1\n\nChoose another location for the quote book?").arg(status.Message);
     if (classic::MessageDlg(question, classic::TMsgDlgType::mtError,
                             classic::mbOK | classic::mbCancel,
-                            QStringList{QStringLiteral("&Choose Location...")}) != classic::mrOk ||
+                            QStringList{tr("&Choose Location...")}) != classic::mrOk ||
         !ChooseLocation())
         return StoreStatus::Fail(StoreError::Cancelled, status.Message);
     // The place chosen may hold no book either: the user is asked again.
@@ -218,8 +219,8 @@ bool QuoteBookSession::ChooseLocation() {
         return false;
     const QuoteBookPlace place = dialog.ChosenPlace();
     if (!SetChosenQuoteBookPlace(place))
-        classic::MessageDlg(QStringLiteral("The quote book's location could not be kept for "
-                                           "the next time Varnaby starts."),
+        classic::MessageDlg(tr("The quote book's location could not be kept for the next time "
+                               "Varnaby starts."),
                             classic::TMsgDlgType::mtWarning, classic::mbOK, 0);
     SetBook(MakeQuoteStore(place));
     return true;
@@ -259,12 +260,11 @@ void QuoteBookSession::CopyBooks(const ServerLocation& server, bool toServer) {
     }
     const StoreResult<CopyCounts> copied =
         toServer ? CopyBook(local, shared) : CopyBook(shared, local);
-    QString text = QStringLiteral("%1 quotes were copied; %2 already there were left as they "
-                                  "are.")
+    QString text = tr("%1 quotes were copied; %2 already there were left as they are.")
                        .arg(copied.Value.Copied)
                        .arg(copied.Value.Skipped);
     if (!copied.Ok())
-        text += QStringLiteral("\n\nThe copy stopped: ") + copied.Status.Message;
+        text = tr("%1\n\nThe copy stopped: %2").arg(text, copied.Status.Message);
     classic::MessageDlg(
         text, copied.Ok() ? classic::TMsgDlgType::mtInformation : classic::TMsgDlgType::mtError,
         classic::mbOK, 0);

@@ -36,29 +36,28 @@ void ShowError(const QString& message) {
 
 TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const StoreStatus& opened)
     : QWidget(parent, Qt::Window), store_(store), model_(new TQuoteListModel(store, this)),
-      search_(new QLineEdit(this)), fromCheck_(new QCheckBox(QStringLiteral("Fro&m:"), this)),
-      from_(new QDateEdit(QDate::currentDate(), this)),
-      toCheck_(new QCheckBox(QStringLiteral("&To:"), this)),
+      search_(new QLineEdit(this)), fromCheck_(new QCheckBox(tr("Fro&m:"), this)),
+      from_(new QDateEdit(QDate::currentDate(), this)), toCheck_(new QCheckBox(tr("&To:"), this)),
       to_(new QDateEdit(QDate::currentDate(), this)), list_(new QTableView(this)),
       status_(new QLabel(this)), delete_(nullptr), document_(new QComboBox(this)),
       offlineBar_(new QFrame(this)), offlineText_(new QLabel(offlineBar_)),
-      reconnect_(new QPushButton(QStringLiteral("Reco&nnect"), offlineBar_)) {
-    setWindowTitle(QStringLiteral("Quote Book"));
+      reconnect_(new QPushButton(tr("Reco&nnect"), offlineBar_)) {
+    setWindowTitle(tr("Quote Book"));
     // Before the list is sorted, which lists the book.
     model_->SetOffline(opened.Error == StoreError::Offline);
     status_->setWordWrap(true); // a read-only book's reason can be long
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(search_);
     search_->setClearButtonEnabled(true);
-    search_->setPlaceholderText(QStringLiteral("Artiste, client, venue, reference or notes"));
+    search_->setPlaceholderText(tr("Artiste, client, venue, reference or notes"));
     for (QDateEdit* date : {from_, to_}) {
         date->setCalendarPopup(true);
         date->setEnabled(false);
     }
-    from_->setAccessibleName(QStringLiteral("From date"));
-    to_->setAccessibleName(QStringLiteral("To date"));
+    from_->setAccessibleName(tr("From date"));
+    to_->setAccessibleName(tr("To date"));
     connect(fromCheck_, &QCheckBox::toggled, from_, &QWidget::setEnabled);
     connect(toCheck_, &QCheckBox::toggled, to_, &QWidget::setEnabled);
 
@@ -71,7 +70,7 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const Sto
     filters->addWidget(to_);
 
     list_->setModel(model_);
-    list_->setAccessibleName(QStringLiteral("Quotes"));
+    list_->setAccessibleName(tr("Quotes"));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,32 +88,30 @@ TQuoteBookWindow::TQuoteBookWindow(QuoteStore& store, QWidget* parent, const Sto
         return created;
     };
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(button(QStringLiteral("&Reopen"), &TQuoteBookWindow::ReopenCurrent));
-    delete_ = button(QStringLiteral("&Delete"), &TQuoteBookWindow::DeleteSelected);
+    buttons->addWidget(button(tr("&Reopen"), &TQuoteBookWindow::ReopenCurrent));
+    delete_ = button(tr("&Delete"), &TQuoteBookWindow::DeleteSelected);
     buttons->addWidget(delete_);
-    auto* documentLabel = new QLabel(QStringLiteral("D&ocument:"), this);
+    auto* documentLabel = new QLabel(tr("D&ocument:"), this);
     documentLabel->setBuddy(document_);
-    document_->addItems({QStringLiteral("Quote sheet"), QStringLiteral("Client quote"),
-                         QStringLiteral("Artiste statement")});
+    document_->addItems({tr("Quote sheet"), tr("Client quote"), tr("Artiste statement")});
     buttons->addWidget(documentLabel);
     buttons->addWidget(document_);
     QLabel* languageLabel = nullptr;
     language_ = NewDocumentLanguageChoice(this, &languageLabel);
     buttons->addWidget(languageLabel);
     buttons->addWidget(language_);
-    buttons->addWidget(button(QStringLiteral("&Print..."), &TQuoteBookWindow::PrintCurrent));
-    buttons->addWidget(button(QStringLiteral("Save as PD&F..."), &TQuoteBookWindow::SavePdf));
-    buttons->addWidget(button(QStringLiteral("&Export..."), &TQuoteBookWindow::Export));
-    buttons->addWidget(button(QStringLiteral("&Copy"), &TQuoteBookWindow::CopySelected));
-    buttons->addWidget(
-        button(QStringLiteral("&Agency Details..."), &TQuoteBookWindow::EditAgencyDetails));
+    buttons->addWidget(button(tr("&Print..."), &TQuoteBookWindow::PrintCurrent));
+    buttons->addWidget(button(tr("Save as PD&F..."), &TQuoteBookWindow::SavePdf));
+    buttons->addWidget(button(tr("&Export..."), &TQuoteBookWindow::Export));
+    buttons->addWidget(button(tr("&Copy"), &TQuoteBookWindow::CopySelected));
+    buttons->addWidget(button(tr("&Agency Details..."), &TQuoteBookWindow::EditAgencyDetails));
     buttons->addStretch(1);
-    buttons->addWidget(button(QStringLiteral("&Help"), [this] { emit helpRequested(); }));
-    buttons->addWidget(button(QStringLiteral("C&lose"), [this] { close(); }));
+    buttons->addWidget(button(tr("&Help"), [this] { emit helpRequested(); }));
+    buttons->addWidget(button(tr("C&lose"), [this] { close(); }));
 
     // Offline: said above the list, where it stays until the book is back.
     static_cast<QFrame*>(offlineBar_)->setFrameShape(QFrame::StyledPanel);
-    offlineBar_->setAccessibleName(QStringLiteral("Offline"));
+    offlineBar_->setAccessibleName(tr("Offline"));
     offlineText_->setWordWrap(true);
     offlineText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     reconnect_->setAutoDefault(false);
@@ -229,19 +226,17 @@ void TQuoteBookWindow::SelectFirst() {
 
 void TQuoteBookWindow::ShowStatus() {
     QString text =
-        model_->More()
-            ? QStringLiteral("More than %1 quotes").arg(QLocale().toString(model_->Total()))
-        : model_->Total() == 1
-            ? QStringLiteral("1 quote")
-            : QStringLiteral("%1 quotes").arg(QLocale().toString(model_->Total()));
+        model_->More()         ? tr("More than %1 quotes").arg(QLocale().toString(model_->Total()))
+        : model_->Total() == 1 ? tr("1 quote")
+                               : tr("%1 quotes").arg(QLocale().toString(model_->Total()));
     // The reason (a newer program's book, a server's book of another version, a role that only
     // reads) is the store's to tell.
     if (offline_ && model_->rowCount() == 0)
-        text = QStringLiteral("Offline: nothing listed");
+        text = tr("Offline: nothing listed");
     else if (offline_)
-        text += QStringLiteral(" listed before the book went offline");
+        text = tr("%1 listed before the book went offline").arg(text);
     else if (store_.IsReadOnly())
-        text += QStringLiteral(" - read-only: ") + store_.ReadOnlyReason();
+        text = tr("%1 - read-only: %2").arg(text, store_.ReadOnlyReason());
     if (const QString notice = store_.SecurityNotice(); !offline_ && !notice.isEmpty())
         text += QStringLiteral(" - ") + notice;
     status_->setText(text);
@@ -284,13 +279,13 @@ void TQuoteBookWindow::DeleteSelected() {
             return;
         const QString question =
             quotes.size() == 1
-                ? QStringLiteral("Delete the quote for %1?")
-                      .arg(quotes.front().Artiste.isEmpty() ? QStringLiteral("no artiste")
+                ? tr("Delete the quote for %1? Ctrl+Z brings them back while this window is open.")
+                      .arg(quotes.front().Artiste.isEmpty() ? tr("no artiste")
                                                             : quotes.front().Artiste)
-                : QStringLiteral("Delete these %1 quotes?").arg(quotes.size());
-        if (classic::MessageDlg(question + QStringLiteral(" Ctrl+Z brings them back while this "
-                                                          "window is open."),
-                                classic::TMsgDlgType::mtConfirmation,
+                : tr("Delete these %1 quotes? Ctrl+Z brings them back while this window is "
+                     "open.")
+                      .arg(quotes.size());
+        if (classic::MessageDlg(question, classic::TMsgDlgType::mtConfirmation,
                                 classic::mbYes | classic::mbNo, 0) != classic::mrYes)
             return;
         for (const Quote& quote : quotes) {

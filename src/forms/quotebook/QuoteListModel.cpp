@@ -71,7 +71,8 @@ QVariant TQuoteListModel::data(const QModelIndex& index, int role) const {
     case Reference:
         return quote->Reference;
     case Type:
-        return CalculationTypeName(*quote);
+        // The book keeps the type's English name; the list shows it in the user's language.
+        return quote->Inputs.CalculationType == ctNett ? tr("Nett") : tr("Gross");
     case GrossFee:
         return Money(*quote, quote->Results.GrossFee);
     case TotalFee:
@@ -89,9 +90,12 @@ QVariant TQuoteListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const names[ColumnCount] = {
-        "Engagement date", "Artiste",   "Client",   "Venue", "Reference", "Type",
-        "Gross fee",       "Total fee", "Nett fee", "Saved"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
+        QT_TR_NOOP("Engagement date"), QT_TR_NOOP("Artiste"),
+        QT_TR_NOOP("Client"),          QT_TR_NOOP("Venue"),
+        QT_TR_NOOP("Reference"),       QT_TR_NOOP("Type"),
+        QT_TR_NOOP("Gross fee"),       QT_TR_NOOP("Total fee"),
+        QT_TR_NOOP("Nett fee"),        QT_TR_NOOP("Saved")};
+    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
 }
 
 bool TQuoteListModel::canFetchMore(const QModelIndex& parent) const {

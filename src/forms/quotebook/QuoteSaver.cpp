@@ -1,6 +1,7 @@
 // One save of a calculation to the quote book, with the answers to a colleague's change.
 #include "QuoteSaver.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 
@@ -15,9 +16,10 @@ QuoteSaver::QuoteSaver(QuoteBookSession& session, QWidget* parent,
 
 void QuoteSaver::Save(std::optional<Quote> calculated, std::optional<Quote>& savedAs) {
     if (!calculated) {
-        classic::MessageDlg(
-            QStringLiteral("Calculate first: a quote keeps the figures of a calculation."),
-            classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
+        classic::MessageDlg(QCoreApplication::translate(
+                                "QuoteSaver", "Calculate first: a quote keeps the figures of a "
+                                              "calculation."),
+                            classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
         return;
     }
     QuoteStore* book = session_.OpenedBook();
@@ -35,8 +37,9 @@ void QuoteSaver::Save(std::optional<Quote> calculated, std::optional<Quote>& sav
     if (savedAs) {
         dialog.ShowQuote(*savedAs);
         const int answer = classic::MessageDlg(
-            QStringLiteral("This calculation comes from a quote in the book. Update that "
-                           "quote? Choose No to save a new quote."),
+            QCoreApplication::translate("QuoteSaver",
+                                        "This calculation comes from a quote in the book. Update "
+                                        "that quote? Choose No to save a new quote."),
             classic::TMsgDlgType::mtConfirmation,
             classic::mbYes | classic::mbNo | classic::mbCancel, 0);
         if (answer == classic::mrCancel)
@@ -72,12 +75,14 @@ bool QuoteSaver::Store(Quote& quote, bool asNew) {
     // into the calculator instead, or this can go beside it.
     if (!asNew && saved.Error() == StoreError::Conflict) {
         const int answer = classic::MessageDlg(
-            saved.Status.Message +
-                QStringLiteral("\n\nReload Theirs puts their version in the calculator in place "
-                               "of yours; Save as New keeps both."),
+            QCoreApplication::translate("QuoteSaver",
+                                        "%1\n\nReload Theirs puts their version in the "
+                                        "calculator in place of yours; Save as New keeps both.")
+                .arg(saved.Status.Message),
             classic::TMsgDlgType::mtConfirmation,
             classic::mbYes | classic::mbNo | classic::mbCancel,
-            QStringList{QStringLiteral("&Reload Theirs"), QStringLiteral("Save as &New")});
+            QStringList{QCoreApplication::translate("QuoteSaver", "&Reload Theirs"),
+                        QCoreApplication::translate("QuoteSaver", "Save as &New")});
         if (answer == classic::mrCancel)
             return false;
         if (answer == classic::mrYes) {
@@ -94,10 +99,11 @@ bool QuoteSaver::Store(Quote& quote, bool asNew) {
     }
     // Deleted by someone else: this can be saved as new.
     if (!asNew && saved.Error() == StoreError::NotFound) {
-        if (classic::MessageDlg(saved.Status.Message +
-                                    QStringLiteral("\n\nSave this as a new quote instead?"),
-                                classic::TMsgDlgType::mtConfirmation,
-                                classic::mbYes | classic::mbNo, 0) != classic::mrYes)
+        if (classic::MessageDlg(
+                QCoreApplication::translate("QuoteSaver", "%1\n\nSave this as a new quote instead?")
+                    .arg(saved.Status.Message),
+                classic::TMsgDlgType::mtConfirmation, classic::mbYes | classic::mbNo,
+                0) != classic::mrYes)
             return false;
         saved = book->SaveNew(quote);
     }

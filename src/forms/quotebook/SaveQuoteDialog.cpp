@@ -26,31 +26,30 @@ void Complete(QLineEdit* edit, const QStringList& names) {
 
 TSaveQuoteDialog::TSaveQuoteDialog(QWidget* parent)
     : QDialog(parent), artiste_(new QLineEdit(this)), client_(new QLineEdit(this)),
-      venue_(new QLineEdit(this)),
-      hasDate_(new QCheckBox(QStringLiteral("Engagement &date:"), this)),
+      venue_(new QLineEdit(this)), hasDate_(new QCheckBox(tr("Engagement &date:"), this)),
       date_(new QDateEdit(QDate::currentDate(), this)), reference_(new QLineEdit(this)),
       notes_(new QPlainTextEdit(this)), save_(nullptr) {
-    setWindowTitle(QStringLiteral("Save Quote"));
+    setWindowTitle(tr("Save Quote"));
     auto* form = new QFormLayout;
     const auto add = [&](const QString& caption, QWidget* field) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(field);
         form->addRow(label, field);
     };
-    add(QStringLiteral("&Artiste:"), artiste_);
-    add(QStringLiteral("&Client:"), client_);
-    add(QStringLiteral("&Venue:"), venue_);
+    add(tr("&Artiste:"), artiste_);
+    add(tr("&Client:"), client_);
+    add(tr("&Venue:"), venue_);
     // No date is a choice of its own: a date field always holds one.
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     date_->setEnabled(false);
-    date_->setAccessibleName(QStringLiteral("Engagement date"));
+    date_->setAccessibleName(tr("Engagement date"));
     connect(hasDate_, &QCheckBox::toggled, date_, &QWidget::setEnabled);
     form->addRow(hasDate_, date_);
-    add(QStringLiteral("&Reference:"), reference_);
+    add(tr("&Reference:"), reference_);
     notes_->setTabChangesFocus(true);
     notes_->setMinimumHeight(70);
-    add(QStringLiteral("&Notes:"), notes_);
+    add(tr("&Notes:"), notes_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     save_ = buttons->button(QDialogButtonBox::Save);
@@ -88,8 +87,8 @@ void TSaveQuoteDialog::accept() {
     const QString notes = notes_->toPlainText();
     if (notes.size() > kMaxNotes && notes != shownNotes_) {
         classic::MessageDlg(
-            QStringLiteral("The notes are too long: a quote keeps up to %1 "
-                           "characters of notes, and these have %2.")
+            tr("The notes are too long: a quote keeps up to %1 characters of notes, and these "
+               "have %2.")
                 .arg(QLocale().toString(kMaxNotes), QLocale().toString(notes.size())),
             classic::TMsgDlgType::mtInformation, classic::mbOK, 0);
         notes_->setFocus();
