@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Lan&amp;guage:</source>
-        <translation>Spra&amp;che:</translation>
+        <translation>Sp&amp;rache:</translation>
     </message>
     <message>
         <source>Document</source>

@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Lan&amp;guage:</source>
-        <translation>Lan&amp;gue :</translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>Document</source>
