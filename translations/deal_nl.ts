@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Deal Details</source>
-        <translation>Afspraakgegevens</translation>
+        <translation>Details van de afspraak</translation>
     </message>
     <message>
         <source>Currency</source>
