@@ -272,7 +272,8 @@ int RunCalcCommand(int argc, const char* const* argv, const CalcStreams& streams
     }
     CalculationResults results;
     if (std::string message = CalculateEngagement(inputs, results); !message.empty()) {
-        streams.Errors.Write(message + '\n');
+        // The calculation's own faults (division by zero...) in the words the window uses.
+        streams.Errors.Write(std::string(language::translate("Exception", message.c_str())) + '\n');
         return kExitFailed;
     }
     DealFigures figures;

@@ -123,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
             "TVA sur la commission\u00a0: £0.00\nCommission totale\u00a0: £182.09\n"
             "Cachet net\u00a0: £1,031.87\n",
             ""},
+        // The calculation's own fault, in the words the window shows for it.
+        LanguageCase{"GermanCalculationFault",
+                     "de",
+                     {"gross", "1000", "--commission", "100"},
+                     1,
+                     "",
+                     "Gleitkommadivision durch null\n"},
         LanguageCase{"DutchDeal", "nl",
                      FirstRunAnd({"--expense", "100:label=Hotel:commission", "--withholding",
                                   "20:base=fee+expenses:label=FEU", "--deposit", "300"}),
