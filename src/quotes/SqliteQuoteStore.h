@@ -68,6 +68,9 @@ private:
     // Finds a search's quotes into the connection's temp.hits, hitCount_ of them, stopping
     // when there are more than it keeps (hitsComplete_ false then).
     StoreStatus FindHits(const QuoteQuery& query);
+    // After the first hits of a search of the index, more than a sorted page takes: the rest
+    // too when they are no more than kept, or only their count when they are more.
+    StoreStatus FindMoreHits(const QString& folded);
 
     QString path_;
     int busyTimeoutMs_;
