@@ -61,9 +61,11 @@ struct Plan {
 };
 
 // Before the CSV's columns: the quote's number, then the deal's terms that only a quote's own
-// reading turns into cells; a row has none of them when these are all empty or NULL.
+// reading turns into cells. A row has none of them when its lines are empty or NULL and the
+// rest NULL: an empty deposit or base currency is a term all the same.
 constexpr const char* LeadingColumns =
     "n, deal_expenses, deal_withholdings, deposit_percent, deposit_amount, exchange_currency";
+constexpr int Lines = 3;
 constexpr int Leading = 6;
 
 // Valid UTF-8 that SQLite turns to UTF-16 and Qt back to the same bytes: no overlong form, no
@@ -345,7 +347,8 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
     // Appends the row's cells; false where one would differ from what a quote's reading gives.
     auto straight = [&]() {
         for (int at = 1; at < Leading; ++at)
-            if (type(at) != SQLITE_NULL && (type(at) != SQLITE_TEXT || !text(at).empty()))
+            if (type(at) != SQLITE_NULL &&
+                (at >= Lines || type(at) != SQLITE_TEXT || !text(at).empty()))
                 return false;
         for (std::size_t i = 0; i < plans.size(); ++i) {
             const Plan& plan = plans[i];

@@ -173,6 +173,11 @@ TEST(QuoteCsvRows, RowsEditedByHandAreWrittenAsTheirQuotesRead) {
             "UPDATE quotes SET deposit_due_date = '2027-01-01', exchange_rate = '2' WHERE n = 18",
             "UPDATE quotes SET fee = '123456789012345678.5' WHERE n = 19",
             "UPDATE quotes SET fee = '-0' WHERE n = 20",
+            // An empty deposit or base currency is a term all the same, unlike empty lines.
+            "UPDATE quotes SET deposit_percent = '' WHERE n = 21",
+            "UPDATE quotes SET deposit_amount = '', deposit_days_before = 3 WHERE n = 22",
+            "UPDATE quotes SET exchange_currency = '', exchange_rate = '1.5' WHERE n = 23",
+            "UPDATE quotes SET deal_withholdings = '' WHERE n = 24",
         };
         for (const char* edit : edits)
             ASSERT_TRUE(raw.Exec(QString::fromLatin1(edit))) << edit;
