@@ -127,31 +127,43 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
 }
 
 StoreStatus SqliteQuoteStore::FindMoreHits(const QString& folded) {
-    // Those after the ones found, counted as far as one past those kept: a count that stops
-    // there needs no copy, and the list's pages are read along the sort column's index.
+    // The rest are counted as far as one past those kept, and copied only when they are no
+    // more: a count that stops there needs no copy, and the list's pages are read along the
+    // sort column's index. But a text found sparsely is likely to be in fewer than are kept,
+    // and its rest would be read twice (the index's runs from there to the book's end): when
+    // the book's remaining quotes, found as densely, hold no more than kept, they are copied at
+    // once, as far as one past those kept.
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    if (!query.exec(Sql("SELECT max(quote) FROM temp.hits")) || !query.next())
+    if (!query.exec(
+            Sql("SELECT (SELECT max(quote) FROM temp.hits), (SELECT max(n) FROM quotes)")) ||
+        !query.next())
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
     const qint64 last = query.value(0).toLongLong();
+    const std::int64_t end = query.value(1).toLongLong();
     query.finish();
-    query.prepare(Sql("SELECT count(*) FROM (SELECT 1 FROM quote_index WHERE quote_index MATCH ? "
-                      "AND rowid > ? LIMIT ?)"));
-    query.addBindValue(IndexPhrase(folded));
-    query.addBindValue(last);
-    query.addBindValue(qint64(limits_.Kept + 1 - hitCount_));
-    if (!query.exec() || !query.next())
-        return Failure(query.lastError(), QStringLiteral("search the quotes"));
-    const std::int64_t more = query.value(0).toLongLong();
-    query.finish();
-    if (hitCount_ + more > limits_.Kept) {
-        hitCount_ += more;
-        return {};
+    const std::int64_t rest = limits_.Kept + 1 - hitCount_;
+    const bool sparse = last > 0 && end / last < limits_.Kept / hitCount_;
+    if (!sparse) {
+        query.prepare(Sql("SELECT count(*) FROM (SELECT 1 FROM quote_index WHERE quote_index "
+                          "MATCH ? AND rowid > ? LIMIT ?)"));
+        query.addBindValue(IndexPhrase(folded));
+        query.addBindValue(last);
+        query.addBindValue(qint64(rest));
+        if (!query.exec() || !query.next())
+            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        const std::int64_t more = query.value(0).toLongLong();
+        query.finish();
+        if (more >= rest) {
+            hitCount_ += more;
+            return {};
+        }
     }
     query.prepare(Sql("INSERT INTO temp.hits SELECT rowid FROM quote_index WHERE quote_index "
-                      "MATCH ? AND rowid > ?"));
+                      "MATCH ? AND rowid > ? LIMIT ?"));
     query.addBindValue(IndexPhrase(folded));
     query.addBindValue(last);
+    query.addBindValue(qint64(rest));
     if (!query.exec())
         return Failure(query.lastError(), QStringLiteral("search the quotes"));
     hitCount_ += query.numRowsAffected();
