@@ -1,5 +1,6 @@
 #include "DealCsv.h"
 
+#include "CsvField.h"
 #include "QuoteDeal.h"
 #include "QuoteDealColumns.h"
 
@@ -40,15 +41,41 @@ constexpr const char* TotalHeadings[] = {
 };
 constexpr std::size_t TotalCount = std::size(TotalHeadings);
 
-void AddInstalment(std::vector<CsvCell>& cells, const std::optional<DealInstalment>& instalment,
-                   int digits) {
-    if (!instalment) {
-        cells.insert(cells.end(), 3, CsvCell{{}, true});
-        return;
+// Calls `cell` with each total but the last, an amount and its digits or none for an empty cell;
+// returns the problem of a deal that can't be worked out (every amount none then), or empty.
+template <typename Cell> std::string EachTotal(const Quote& quote, Cell&& cell) {
+    DealFigures figures;
+    if (std::string problem = WorkOutQuoteDeal(quote, figures); !problem.empty()) {
+        for (std::size_t i = 0; i + 1 < TotalCount; ++i)
+            cell(nullptr, 0);
+        return problem;
     }
-    cells.push_back(AmountCell(instalment->Amount, digits));
-    cells.push_back(AmountCell(instalment->Withholding, digits));
-    cells.push_back(AmountCell(instalment->Payable, digits));
+    const int digits = figures.Digits;
+    for (const MinorAmount amount :
+         {figures.Expenses, figures.ExpensesVat, figures.ExpensesCommission,
+          figures.ExpensesCommissionVat, figures.Withholding, figures.InvoiceTotal,
+          figures.ClientPays, figures.ClientCost, figures.AgencyTotal, figures.ArtisteDue})
+        cell(&amount, digits);
+    for (const std::optional<DealInstalment>* instalment : {&figures.Deposit, &figures.Balance}) {
+        if (!*instalment) {
+            for (int i = 0; i < 3; ++i)
+                cell(nullptr, 0);
+            continue;
+        }
+        for (const MinorAmount amount :
+             {(*instalment)->Amount, (*instalment)->Withholding, (*instalment)->Payable})
+            cell(&amount, digits);
+    }
+    if (figures.Base) {
+        const DealBaseFigures& base = *figures.Base;
+        for (const MinorAmount amount : {base.InvoiceTotal, base.Withholding, base.ClientPays,
+                                         base.AgencyTotal, base.ArtisteDue})
+            cell(&amount, base.Digits);
+    } else {
+        for (int i = 0; i < 5; ++i)
+            cell(nullptr, 0);
+    }
+    return {};
 }
 
 } // namespace
@@ -66,30 +93,23 @@ const std::vector<QString>& DealTotalHeadings() {
 std::vector<CsvCell> DealTotalCells(const Quote& quote) {
     std::vector<CsvCell> cells;
     cells.reserve(TotalCount);
-    DealFigures figures;
-    if (const std::string problem = WorkOutQuoteDeal(quote, figures); !problem.empty()) {
-        cells.insert(cells.end(), TotalCount - 1, CsvCell{{}, true});
-        cells.push_back({QString::fromStdString(problem), false});
-        return cells;
-    }
-    const int digits = figures.Digits;
-    for (const MinorAmount amount :
-         {figures.Expenses, figures.ExpensesVat, figures.ExpensesCommission,
-          figures.ExpensesCommissionVat, figures.Withholding, figures.InvoiceTotal,
-          figures.ClientPays, figures.ClientCost, figures.AgencyTotal, figures.ArtisteDue})
-        cells.push_back(AmountCell(amount, digits));
-    AddInstalment(cells, figures.Deposit, digits);
-    AddInstalment(cells, figures.Balance, digits);
-    if (figures.Base) {
-        const DealBaseFigures& base = *figures.Base;
-        for (const MinorAmount amount : {base.InvoiceTotal, base.Withholding, base.ClientPays,
-                                         base.AgencyTotal, base.ArtisteDue})
-            cells.push_back(AmountCell(amount, base.Digits));
-    } else {
-        cells.insert(cells.end(), 5, CsvCell{{}, true});
-    }
-    cells.push_back({{}, false});
+    const std::string problem = EachTotal(quote, [&](const MinorAmount* amount, int digits) {
+        cells.push_back(amount ? AmountCell(*amount, digits) : CsvCell{{}, true});
+    });
+    cells.push_back({QString::fromStdString(problem), false});
     return cells;
+}
+
+void AppendDealTotalCells(std::string& line, const Quote& quote) {
+    const std::string problem = EachTotal(quote, [&](const MinorAmount* amount, int digits) {
+        line += ',';
+        if (amount) {
+            char text[kMaxMinorAmountChars];
+            line.append(text, WriteMinorAmount(text, *amount, digits));
+        }
+    });
+    line += ',';
+    AppendCsvField(line, problem, true);
 }
 
 const std::vector<QString>& DealLineHeadings() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "QuoteColumns.h"
@@ -13,6 +14,8 @@ const std::vector<QString>& DealTotalHeadings();
 // The quote's totals, one cell per heading; empty cells but the last, which says why, for a
 // deal that can't be worked out.
 std::vector<CsvCell> DealTotalCells(const Quote& quote);
+// The same cells as a CSV row writes them, each after a comma, appended to `line`.
+void AppendDealTotalCells(std::string& line, const Quote& quote);
 
 // The headings of the lines CSV.
 const std::vector<QString>& DealLineHeadings();

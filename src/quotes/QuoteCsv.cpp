@@ -136,6 +136,10 @@ bool QuoteCsvWriter::WriteQuote(const Quote& quote) {
     return true;
 }
 
+bool QuoteCsvWriter::RowAdded() {
+    return Write(quotes_, BlockSize);
+}
+
 bool QuoteCsvWriter::Finish() {
     for (Pending* pending : {&quotes_, &lines_}) {
         if (!Write(*pending, 1))
@@ -165,14 +169,16 @@ StoreStatus ExportQuotesCsv(QuoteStore& store, const QuoteQuery& query, QIODevic
     QuoteCsvWriter writer(device, lines);
     if (!writer.WriteHeader())
         return WriteFailed(writer);
-    bool written = true;
-    const StoreStatus status = store.ForEach(query, [&](const Quote& quote) {
-        written = writer.WriteQuote(quote);
-        return written;
-    });
+    StoreStatus status;
+    if (std::optional<StoreStatus> direct = store.WriteCsvRows(query, writer))
+        status = *direct;
+    else
+        status = store.ForEach(query, [&](const Quote& quote) { return writer.WriteQuote(quote); });
+    if (writer.Failed())
+        return WriteFailed(writer);
     if (!status.Ok())
         return status;
-    if (!written || !writer.Finish())
+    if (!writer.Finish())
         return WriteFailed(writer);
     return {};
 }

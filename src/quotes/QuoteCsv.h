@@ -34,6 +34,14 @@ public:
     bool Finish();
     // Why the last write failed.
     QString ErrorString() const;
+    // True once a write has failed.
+    bool Failed() const { return failed_ != nullptr; }
+
+    // For a backend that writes its rows' cells itself: the quotes CSV's bytes still to go,
+    // to which whole rows are appended (each ended by CR LF), and after each row RowAdded,
+    // which writes out a full block (false when that fails). Its rows have no deal lines.
+    std::string& PendingQuoteBytes() { return quotes_.Bytes; }
+    bool RowAdded();
 
 private:
     // A CSV's bytes not yet written to its device: rows gather here and go out in large blocks,

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Quote.h"
@@ -43,6 +44,8 @@ struct QuoteQuery {
 
 // The names a field of the save dialog completes from.
 enum class NameField { Artiste, Client, Venue };
+
+class QuoteCsvWriter;
 
 class QuoteStore {
 public:
@@ -105,6 +108,15 @@ public:
     // it returns false.
     virtual StoreStatus ForEach(const QuoteQuery& query,
                                 const std::function<bool(const Quote&)>& each) = 0;
+    // Writes the rows of the query's list to `writer` by a road of the backend's own, faster
+    // than a quote at a time and giving the same bytes; none where it has none (ForEach then).
+    // A failed write stops it, Ok, with the writer's Failed().
+    virtual std::optional<StoreStatus> WriteCsvRows(const QuoteQuery& query,
+                                                    QuoteCsvWriter& writer) {
+        (void)query;
+        (void)writer;
+        return std::nullopt;
+    }
 
     // The distinct non-empty names of that field in the book, in folded order.
     virtual StoreResult<QStringList> UsedNames(NameField field) = 0;

@@ -64,19 +64,33 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
         return Failure(query.lastError(), tr("search the quotes"));
     // One past those kept says that there are more. A short search, which reads the keys
     // themselves, keeps no more than a sorted page takes: most of a book can hold one or two
-    // letters, and its page is found sooner along the sort column's index.
+    // letters, and its page is found sooner along the sort column's index. So does a search of
+    // the index at first; past that, the rest are copied only when they are no more than kept.
     const std::int64_t kept = UsesIndex(folded) ? limits_.Kept : limits_.Sorted;
     if (UsesIndex(folded)) {
         query.prepare(Sql("INSERT INTO temp.hits SELECT rowid FROM quote_index "
                           "WHERE quote_index MATCH ? LIMIT ?"));
         query.addBindValue(IndexPhrase(folded));
-    } else {
-        // In the order of the quotes, so that those kept are the first that match and a count
-        // reads on after them.
-        query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search WHERE ") +
-                      Sql(HoldsText) + Sql(" ORDER BY quote LIMIT ?"));
-        query.addBindValue(pattern);
+        query.addBindValue(qint64(std::min(limits_.Sorted, kept) + 1));
+        if (!query.exec())
+            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        hitCount_ = query.numRowsAffected();
+        if (hitCount_ > limits_.Sorted && hitCount_ <= kept)
+            if (StoreStatus status = FindMoreHits(folded); !status.Ok())
+                return status;
+        hitsComplete_ = hitCount_ <= kept;
+        lastHit_ = 0;
+        hitsAtLeast_ = 0;
+        hitsPattern_ = pattern;
+        hitsDataVersion_ = version;
+        hitsWrites_ = writes_;
+        return {};
     }
+    // In the order of the quotes, so that those kept are the first that match and a count
+    // reads on after them.
+    query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search WHERE ") +
+                  Sql(HoldsText) + Sql(" ORDER BY quote LIMIT ?"));
+    query.addBindValue(pattern);
     query.addBindValue(qint64(kept + 1));
     if (!query.exec())
         return Failure(query.lastError(), tr("search the quotes"));
@@ -84,7 +98,7 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     hitsComplete_ = hitCount_ <= kept;
     lastHit_ = 0;
     hitsAtLeast_ = 0;
-    if (!hitsComplete_ && !UsesIndex(folded)) {
+    if (!hitsComplete_) {
         if (!query.exec(Sql("SELECT max(quote) FROM temp.hits")) || !query.next())
             return Failure(query.lastError(), tr("search the quotes"));
         lastHit_ = query.value(0).toLongLong();
@@ -110,6 +124,50 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     hitsPattern_ = pattern;
     hitsDataVersion_ = version;
     hitsWrites_ = writes_;
+    return {};
+}
+
+StoreStatus SqliteQuoteStore::FindMoreHits(const QString& folded) {
+    // The rest are counted as far as one past those kept, and copied only when they are no
+    // more: a count that stops there needs no copy, and the list's pages are read along the
+    // sort column's index. But a text found sparsely is likely to be in fewer than are kept,
+    // and its rest would be read twice (the index's runs from there to the book's end): when
+    // the book's remaining quotes, found as densely, hold no more than kept, they are copied at
+    // once, as far as one past those kept.
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(
+            Sql("SELECT (SELECT max(quote) FROM temp.hits), (SELECT max(n) FROM quotes)")) ||
+        !query.next())
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    const qint64 last = query.value(0).toLongLong();
+    const std::int64_t end = query.value(1).toLongLong();
+    query.finish();
+    const std::int64_t rest = limits_.Kept + 1 - hitCount_;
+    const bool sparse = last > 0 && end / last < limits_.Kept / hitCount_;
+    if (!sparse) {
+        query.prepare(Sql("SELECT count(*) FROM (SELECT 1 FROM quote_index WHERE quote_index "
+                          "MATCH ? AND rowid > ? LIMIT ?)"));
+        query.addBindValue(IndexPhrase(folded));
+        query.addBindValue(last);
+        query.addBindValue(qint64(rest));
+        if (!query.exec() || !query.next())
+            return Failure(query.lastError(), QStringLiteral("search the quotes"));
+        const std::int64_t more = query.value(0).toLongLong();
+        query.finish();
+        if (more >= rest) {
+            hitCount_ += more;
+            return {};
+        }
+    }
+    query.prepare(Sql("INSERT INTO temp.hits SELECT rowid FROM quote_index WHERE quote_index "
+                      "MATCH ? AND rowid > ? LIMIT ?"));
+    query.addBindValue(IndexPhrase(folded));
+    query.addBindValue(last);
+    query.addBindValue(qint64(rest));
+    if (!query.exec())
+        return Failure(query.lastError(), QStringLiteral("search the quotes"));
+    hitCount_ += query.numRowsAffected();
     return {};
 }
 

@@ -52,6 +52,19 @@ public:
     };
     void SetHitLimits(HitLimits limits);
 
+    // The rows of the list stepped through with SQLite's own library on this connection, their
+    // stored text and numbers written straight into the CSV. None where that library is not
+    // the driver's own (loaded apart from it), and for another version's book.
+    std::optional<StoreStatus> WriteCsvRows(const QuoteQuery& query,
+                                            QuoteCsvWriter& writer) override;
+    // How the last such export wrote its rows: straight, or read as quotes (a deal's with
+    // terms of its own, or a value the program doesn't write as it found it).
+    struct CsvRows {
+        std::int64_t Straight = 0;
+        std::int64_t AsQuotes = 0;
+    };
+    CsvRows LastCsvRows() const { return csvRows_; }
+
 protected:
     StoreStatus BeginWrite(bool create) override;
     StoreStatus Failure(const QSqlError& error, const QString& doing) override;
@@ -71,6 +84,9 @@ private:
     // Finds a search's quotes into the connection's temp.hits, hitCount_ of them, stopping
     // when there are more than it keeps (hitsComplete_ false then).
     StoreStatus FindHits(const QuoteQuery& query);
+    // After the first hits of a search of the index, more than a sorted page takes: the rest
+    // too when they are no more than kept, or only their count when they are more.
+    StoreStatus FindMoreHits(const QString& folded);
 
     QString path_;
     int busyTimeoutMs_;
@@ -89,4 +105,5 @@ private:
     // runs of the index that start with its text.
     std::int64_t hitsAtLeast_ = 0;
     HitLimits limits_;
+    CsvRows csvRows_;
 };

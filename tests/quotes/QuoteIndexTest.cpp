@@ -171,6 +171,45 @@ TEST_F(SearchIndexTest, EverySearchAndSortListsWhatReadingEveryKeyLists) {
         EXPECT_GT(searches, 0);
 }
 
+TEST_F(SearchIndexTest, AnIndexedSearchListsAndCountsTheSameAtTheEdgesOfWhatIsKept) {
+    // The index's first hits fill a sorted page's share, then the rest are copied or, when
+    // more than are kept, only counted: each limit one either side of how many there are.
+    for (const QString& text : {S(u"smith"), S(u"o'brien"), S(u"events"), S(u"zoe")}) {
+        const std::int64_t found =
+            EveryKeyRead({text, {}, {}, QuoteSort::EngagementDate, false}).size();
+        ASSERT_GT(found, 70) << text.toStdString();
+        const SqliteQuoteStore::HitLimits edges[] = {{found - 1, found},    {found - 1, found - 1},
+                                                     {found, found},        {found - 2, found - 1},
+                                                     {found - 2, found},    {1, found + 5},
+                                                     {found + 1, found - 1}};
+        for (const SqliteQuoteStore::HitLimits limits : edges) {
+            store.SetHitLimits(limits);
+            for (const QuoteSort sort : {QuoteSort::EngagementDate, QuoteSort::Artiste})
+                for (const bool descending : {false, true}) {
+                    const QuoteQuery query{text, {}, {}, sort, descending};
+                    const std::string what = QStringLiteral("\"%1\" kept %2 of %3, sort %4%5")
+                                                 .arg(text)
+                                                 .arg(limits.Kept)
+                                                 .arg(found)
+                                                 .arg(static_cast<int>(sort))
+                                                 .arg(descending ? S(u" down") : QString())
+                                                 .toStdString();
+                    const QStringList expected = EveryKeyRead(query);
+                    // The count first, as the window asks, capped at each edge and not.
+                    for (const std::int64_t cap :
+                         {found - 1, found, limits.Kept + 1, std::int64_t{0}})
+                        EXPECT_EQ(store.Count(query, cap).Value,
+                                  cap > 0 ? std::min(found, cap) : found)
+                            << what << " up to " << cap;
+                    EXPECT_EQ(IdsOf(store.List(query, 0, 60).Value), expected.mid(0, 60)) << what;
+                    EXPECT_EQ(IdsOf(store.List(query, found - 30, 60).Value),
+                              expected.mid(found - 30, 60))
+                        << what;
+                }
+        }
+    }
+}
+
 TEST_F(SearchIndexTest, AShortSearchCountsWhatItsKeysHoldWhenFoundSparsely) {
     // Few kept, so that a text in a quarter of the book is found sparsely and some runs that
     // start with it are in more quotes than are kept: the count may stop on what those say.
