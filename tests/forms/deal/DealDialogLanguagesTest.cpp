@@ -39,7 +39,7 @@ const Language kLanguages[] = {
      "Die Spese „Reisekosten“ hat keinen Betrag."},
     {"fr", "Détails de l'accord", "Indiquez l'acompte, en pourcentage ou en montant.",
      "Les frais « Reisekosten » n'ont pas de montant."},
-    {"nl", "Afspraakgegevens", "Geef de aanbetaling op, als percentage of als bedrag.",
+    {"nl", "Details van de afspraak", "Geef de aanbetaling op, als percentage of als bedrag.",
      "De onkost 'Reisekosten' heeft geen bedrag."},
 };
 
