@@ -202,37 +202,6 @@ struct Statement {
     }
 };
 
-// At most this much memory for the book's pages while an export reads them (SQLite takes it
-// only as pages are read): a 100,000-quote book's table fits.
-constexpr int ExportPageCacheKiB = 128 * 1024;
-
-// The connection's page cache made `kib` large while it lives, then as it was.
-class PageCacheFor {
-public:
-    PageCacheFor(const QSqlDatabase& db, int kib) : db_(db) {
-        QSqlQuery query(db_);
-        if (query.exec(QStringLiteral("PRAGMA cache_size")) && query.next())
-            before_ = query.value(0).toLongLong();
-        else
-            return;
-        query.finish();
-        if (before_ < 0 ? -before_ >= kib : false)
-            return;
-        set_ = query.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
-    }
-    ~PageCacheFor() {
-        if (set_)
-            QSqlQuery(db_).exec(QStringLiteral("PRAGMA cache_size = %1").arg(before_));
-    }
-    PageCacheFor(const PageCacheFor&) = delete;
-    PageCacheFor& operator=(const PageCacheFor&) = delete;
-
-private:
-    QSqlDatabase db_;
-    qint64 before_ = 0;
-    bool set_ = false;
-};
-
 } // namespace
 
 std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& request,
@@ -314,15 +283,9 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
         return source.Status;
     if (source.Value.Empty)
         return StoreStatus{};
-    // Every row is read, so the table is read in its own order and sorted once (the unary + keeps
-    // the column's collation but not its index): a walk along the sort column's index would
-    // visit the table's pages out of order, one lookup a row. The same order as the list's.
-    const char* direction = request.Descending ? " DESC" : "";
-    const QString order =
-        QStringLiteral(" ORDER BY +%1%2, n%2")
-            .arg(QString::fromLatin1(SortColumn(request.Sort)), QString::fromLatin1(direction));
     const QByteArray sql =
-        (Sql("SELECT ") + columns + source.Value.From + source.Value.Where + order).toUtf8();
+        (Sql("SELECT ") + columns + source.Value.From + source.Value.Where + OrderOf(request))
+            .toUtf8();
     const QString doing = SqlQuoteStore::tr("read the quotes");
     auto failed = [&] {
         return Failure(
@@ -330,9 +293,6 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
                       QSqlError::StatementError, QString::number(errorCode.Get()(connection))),
             doing);
     };
-    // The list's order visits the table's pages out of order, and the usual page cache would
-    // read most of them again and again: for the export alone, room for the whole table.
-    const PageCacheFor wholeTable(db_, ExportPageCacheKiB);
     Statement statement;
     if (prepare.Get()(connection, sql.constData(), static_cast<int>(sql.size()), &statement.Handle,
                       nullptr) != SQLITE_OK)
