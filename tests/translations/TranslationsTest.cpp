@@ -40,7 +40,10 @@ TEST(UiLanguageTest, TheEnvironmentNamesTheLanguageAsGettextReadsIt) {
         {{{"LANGUAGE", "es"}, {"LANG", "de_DE.UTF-8"}}, "de"},
         {{{"LANGUAGE", ":"}, {"LANG", "DE_de"}}, "de"},
     };
-    for (const auto& [variables, language] : cases) {
+    // Named parts, not a structured binding: Clang 14 lets no lambda capture one.
+    for (const EnvironmentCase& environment : cases) {
+        const auto& variables = environment.variables;
+        const std::string& language = environment.language;
         const std::string picked = language::PickUiLanguage([&](const char* name) {
             const auto found = variables.find(name);
             return found == variables.end() ? std::string() : found->second;
