@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>the fee is net of withholding: the client bears the tax</source>
-        <translation>le cachet est net de retenue&#xa0;: le client supporte l&apos;impôt</translation>
+        <translation>le cachet est net d&apos;impôt (sans retenue)&#xa0;: le client supporte l&apos;impôt</translation>
     </message>
     <message>
         <source>a deposit of the invoice total, as a percentage (30%) or an amount</source>

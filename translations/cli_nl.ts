@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>the fee is net of withholding: the client bears the tax</source>
-        <translation>de gage is netto na bronbelasting: de opdrachtgever draagt de belasting</translation>
+        <translation>de gage is netto na bronbelasting (netto-afspraak): de opdrachtgever draagt de belasting</translation>
     </message>
     <message>
         <source>a deposit of the invoice total, as a percentage (30%) or an amount</source>
