@@ -289,11 +289,11 @@ La copie s&apos;est arrêtée : %2</translation>
     <name>QuoteDealColumns</name>
     <message>
         <source>The deal&apos;s amounts can&apos;t be kept in %1, a currency this program doesn&apos;t know.</source>
-        <translation>Les montants du contrat ne peuvent pas être conservés en %1, une devise que ce programme ne connaît pas.</translation>
+        <translation>Les montants de l&apos;accord ne peuvent pas être conservés en %1, une devise que ce programme ne connaît pas.</translation>
     </message>
     <message>
         <source>An amount or rate of the deal is too large to keep.</source>
-        <translation>Un montant ou un taux du contrat est trop grand pour être conservé.</translation>
+        <translation>Un montant ou un taux de l&apos;accord est trop grand pour être conservé.</translation>
     </message>
     <message>
         <source>The deposit&apos;s due date &quot;%1&quot; is not a date.</source>
@@ -358,7 +358,7 @@ Enregistrer plutôt ceci comme nouveau devis ?</translation>
     </message>
     <message>
         <source>save the artiste&apos;s terms</source>
-        <translation>sauvegarder les conditions de l&apos;artiste</translation>
+        <translation>enregistrer les conditions de l&apos;artiste</translation>
     </message>
     <message>
         <source>forget the artiste&apos;s terms</source>
@@ -382,7 +382,7 @@ Enregistrer plutôt ceci comme nouveau devis ?</translation>
     </message>
     <message>
         <source>save the quote</source>
-        <translation>sauvegarder le devis</translation>
+        <translation>enregistrer le devis</translation>
     </message>
     <message>
         <source>The book already holds a quote with the identifier %1.</source>
@@ -438,15 +438,15 @@ Enregistrer plutôt ceci comme nouveau devis ?</translation>
     </message>
     <message>
         <source>save the agency&apos;s details</source>
-        <translation>sauvegarder les coordonnées de l&apos;agence</translation>
+        <translation>enregistrer les coordonnées de l&apos;agence</translation>
     </message>
     <message>
         <source>start a save</source>
-        <translation>commencer la sauvegarde</translation>
+        <translation>commencer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>finish the save</source>
-        <translation>terminer la sauvegarde</translation>
+        <translation>terminer l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -722,7 +722,7 @@ Enregistrer plutôt ceci comme nouveau devis ?</translation>
     </message>
     <message>
         <source>Client quote</source>
-        <translation>Devis pour le client</translation>
+        <translation>Devis client</translation>
     </message>
     <message>
         <source>Artiste statement</source>

@@ -366,7 +366,7 @@ Dit in plaats daarvan als nieuwe offerte opslaan?</translation>
     </message>
     <message>
         <source>The calculation type %1 is neither gross nor nett.</source>
-        <translation>Het berekeningstype %1 is bruto noch netto.</translation>
+        <translation>De berekeningswijze %1 is noch bruto noch netto.</translation>
     </message>
     <message>
         <source>The fee and the rates must be ordinary numbers.</source>
@@ -809,7 +809,7 @@ Dit in plaats daarvan als nieuwe offerte opslaan?</translation>
     </message>
     <message>
         <source>Engagement date</source>
-        <translation>Datum optreden</translation>
+        <translation>Datum van het optreden</translation>
     </message>
     <message>
         <source>Artiste</source>
@@ -852,7 +852,7 @@ Dit in plaats daarvan als nieuwe offerte opslaan?</translation>
     <name>TSaveQuoteDialog</name>
     <message>
         <source>Engagement &amp;date:</source>
-        <translation>&amp;Datum optreden:</translation>
+        <translation>&amp;Datum van het optreden:</translation>
     </message>
     <message>
         <source>Save Quote</source>
@@ -872,7 +872,7 @@ Dit in plaats daarvan als nieuwe offerte opslaan?</translation>
     </message>
     <message>
         <source>Engagement date</source>
-        <translation>Datum optreden</translation>
+        <translation>Datum van het optreden</translation>
     </message>
     <message>
         <source>&amp;Reference:</source>

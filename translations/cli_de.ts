@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>the artiste is VAT registered, at this rate in percent</source>
-        <translation>der Künstler ist umsatzsteuerlich registriert, zu diesem Satz in Prozent</translation>
+        <translation>der Künstler ist umsatzsteuerpflichtig, zu diesem Satz in Prozent</translation>
     </message>
     <message>
         <source>the agent is VAT registered, at this rate in percent</source>
-        <translation>die Agentur ist umsatzsteuerlich registriert, zu diesem Satz in Prozent</translation>
+        <translation>die Agentur ist umsatzsteuerpflichtig, zu diesem Satz in Prozent</translation>
     </message>
     <message>
         <source>gross only: raise the gross to a multiple of STEP whole units</source>
@@ -171,7 +171,7 @@ registered.
         <translation>TYPE ist gross (FEE ist die Nettogage, die der Künstler erhalten soll; die Bruttogage wird
 berechnet) oder nett (FEE ist die Bruttogage). Zahlen sind einfache Dezimalzahlen mit
 Punkt (1213.96), unabhängig von der Ländereinstellung; eine negative Gage ist eine
-Gutschrift. Eine Partei ohne USt-Satz ist nicht umsatzsteuerlich registriert.
+Gutschrift. Eine Partei ohne USt-Satz ist nicht umsatzsteuerpflichtig.
 </translation>
     </message>
     <message>
@@ -199,7 +199,7 @@ error column (&quot;line N: ...&quot;) for a row that failed.
         <translation>Batch: FILE (oder - für die Standardeingabe) ist CSV mit einer Kopfzeile, die diese Spalten
 in beliebiger Reihenfolge und Schreibweise nennt; andere Spalten werden durchgereicht:
   fee, type, commission_rate   in jeder Zeile nötig (Gage, Art, Provisionssatz)
-  artiste_vat_rate, agent_vat_rate   leer oder fehlend: nicht umsatzsteuerlich registriert
+  artiste_vat_rate, agent_vat_rate   leer oder fehlend: nicht umsatzsteuerpflichtig
   round_to   der Rundungsschritt einer Berechnung gross; leer oder fehlend: keiner
 Zahlen in einem Batch werden mit Punkt als Dezimaltrennzeichen gelesen, unabhängig von der
 Ländereinstellung. Die Ausgabe ist CSV: jede Zeile wie gelesen, dann gross_fee,
@@ -244,7 +244,7 @@ de-50a: Deutschland, § 50a EStG, 15,825 % der Gage über 250 EUR (Reise- und
         <source>Exit status: 0 done; 1 the engagement or some rows failed (--strict: stopped at the
 first); 2 a usage error (options, arguments, an unusable batch header or file);
 3 reading or writing failed.</source>
-        <translation>Rückgabewert: 0 erledigt; 1 das Engagement oder einzelne Zeilen sind fehlgeschlagen
+        <translation>Rückgabewert: 0 erledigt; 1 die Berechnung oder einzelne Zeilen sind fehlgeschlagen
 (--strict: bei der ersten angehalten); 2 ein Aufruffehler (Optionen, Argumente, eine
 unbrauchbare Kopfzeile oder Datei im Batch); 3 Lesen oder Schreiben fehlgeschlagen.</translation>
     </message>
@@ -489,7 +489,7 @@ unbrauchbare Kopfzeile oder Datei im Batch); 3 Lesen oder Schreiben fehlgeschlag
     </message>
     <message>
         <source>Expenses VAT</source>
-        <translation>USt auf Spesen</translation>
+        <translation>USt auf die Spesen</translation>
     </message>
     <message>
         <source>Commission on Expenses</source>
@@ -497,7 +497,7 @@ unbrauchbare Kopfzeile oder Datei im Batch); 3 Lesen oder Schreiben fehlgeschlag
     </message>
     <message>
         <source>Commission VAT on Expenses</source>
-        <translation>USt auf Provision auf Spesen</translation>
+        <translation>USt auf die Provision auf Spesen</translation>
     </message>
     <message>
         <source>Withholding Tax</source>
@@ -581,7 +581,7 @@ unbrauchbare Kopfzeile oder Datei im Batch); 3 Lesen oder Schreiben fehlgeschlag
     </message>
     <message>
         <source>VAT has been ignored as Agent and Artiste are both VAT registered.</source>
-        <translation>Keine USt berechnet, da Agentur und Künstler beide umsatzsteuerlich registriert sind.</translation>
+        <translation>Die USt wurde nicht berücksichtigt, da Agentur und Künstler beide umsatzsteuerpflichtig sind.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -593,7 +593,7 @@ unbrauchbare Kopfzeile oder Datei im Batch); 3 Lesen oder Schreiben fehlgeschlag
     </message>
     <message>
         <source>Gross Fee VAT</source>
-        <translation>USt auf Bruttogage</translation>
+        <translation>USt auf die Bruttogage</translation>
     </message>
     <message>
         <source>Total Fee</source>
@@ -605,7 +605,7 @@ unbrauchbare Kopfzeile oder Datei im Batch); 3 Lesen oder Schreiben fehlgeschlag
     </message>
     <message>
         <source>Commission VAT</source>
-        <translation>USt auf Provision</translation>
+        <translation>USt auf die Provision</translation>
     </message>
     <message>
         <source>Total Commission</source>

@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>the fee is net of withholding: the client bears the tax</source>
-        <translation>le cachet est net de retenue&#xa0;: le client supporte l&apos;impôt</translation>
+        <translation>le cachet est net d&apos;impôt (sans retenue)&#xa0;: le client supporte l&apos;impôt</translation>
     </message>
     <message>
         <source>a deposit of the invoice total, as a percentage (30%) or an amount</source>
@@ -245,7 +245,7 @@ des frais&#xa0;; de-50a&#xa0;: Allemagne, article 50a EStG, 15,825 % du cachet a
         <source>Exit status: 0 done; 1 the engagement or some rows failed (--strict: stopped at the
 first); 2 a usage error (options, arguments, an unusable batch header or file);
 3 reading or writing failed.</source>
-        <translation>Code de sortie&#xa0;: 0 terminé&#xa0;; 1 l&apos;engagement ou certaines lignes ont échoué (--strict&#xa0;: arrêt
+        <translation>Code de sortie&#xa0;: 0 terminé&#xa0;; 1 le calcul ou certaines lignes ont échoué (--strict&#xa0;: arrêt
 à la première)&#xa0;; 2 une erreur d&apos;utilisation (options, arguments, un en-tête ou un fichier
 de batch inutilisable)&#xa0;; 3 la lecture ou l&apos;écriture a échoué.</translation>
     </message>
@@ -582,7 +582,7 @@ de batch inutilisable)&#xa0;; 3 la lecture ou l&apos;écriture a échoué.</tran
     </message>
     <message>
         <source>VAT has been ignored as Agent and Artiste are both VAT registered.</source>
-        <translation>TVA non appliquée&#xa0;: l&apos;agence et l&apos;artiste sont tous deux assujettis à la TVA.</translation>
+        <translation>La TVA n&apos;a pas été appliquée, l&apos;agence et l&apos;artiste étant tous deux assujettis à la TVA.</translation>
     </message>
     <message>
         <source>%1: %2</source>

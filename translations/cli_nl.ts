@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>the fee is net of withholding: the client bears the tax</source>
-        <translation>de gage is netto na bronbelasting: de opdrachtgever draagt de belasting</translation>
+        <translation>de gage is netto na bronbelasting (netto-afspraak): de opdrachtgever draagt de belasting</translation>
     </message>
     <message>
         <source>a deposit of the invoice total, as a percentage (30%) or an amount</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>the deal&apos;s currency, an ISO 4217 code (default: the locale&apos;s)</source>
-        <translation>de valuta van de deal, een ISO 4217-code (standaard: die van de landinstelling)</translation>
+        <translation>de valuta van de afspraak, een ISO 4217-code (standaard: die van de landinstelling)</translation>
     </message>
     <message>
         <source>the exchange rate to the base currency (base units per deal unit)</source>
-        <translation>de wisselkoers naar de basisvaluta (basiseenheden per eenheid van de deal)</translation>
+        <translation>de wisselkoers naar de basisvaluta (basiseenheden per eenheid van de afspraak)</translation>
     </message>
     <message>
         <source>the agency&apos;s base currency for --rate (default: the locale&apos;s)</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>--batch takes no TYPE, FEE, rates, step, deal options or --format; the rows give them</source>
-        <translation>--batch neemt geen TYPE, FEE (gage), tarieven, stap, dealopties of --format; de regels geven die</translation>
+        <translation>--batch neemt geen TYPE, FEE (gage), tarieven, stap, opties van de afspraak of --format; de regels geven die</translation>
     </message>
     <message>
         <source>--strict goes with --batch only</source>
@@ -179,10 +179,10 @@ zonder btw-tarief is niet btw-plichtig.
 exactly: amounts to the currency&apos;s minor unit, rates to 4 decimals, an exchange rate to
 6; more decimals are refused. Each amount is rounded once, half away from zero.
 </source>
-        <translation>De dealopties (DEAL OPTIONS) voegen onkosten, bronbelastingen, een aanbetaling en valuta&apos;s
-toe, exact berekend: bedragen tot op de kleinste eenheid van de valuta, tarieven tot op 4
-decimalen, een wisselkoers tot op 6; meer decimalen worden geweigerd. Elk bedrag wordt één
-keer afgerond, een half van nul af.
+        <translation>De opties van de afspraak (DEAL OPTIONS) voegen onkosten, bronbelastingen, een aanbetaling
+en valuta&apos;s toe, exact berekend: bedragen tot op de kleinste eenheid van de valuta,
+tarieven tot op 4 decimalen, een wisselkoers tot op 6; meer decimalen worden geweigerd. Elk
+bedrag wordt één keer afgerond, een half van nul af.
 </translation>
     </message>
     <message>
@@ -217,7 +217,7 @@ expenses_vat, expenses_commission, expenses_commission_vat, withholding, invoice
 client_pays, client_cost, agency_total, artiste_due, the deposit&apos;s and the balance&apos;s
 amount, withholding and payable, and base_ figures where a rate is given.
 </source>
-        <translation>De kolommen van een deal, elk optioneel: expenses (een onkost, zonder commissie, met
+        <translation>De kolommen van een afspraak, elk optioneel: expenses (een onkost, zonder commissie, met
 bronbelasting), commissionable_expenses, expenses_without_withholding (buiten de grondslag
 van de bronbelasting), withholding_rate, withholding_threshold, withholding_base (fee of
 fee+expenses: gage, of gage en onkosten), net_of_tax (yes of no), deposit (aanbetaling:
@@ -244,7 +244,7 @@ verblijfkosten buiten beschouwing); us-1441: Verenigde Staten, 30 % van gage en 
         <source>Exit status: 0 done; 1 the engagement or some rows failed (--strict: stopped at the
 first); 2 a usage error (options, arguments, an unusable batch header or file);
 3 reading or writing failed.</source>
-        <translation>Afsluitstatus: 0 klaar; 1 het optreden of enkele regels zijn mislukt (--strict: gestopt
+        <translation>Afsluitstatus: 0 klaar; 1 de berekening of enkele regels zijn mislukt (--strict: gestopt
 bij de eerste); 2 een gebruiksfout (opties, argumenten, een onbruikbare kopregel of een
 onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
@@ -325,7 +325,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>The preset %1 has its threshold in %2 and the deal is in %3: give the withholding with --withholding and a threshold in %3.</source>
-        <translation>Het sjabloon %1 heeft zijn drempel in %2 en de deal is in %3: geef de bronbelasting op met --withholding en een drempel in %3.</translation>
+        <translation>Het sjabloon %1 heeft zijn drempel in %2 en de afspraak is in %3: geef de bronbelasting op met --withholding en een drempel in %3.</translation>
     </message>
     <message>
         <source>label=..., commission and no-withholding</source>
@@ -345,7 +345,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>An amount of the deal is too large to work out.</source>
-        <translation>Een bedrag van de deal is te groot om te berekenen.</translation>
+        <translation>Een bedrag van de afspraak is te groot om te berekenen.</translation>
     </message>
     <message>
         <source>A withholding rate must be more than 0 % and less than 100 %.</source>
@@ -408,11 +408,11 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>The calculation type is missing: gross or nett.</source>
-        <translation>Het berekeningstype ontbreekt: gross of nett.</translation>
+        <translation>De berekeningswijze ontbreekt: gross of nett.</translation>
     </message>
     <message>
         <source>The calculation type %1 is neither gross nor nett.</source>
-        <translation>Het berekeningstype %1 is noch gross noch nett.</translation>
+        <translation>De berekeningswijze %1 is noch gross noch nett.</translation>
     </message>
     <message>
         <source>Only a gross calculation rounds up; a nett one takes no rounding step.</source>
@@ -489,7 +489,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>Expenses VAT</source>
-        <translation>Btw over onkosten</translation>
+        <translation>Btw over de onkosten</translation>
     </message>
     <message>
         <source>Commission on Expenses</source>
@@ -497,7 +497,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>Commission VAT on Expenses</source>
-        <translation>Btw over commissie op onkosten</translation>
+        <translation>Btw over de commissie over onkosten</translation>
     </message>
     <message>
         <source>Withholding Tax</source>
@@ -581,7 +581,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>VAT has been ignored as Agent and Artiste are both VAT registered.</source>
-        <translation>Geen btw berekend, omdat bureau en artiest beide btw-plichtig zijn.</translation>
+        <translation>De btw is buiten beschouwing gelaten, omdat bureau en artiest beide btw-plichtig zijn.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -593,7 +593,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>Gross Fee VAT</source>
-        <translation>Btw over brutogage</translation>
+        <translation>Btw over de brutogage</translation>
     </message>
     <message>
         <source>Total Fee</source>
@@ -605,7 +605,7 @@ onbruikbaar batchbestand); 3 lezen of schrijven mislukt.</translation>
     </message>
     <message>
         <source>Commission VAT</source>
-        <translation>Btw over commissie</translation>
+        <translation>Btw over de commissie</translation>
     </message>
     <message>
         <source>Total Commission</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>days before the engagement</source>
-        <translation>jours avant l&apos;engagement</translation>
+        <translation>jours avant la prestation</translation>
     </message>
     <message>
         <source>Due</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>The deposit&apos;s days before the engagement &apos;%1&apos; is not a number of days (as 14).</source>
-        <translation>Les jours de l&apos;acompte avant l&apos;engagement « %1 » ne sont pas un nombre de jours (comme 14).</translation>
+        <translation>Les jours de l&apos;acompte avant la prestation « %1 » ne sont pas un nombre de jours (comme 14).</translation>
     </message>
     <message>
         <source>Give the exchange rate to %1.</source>

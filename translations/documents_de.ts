@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Venue</source>
-        <translation>Spielstätte</translation>
+        <translation>Spielort</translation>
     </message>
     <message>
         <source>Engagement date</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Total Fee</source>
-        <translation>Gage gesamt</translation>
+        <translation>Gesamtgage</translation>
     </message>
     <message>
         <source>Commission</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Total Commission</source>
-        <translation>Provision gesamt</translation>
+        <translation>Gesamtprovision</translation>
     </message>
     <message>
         <source>Nett Fee</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Venue</source>
-        <translation>Spielstätte</translation>
+        <translation>Spielort</translation>
     </message>
     <message>
         <source>Engagement date</source>

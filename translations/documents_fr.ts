@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Invoice total, paid to us</source>
-        <translation>Total de la facture, payé à nous</translation>
+        <translation>Total de la facture, qui nous est payé</translation>
     </message>
     <message>
         <source>Withholding tax, paid to the tax office</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Engagement date</source>
-        <translation>Date de l&apos;engagement</translation>
+        <translation>Date de la prestation</translation>
     </message>
     <message>
         <source>VAT on the fee (%1)</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>1 day before the engagement</source>
-        <translation>1 jour avant l&apos;engagement</translation>
+        <translation>1 jour avant la prestation</translation>
     </message>
     <message>
         <source>%1 days before the engagement</source>
-        <translation>%1 jours avant l&apos;engagement</translation>
+        <translation>%1 jours avant la prestation</translation>
     </message>
     <message>
         <source>Payment</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Engagement date</source>
-        <translation>Date de l&apos;engagement</translation>
+        <translation>Date de la prestation</translation>
     </message>
     <message>
         <source>Calculation</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Artiste Statement</source>
-        <translation>Afrekening artiest</translation>
+        <translation>Afrekening voor de artiest</translation>
     </message>
     <message>
         <source>Commission (%1)</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Calculation type</source>
-        <translation>Soort berekening</translation>
+        <translation>Berekeningswijze</translation>
     </message>
     <message>
         <source>Nett</source>

@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>&amp;Deal Details...</source>
-        <translation>&amp;Vereinbarung...</translation>
+        <translation>Details der &amp;Vereinbarung...</translation>
     </message>
     <message>
         <source>Type the artiste&apos;s name first: the terms are kept under it.</source>

@@ -40,6 +40,12 @@ file(REMOVE_RECURSE ${STAGE_DIR})
 file(GLOB english LIST_DIRECTORIES false ${SOURCE_DIR}/*)
 file(COPY ${english} DESTINATION ${STAGE_DIR})
 if(TRANSLATION_DIR AND translated)
+  # file(COPY) leaves a file alone when the one there has the same time stamp, to the second,
+  # as a fresh checkout gives the English and the translated file alike: remove it first.
+  foreach(file IN LISTS translated)
+    get_filename_component(file_name ${file} NAME)
+    file(REMOVE ${STAGE_DIR}/${file_name})
+  endforeach()
   file(COPY ${translated} DESTINATION ${STAGE_DIR})
 endif()
 # chmcmd writes each [ALIAS] topic with the folder's path before it; the rewrite adds the

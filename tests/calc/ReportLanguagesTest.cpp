@@ -62,33 +62,35 @@ INSTANTIATE_TEST_SUITE_P(
                          "Total Commission: £176.47", "Nett Fee: £1,000.00"}},
         // The language's words with the locale's money: the two are chosen apart.
         ReportCase{"de", "de_DE",
-                   Lines{"Keine USt berechnet, da Agentur und Künstler beide umsatzsteuerlich "
-                         "registriert sind.",
-                         " ", "Bruttogage: 1.176,47\u00a0€", "USt auf Bruttogage: 0,00\u00a0€",
+                   Lines{"Die USt wurde nicht berücksichtigt, da Agentur und Künstler beide "
+                         "umsatzsteuerpflichtig sind.",
+                         " ", "Bruttogage: 1.176,47\u00a0€", "USt auf die Bruttogage: 0,00\u00a0€",
                          "Gesamtgage: 1.176,47\u00a0€", "Provision: 176,47\u00a0€",
-                         "USt auf Provision: 0,00\u00a0€", "Gesamtprovision: 176,47\u00a0€",
+                         "USt auf die Provision: 0,00\u00a0€", "Gesamtprovision: 176,47\u00a0€",
                          "Nettogage: 1.000,00\u00a0€"}},
         ReportCase{"de", "en_GB",
-                   Lines{"Keine USt berechnet, da Agentur und Künstler beide umsatzsteuerlich "
-                         "registriert sind.",
-                         " ", "Bruttogage: £1,176.47", "USt auf Bruttogage: £0.00",
-                         "Gesamtgage: £1,176.47", "Provision: £176.47", "USt auf Provision: £0.00",
-                         "Gesamtprovision: £176.47", "Nettogage: £1,000.00"}},
-        ReportCase{
-            "fr", "fr_FR",
-            Lines{"TVA non appliquée\u00a0: l'agence et l'artiste sont tous deux assujettis à "
-                  "la TVA.",
-                  " ", "Cachet brut\u00a0: 1\u202f176,47\u00a0€",
-                  "TVA sur le cachet brut\u00a0: 0,00\u00a0€",
-                  "Cachet total\u00a0: 1\u202f176,47\u00a0€", "Commission\u00a0: 176,47\u00a0€",
-                  "TVA sur la commission\u00a0: 0,00\u00a0€",
-                  "Commission totale\u00a0: 176,47\u00a0€",
-                  "Cachet net\u00a0: 1\u202f000,00\u00a0€"}},
+                   Lines{"Die USt wurde nicht berücksichtigt, da Agentur und Künstler beide "
+                         "umsatzsteuerpflichtig sind.",
+                         " ", "Bruttogage: £1,176.47", "USt auf die Bruttogage: £0.00",
+                         "Gesamtgage: £1,176.47", "Provision: £176.47",
+                         "USt auf die Provision: £0.00", "Gesamtprovision: £176.47",
+                         "Nettogage: £1,000.00"}},
+        ReportCase{"fr", "fr_FR",
+                   Lines{"La TVA n'a pas été appliquée, l'agence et l'artiste étant tous deux "
+                         "assujettis à la TVA.",
+                         " ", "Cachet brut\u00a0: 1\u202f176,47\u00a0€",
+                         "TVA sur le cachet brut\u00a0: 0,00\u00a0€",
+                         "Cachet total\u00a0: 1\u202f176,47\u00a0€",
+                         "Commission\u00a0: 176,47\u00a0€",
+                         "TVA sur la commission\u00a0: 0,00\u00a0€",
+                         "Commission totale\u00a0: 176,47\u00a0€",
+                         "Cachet net\u00a0: 1\u202f000,00\u00a0€"}},
         ReportCase{"nl", "nl_NL",
-                   Lines{"Geen btw berekend, omdat bureau en artiest beide btw-plichtig zijn.", " ",
-                         "Brutogage: €\u00a01.176,47", "Btw over brutogage: €\u00a00,00",
+                   Lines{"De btw is buiten beschouwing gelaten, omdat bureau en artiest beide "
+                         "btw-plichtig zijn.",
+                         " ", "Brutogage: €\u00a01.176,47", "Btw over de brutogage: €\u00a00,00",
                          "Totale gage: €\u00a01.176,47", "Commissie: €\u00a0176,47",
-                         "Btw over commissie: €\u00a00,00", "Totale commissie: €\u00a0176,47",
+                         "Btw over de commissie: €\u00a00,00", "Totale commissie: €\u00a0176,47",
                          "Nettogage: €\u00a01.000,00"}}));
 
 // The labels also head the CSV columns of the quote book's export, which machines read.

@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CalcLanguageTest,
     testing::Values(
         LanguageCase{"GermanReport", "de", kFirstRun, 0,
-                     "Bruttogage: £1,213.96\nUSt auf Bruttogage: £0.00\nGesamtgage: £1,213.96\n"
-                     "Provision: £182.09\nUSt auf Provision: £31.87\nGesamtprovision: £213.96\n"
+                     "Bruttogage: £1,213.96\nUSt auf die Bruttogage: £0.00\nGesamtgage: £1,213.96\n"
+                     "Provision: £182.09\nUSt auf die Provision: £31.87\nGesamtprovision: £213.96\n"
                      "Nettogage: £1,000.00\n",
                      ""},
         // French puts a no-break space before the colon.
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
             "fr",
             {"nett", "1213.96", "--commission", "15", "--artiste-vat", "20", "--agent-vat", "20"},
             0,
-            "TVA non appliquée\u00a0: l'agence et l'artiste sont tous deux assujettis à la "
-            "TVA.\n \nCachet brut\u00a0: £1,213.96\nTVA sur le cachet brut\u00a0: £0.00\n"
+            "La TVA n'a pas été appliquée, l'agence et l'artiste étant tous deux assujettis à "
+            "la TVA.\n \nCachet brut\u00a0: £1,213.96\nTVA sur le cachet brut\u00a0: £0.00\n"
             "Cachet total\u00a0: £1,213.96\nCommission\u00a0: £182.09\n"
             "TVA sur la commission\u00a0: £0.00\nCommission totale\u00a0: £182.09\n"
             "Cachet net\u00a0: £1,031.87\n",
@@ -130,29 +130,30 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      "",
                      "Gleitkommadivision durch null\n"},
-        LanguageCase{"DutchDeal", "nl",
-                     FirstRunAnd({"--expense", "100:label=Hotel:commission", "--withholding",
-                                  "20:base=fee+expenses:label=FEU", "--deposit", "300"}),
-                     0,
-                     "Brutogage: £1,213.96\nBtw over brutogage: £0.00\nTotale gage: £1,213.96\n"
-                     "Commissie: £182.09\nBtw over commissie: £31.87\nTotale commissie: £213.96\n"
-                     "Nettogage: £1,000.00\nOnkosten: £100.00\nBtw over onkosten: £0.00\n"
-                     "Commissie over onkosten: £15.00\n"
-                     "Btw over commissie op onkosten: £2.63\nBronbelasting (FEU): £262.79\n"
-                     "Factuurtotaal: £1,313.96\nOpdrachtgever betaalt: £1,051.17\n"
-                     "Totaal bureau: £231.59\nTe betalen aan artiest: £819.58\n"
-                     "Aanbetaling: £300.00\nBronbelasting op aanbetaling: £60.00\n"
-                     "Aanbetaling te betalen: £240.00\nRestbedrag: £1,013.96\n"
-                     "Bronbelasting op restbedrag: £202.79\nRestbedrag te betalen: £811.17\n",
-                     ""},
+        LanguageCase{
+            "DutchDeal", "nl",
+            FirstRunAnd({"--expense", "100:label=Hotel:commission", "--withholding",
+                         "20:base=fee+expenses:label=FEU", "--deposit", "300"}),
+            0,
+            "Brutogage: £1,213.96\nBtw over de brutogage: £0.00\nTotale gage: £1,213.96\n"
+            "Commissie: £182.09\nBtw over de commissie: £31.87\nTotale commissie: £213.96\n"
+            "Nettogage: £1,000.00\nOnkosten: £100.00\nBtw over de onkosten: £0.00\n"
+            "Commissie over onkosten: £15.00\n"
+            "Btw over de commissie over onkosten: £2.63\nBronbelasting (FEU): £262.79\n"
+            "Factuurtotaal: £1,313.96\nOpdrachtgever betaalt: £1,051.17\n"
+            "Totaal bureau: £231.59\nTe betalen aan artiest: £819.58\n"
+            "Aanbetaling: £300.00\nBronbelasting op aanbetaling: £60.00\n"
+            "Aanbetaling te betalen: £240.00\nRestbedrag: £1,013.96\n"
+            "Bronbelasting op restbedrag: £202.79\nRestbedrag te betalen: £811.17\n",
+            ""},
         // The base currency's code goes into the label where the language puts it.
         LanguageCase{"GermanNetOfTaxInEuros",
                      "de",
                      {"nett", "1000", "--commission", "15", "--currency", "EUR",
                       "--withholding-preset", "de-50a", "--net-of-tax", "--rate", "0.86"},
                      0,
-                     "Bruttogage: £1,000.00\nUSt auf Bruttogage: £0.00\nGesamtgage: £1,000.00\n"
-                     "Provision: £150.00\nUSt auf Provision: £0.00\nGesamtprovision: £150.00\n"
+                     "Bruttogage: £1,000.00\nUSt auf die Bruttogage: £0.00\nGesamtgage: £1,000.00\n"
+                     "Provision: £150.00\nUSt auf die Provision: £0.00\nGesamtprovision: £150.00\n"
                      "Nettogage: £850.00\nAbzugsteuer (Germany §50a EStG): 188.00 EUR\n"
                      "Rechnungsbetrag: 1000.00 EUR\n"
                      "Veranstalter zahlt (Nettovereinbarung): 1000.00 EUR\n"

@@ -113,8 +113,9 @@ TEST_F(GermanHelp, SpeaksGerman) {
     std::map<QString, QString> titles;
     for (const auto& page : index.Pages())
         titles[page.path] = page.title;
-    EXPECT_EQ(titles["documents.html"],
-              QString::fromUtf8("Das Angebot an den Veranstalter und die K\u00fcnstlerabrechnung"));
+    EXPECT_EQ(
+        titles["documents.html"],
+        QString::fromUtf8("Das Angebot f\u00fcr den Veranstalter und die K\u00fcnstlerabrechnung"));
     EXPECT_EQ(titles["quotebook.html"], QStringLiteral("Das Angebotsbuch"));
     std::set<QString> found;
     for (const auto& hit : index.Search(QString::fromUtf8("K\u00fcnstlerabrechnung")))

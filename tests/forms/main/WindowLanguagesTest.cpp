@@ -42,7 +42,7 @@ const std::vector<LanguageCase>& Languages() {
     static const std::vector<LanguageCase> cases{
         {"en", "Gross Fee:", "&Deal Details...", "&Save Quote...", "C&alculate", "About Varnaby",
          "Floating point division by zero", "'x' is not a valid integer value"},
-        {"de", "Bruttogage:", "&Vereinbarung...", "Angebot &speichern...", "&Berechnen",
+        {"de", "Bruttogage:", "Details der &Vereinbarung...", "Angebot &speichern...", "&Berechnen",
          "Über Varnaby", "Gleitkommadivision durch null", "„x“ ist keine gültige ganze Zahl"},
         {"fr", "Cachet brut :", "&Détails de l'accord...", "&Enregistrer le devis...", "&Calculer",
          "À propos de Varnaby", "Division par zéro en virgule flottante",

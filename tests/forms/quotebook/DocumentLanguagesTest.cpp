@@ -34,8 +34,8 @@ const DocumentWords kWords[] = {
      "Bruttogage"},
     {"fr", "Devis", "Décompte de l'artiste", "Total de la facture", "commission",
      "18 décembre 2026", "Cachet brut"},
-    {"nl", "Offerte", "Afrekening artiest", "Factuurtotaal", "commissie", "18 december 2026",
-     "Brutogage"},
+    {"nl", "Offerte", "Afrekening voor de artiest", "Factuurtotaal", "commissie",
+     "18 december 2026", "Brutogage"},
 };
 
 // English words that a translated document must no longer hold (the quotes' own names hold
