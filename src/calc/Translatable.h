@@ -8,10 +8,6 @@
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
+#include "Catalog.h"
 
-// A message whose pieces a translation may reorder: `pattern` with %1…%9 replaced by the
-// pieces, in one pass, so that a piece's own "%2" stays as it is.
-std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> pieces);
+using language::FillIn;

@@ -149,10 +149,8 @@ std::optional<fs::path> TMemIniFile::SetDefaultVirtualStoreRoot(std::optional<fs
 }
 
 void TMemIniFile::FailWrite() const {
-    std::string message = language::translate("TIniFile", "Unable to write to %1");
-    if (const auto at = message.find("%1"); at != std::string::npos)
-        message.replace(at, 2, fileName_);
-    throw EIniFileException(message);
+    throw EIniFileException(
+        language::FillIn(language::translate("TIniFile", "Unable to write to %1"), {fileName_}));
 }
 
 TIniFile::TIniFile(const std::string& fileName)

@@ -2,7 +2,9 @@
 // the command line), read from the same compiled files as the window's.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace language {
 
@@ -32,5 +34,9 @@ public:
 private:
     bool was_;
 };
+
+// A message whose pieces a translation may reorder: `pattern` with %1…%9 replaced by the
+// pieces, in one pass, so that a piece's own "%2" stays as it is.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> pieces);
 
 } // namespace language

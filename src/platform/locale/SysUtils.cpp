@@ -56,10 +56,8 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 std::int32_t StrToInt(std::string_view text) {
     if (auto value = TryStrToInt(text))
         return *value;
-    std::string message = language::translate("SysUtils", "'%1' is not a valid integer value");
-    if (const auto at = message.find("%1"); at != std::string::npos)
-        message.replace(at, 2, text);
-    throw EConvertError(message);
+    throw EConvertError(language::FillIn(
+        language::translate("SysUtils", "'%1' is not a valid integer value"), {text}));
 }
 
 std::optional<double> NarrowToDouble(RateValue value) {
