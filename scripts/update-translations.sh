@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Brings the translation sources (translations/<area>_<language>.ts) up to date with the code's
 # texts, by Qt's lupdate. With --check it works on copies instead and fails if any text is
-# untranslated (new) or any translation is left over from a text the code no longer has.
+# untranslated (new) or any translation is left over from a text the code no longer has. It
+# doesn't ask for the same bytes, as another Qt's lupdate (Debian 13's) may lay a file out otherwise.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -61,10 +62,6 @@ if $check; then
     if [ "$unfinished" != 0 ] || [ "$leftover" != 0 ]; then
       echo "$name: $unfinished untranslated, $leftover left over from texts the code no longer has"
       grep -B2 -E 'type="(unfinished|obsolete|vanished)"' "$file" | grep '<source>' | head -20
-      status=1
-    fi
-    if ! cmp -s "$file" "translations/$name"; then
-      echo "$name: not up to date with the code (run scripts/update-translations.sh)"
       status=1
     fi
   done
