@@ -42,11 +42,12 @@ Sqlite<decltype(&sqlite3_column_bytes)> columnBytes("sqlite3_column_bytes");
 Sqlite<decltype(&sqlite3_column_int64)> columnInt64("sqlite3_column_int64");
 Sqlite<decltype(&sqlite3_errmsg)> errorMessage("sqlite3_errmsg");
 Sqlite<decltype(&sqlite3_extended_errcode)> errorCode("sqlite3_extended_errcode");
+Sqlite<decltype(&sqlite3_get_autocommit)> autocommit("sqlite3_get_autocommit");
 
 bool Loaded() {
     return prepare.Get() && bindText16.Get() && bindInt64.Get() && step.Get() && finalize.Get() &&
            columnType.Get() && columnText.Get() && columnBytes.Get() && columnInt64.Get() &&
-           errorMessage.Get() && errorCode.Get();
+           errorMessage.Get() && errorCode.Get() && autocommit.Get();
 }
 
 // What a CSV column holds and so how its stored value becomes its cell.
@@ -196,10 +197,48 @@ bool Ascii(std::string_view text) {
 // The statement, finalized however the export ends.
 struct Statement {
     sqlite3_stmt* Handle = nullptr;
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
     ~Statement() {
         if (Handle)
             finalize.Get()(Handle);
     }
+};
+
+bool Run(sqlite3* connection, const char* sql) {
+    Statement statement;
+    return prepare.Get()(connection, sql, -1, &statement.Handle, nullptr) == SQLITE_OK &&
+           step.Get()(statement.Handle) == SQLITE_DONE;
+}
+
+// One snapshot of the book for both of the export's reads, where the connection isn't inside a
+// transaction already: a quote saved in between by another copy of the program is in both or
+// in neither.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* connection)
+        : connection_(autocommit.Get()(connection) != 0 && Run(connection, "BEGIN") ? connection
+                                                                                    : nullptr) {}
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    ~ReadTransaction() {
+        // Never left open: the next save would find itself inside it.
+        if (connection_ && !Run(connection_, "COMMIT"))
+            Run(connection_, "ROLLBACK");
+    }
+
+private:
+    sqlite3* connection_;
+};
+
+// Where a row's bytes are in the rows read in the book's own order: none for a row to read as a
+// quote.
+struct HeldRow {
+    std::int64_t Number = 0;
+    std::size_t Start = 0;
+    std::size_t Size = 0;
+    static constexpr std::size_t AsQuote = std::string::npos;
 };
 
 } // namespace
@@ -283,9 +322,6 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
         return source.Status;
     if (source.Value.Empty)
         return StoreStatus{};
-    const QByteArray sql =
-        (Sql("SELECT ") + columns + source.Value.From + source.Value.Where + OrderOf(request))
-            .toUtf8();
     const QString doing = SqlQuoteStore::tr("read the quotes");
     auto failed = [&] {
         return Failure(
@@ -293,27 +329,34 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
                       QSqlError::StatementError, QString::number(errorCode.Get()(connection))),
             doing);
     };
-    Statement statement;
-    if (prepare.Get()(connection, sql.constData(), static_cast<int>(sql.size()), &statement.Handle,
-                      nullptr) != SQLITE_OK)
-        return failed();
-    sqlite3_stmt* const row = statement.Handle;
-    int place = 0;
-    for (const QVariant& value : source.Value.Values) {
-        ++place;
-        int bound = SQLITE_OK;
-        if (value.typeId() == QMetaType::QString && !value.toString().isNull()) {
-            const QString text = value.toString();
-            bound = bindText16.Get()(row, place, text.utf16(), static_cast<int>(text.size() * 2),
-                                     SQLITE_TRANSIENT);
-        } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
-            bound = bindInt64.Get()(row, place, value.toLongLong());
-        } else {
-            return std::nullopt; // a value bound as Qt's driver alone knows how
+    // Each value as a text or a number; any other is bound as Qt's driver alone knows how.
+    for (const QVariant& value : source.Value.Values)
+        if (!(value.typeId() == QMetaType::QString && !value.toString().isNull()) &&
+            value.typeId() != QMetaType::LongLong && value.typeId() != QMetaType::Int)
+            return std::nullopt;
+    // The statement of `sql`, its values bound.
+    auto prepared = [&](const QString& sql, Statement& statement) {
+        const QByteArray text = sql.toUtf8();
+        if (prepare.Get()(connection, text.constData(), static_cast<int>(text.size()),
+                          &statement.Handle, nullptr) != SQLITE_OK)
+            return false;
+        int place = 0;
+        for (const QVariant& value : source.Value.Values) {
+            ++place;
+            int bound = SQLITE_OK;
+            if (value.typeId() == QMetaType::QString) {
+                const QString text = value.toString();
+                bound = bindText16.Get()(statement.Handle, place, text.utf16(),
+                                         static_cast<int>(text.size() * 2), SQLITE_TRANSIENT);
+            } else {
+                bound = bindInt64.Get()(statement.Handle, place, value.toLongLong());
+            }
+            if (bound != SQLITE_OK)
+                return false;
         }
-        if (bound != SQLITE_OK)
-            return failed();
-    }
+        return true;
+    };
+    sqlite3_stmt* row = nullptr;
 
     // A row as a quote, read through Qt within the same read of the book.
     std::optional<QSqlQuery> byNumber;
@@ -337,7 +380,8 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
 
     RateCells rates;
     std::string currency;
-    std::string& line = writer.PendingQuoteBytes();
+    // Where the rows' bytes go: the writer's, or those held to be written in the list's order.
+    std::string* into = &writer.PendingQuoteBytes();
     auto text = [&](int at) {
         const auto* bytes = reinterpret_cast<const char*>(columnText.Get()(row, at));
         return std::string_view(bytes ? bytes : "",
@@ -346,6 +390,7 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
     auto type = [&](int at) { return columnType.Get()(row, at); };
     // Appends the row's cells; false where one would differ from what a quote's reading gives.
     auto straight = [&]() {
+        std::string& line = *into;
         for (int at = 1; at < Leading; ++at)
             if (type(at) != SQLITE_NULL &&
                 (at >= Lines || type(at) != SQLITE_TEXT || !text(at).empty()))
@@ -432,6 +477,89 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
         return true;
     };
 
+    const ReadTransaction snapshot(connection);
+    const QString all = Sql("SELECT ") + columns + source.Value.From + source.Value.Where;
+    if (source.Value.Where.isEmpty() && source.Value.From == Sql(" FROM quotes")) {
+        // The whole book: its table read in its own order, each page once, rather than a page
+        // read for nearly every row along the list's index. The rows' bytes are held, and
+        // written in the list's order, as SQLite reads it from the index alone.
+        Statement ordered;
+        if (!prepared(Sql("SELECT n FROM quotes") + OrderOf(request), ordered))
+            return failed();
+        std::vector<std::int64_t> order;
+        int stepped = SQLITE_ROW;
+        while ((stepped = step.Get()(ordered.Handle)) == SQLITE_ROW)
+            order.push_back(columnInt64.Get()(ordered.Handle, 0));
+        if (stepped != SQLITE_DONE)
+            return failed();
+        Statement inBookOrder;
+        if (!prepared(all + Sql(" NOT INDEXED"), inBookOrder))
+            return failed();
+        row = inBookOrder.Handle;
+        std::string held;
+        std::vector<HeldRow> rows;
+        rows.reserve(order.size());
+        into = &held;
+        // Within what may be held, as the first rows foretell for the rest too; room made for
+        // all at once then, rather than copied as it grows.
+        constexpr std::size_t Foretelling = 1024;
+        auto mayHold = [&] {
+            if (held.size() > csvHeldBytes_)
+                return false;
+            if (rows.size() == Foretelling) {
+                const std::size_t foretold = held.size() / Foretelling * order.size();
+                if (foretold > csvHeldBytes_)
+                    return false;
+                held.reserve(foretold + foretold / 8);
+            }
+            return true;
+        };
+        while ((stepped = step.Get()(row)) == SQLITE_ROW && mayHold()) {
+            HeldRow at{columnInt64.Get()(row, 0), held.size(), 0};
+            if (straight()) {
+                at.Size = held.size() - at.Start;
+            } else {
+                held.resize(at.Start);
+                at.Size = HeldRow::AsQuote;
+            }
+            rows.push_back(at);
+        }
+        into = &writer.PendingQuoteBytes();
+        row = nullptr;
+        if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+            return failed();
+        if (stepped == SQLITE_DONE) {
+            csvRows_.Held = true;
+            std::string& pending = writer.PendingQuoteBytes();
+            for (const std::int64_t n : order) {
+                const auto at = std::lower_bound(
+                    rows.begin(), rows.end(), n,
+                    [](const HeldRow& held, std::int64_t n) { return held.Number < n; });
+                if (at == rows.end() || at->Number != n)
+                    continue;
+                if (at->Size == HeldRow::AsQuote) {
+                    if (StoreStatus status = asQuote(n); !status.Ok())
+                        return status;
+                    if (writer.Failed())
+                        return StoreStatus{};
+                    continue;
+                }
+                pending.append(held, at->Start, at->Size);
+                ++csvRows_.Straight;
+                if (!writer.RowAdded())
+                    return StoreStatus{};
+            }
+            return StoreStatus{};
+        }
+        // More than may be held: along the list's index after all.
+        csvRows_ = {};
+    }
+
+    Statement statement;
+    if (!prepared(all + OrderOf(request), statement))
+        return failed();
+    row = statement.Handle;
+    std::string& line = writer.PendingQuoteBytes();
     for (;;) {
         const int stepped = step.Get()(row);
         if (stepped == SQLITE_DONE)

@@ -59,11 +59,16 @@ public:
                                             QuoteCsvWriter& writer) override;
     // How the last such export wrote its rows: straight, or read as quotes (a deal's with
     // terms of its own, or a value the program doesn't write as it found it).
+    // And whether they were held, the whole book read in its own order to be written in the
+    // list's.
     struct CsvRows {
         std::int64_t Straight = 0;
         std::int64_t AsQuotes = 0;
+        bool Held = false;
     };
     CsvRows LastCsvRows() const { return csvRows_; }
+    // The most bytes of rows an export holds; a bigger book is read along the list's index.
+    void SetCsvHeldBytes(std::size_t bytes) { csvHeldBytes_ = bytes; }
 
 protected:
     StoreStatus BeginWrite(bool create) override;
@@ -106,4 +111,5 @@ private:
     std::int64_t hitsAtLeast_ = 0;
     HitLimits limits_;
     CsvRows csvRows_;
+    std::size_t csvHeldBytes_ = std::size_t{128} << 20;
 };

@@ -124,6 +124,10 @@ TEST(QuoteCsvRows, AVariedBookIsTheSameBytesAsItsQuotesWrittenOneByOne) {
 
     const QuoteQuery queries[] = {
         {},
+        {{}, {}, {}, QuoteSort::Artiste, true},
+        {{}, {}, {}, QuoteSort::GrossFee, false},
+        {{}, {}, {}, QuoteSort::SavedAt, true},
+        {{}, QDate(2020, 1, 1), QDate(2024, 12, 31), QuoteSort::EngagementDate, true},
         {S(u"zo"), {}, {}, QuoteSort::Artiste, true},
         {S(u"o'brien"), QDate(2020, 1, 1), QDate(2024, 12, 31), QuoteSort::GrossFee, false},
         {S(u"café"), {}, {}, QuoteSort::Reference, false},
@@ -135,13 +139,39 @@ TEST(QuoteCsvRows, AVariedBookIsTheSameBytesAsItsQuotesWrittenOneByOne) {
         const CsvFiles written = Exported(store, query);
         EXPECT_TRUE(written.Quotes == expected.Quotes);
         EXPECT_TRUE(written.Lines == expected.Lines);
-        if (query.Search.isEmpty()) {
+        if (query.Search.isEmpty() && !query.From.isValid()) {
             // Several blocks, and rows of both kinds: those with deal terms read as quotes.
             EXPECT_GT(expected.Quotes.size(), 4 << 18);
             EXPECT_GT(store.LastCsvRows().Straight, 500);
             EXPECT_GT(store.LastCsvRows().AsQuotes, 400);
+            EXPECT_TRUE(store.LastCsvRows().Held);
         }
     }
+}
+
+// A book bigger than an export may hold is read along the list's index instead, the bytes the
+// same: found out early, foretold by the first thousand rows (this book's rows written straight
+// come to about 63 % of its CSV), or held after all.
+TEST(QuoteCsvRows, ABookTooBigToHoldIsWrittenTheSame) {
+    BookFolder book;
+    SqliteQuoteStore store(book.path);
+    FillVariedBook(store);
+    const QuoteQuery query{{}, {}, {}, QuoteSort::Venue, false};
+    const CsvFiles expected = AQuoteAtATime(store, query);
+    const auto size = static_cast<std::size_t>(expected.Quotes.size());
+    for (const std::size_t held : {std::size_t{64} << 10, size / 2, std::size_t{1} << 30}) {
+        SCOPED_TRACE(held);
+        store.SetCsvHeldBytes(held);
+        const CsvFiles written = Exported(store, query);
+        EXPECT_TRUE(written.Quotes == expected.Quotes);
+        EXPECT_TRUE(written.Lines == expected.Lines);
+        EXPECT_EQ(store.LastCsvRows().Held, held > size);
+        EXPECT_GT(store.LastCsvRows().AsQuotes, 400);
+    }
+    // The export's read has ended: a save is no part of it.
+    ASSERT_OK(store.SaveNew(PlainQuote(2000, 1000, "GBP")));
+    SqliteQuoteStore other(book.path);
+    EXPECT_EQ(other.Count({}).Value, 1501);
 }
 
 // Values as another program or a hand may leave them: each row is written as its quote reads.
