@@ -208,6 +208,10 @@ StoreStatus SqliteQuoteStore::OpenConnection(bool readOnly) {
     db_.setConnectOptions(options);
     if (!db_.open())
         return Failure(db_.lastError(), tr("open the book"));
+    // Room for the pages a few keystrokes' searches read again and again (the search keys'
+    // table of a hundred thousand quotes is about 12 MB), where SQLite's own 2 MB keeps few.
+    // Only a matter of speed: a connection that won't take it searches all the same.
+    QSqlQuery(db_).exec(Sql("PRAGMA cache_size = -16384"));
     return {};
 }
 
