@@ -87,44 +87,72 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
         return {};
     }
     // In the order of the quotes, so that those kept are the first that match and a count
-    // reads on after them.
-    query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search WHERE ") +
-                  Sql(HoldsText) + Sql(" ORDER BY quote LIMIT ?"));
-    query.addBindValue(pattern);
-    query.addBindValue(qint64(kept + 1));
-    if (!query.exec())
+    // reads on after them. First in a window of twice as many quotes as kept: a text found in
+    // fewer than half of them is found sparsely, and a count of the rest of the book would read
+    // most of it, as would finding those kept. The index's runs may say at once that more hold
+    // the text than are kept; then the rest are never read for this list: its page is found
+    // along the sort column's index.
+    if (!query.exec(Sql("SELECT (SELECT min(quote) FROM quote_search), "
+                        "(SELECT max(quote) FROM quote_search)")) ||
+        !query.next())
         return Failure(query.lastError(), tr("search the quotes"));
-    hitCount_ = query.numRowsAffected();
-    hitsComplete_ = hitCount_ <= kept;
+    const std::int64_t first = query.value(0).toLongLong();
+    const std::int64_t last = query.value(1).toLongLong();
+    query.finish();
+    const std::int64_t window = first + 2 * (kept + 1) - 1;
+    auto insertHits = [&](const char* where, std::int64_t limit) {
+        query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search WHERE ") +
+                      Sql(HoldsText) + Sql(where) + Sql(" ORDER BY quote LIMIT ?"));
+        query.addBindValue(pattern);
+        query.addBindValue(qint64(window));
+        query.addBindValue(qint64(limit));
+        if (!query.exec())
+            return false;
+        hitCount_ += query.numRowsAffected();
+        return true;
+    };
+    hitCount_ = 0;
     lastHit_ = 0;
     hitsAtLeast_ = 0;
-    if (!hitsComplete_) {
+    if (!insertHits(" AND quote <= ?", kept + 1))
+        return Failure(query.lastError(), tr("search the quotes"));
+    if (hitCount_ <= kept && last > window) {
+        hitsAtLeast_ = RunsAtLeast(folded);
+        if (hitsAtLeast_ > kept)
+            lastHit_ = window;
+        else if (!insertHits(" AND quote > ?", kept + 1 - hitCount_))
+            return Failure(query.lastError(), tr("search the quotes"));
+    }
+    hitsComplete_ = hitCount_ <= kept && lastHit_ == 0;
+    if (!hitsComplete_ && lastHit_ == 0) {
         if (!query.exec(Sql("SELECT max(quote) FROM temp.hits")) || !query.next())
             return Failure(query.lastError(), tr("search the quotes"));
         lastHit_ = query.value(0).toLongLong();
         query.finish();
-        // Found sparsely, a count would read most of the book. Every key that holds a run of
-        // three that starts with the text holds the text, so when one such run is in more
-        // quotes than are kept, so many at least hold the text. (Found densely, a count soon
-        // stops, sooner than the runs are read.) Only a shortcut: a book whose runs can't be
-        // read is counted from its keys.
-        if (lastHit_ > 2 * hitCount_ &&
-            query.exec(Sql("CREATE VIRTUAL TABLE IF NOT EXISTS temp.quote_runs "
-                           "USING fts5vocab(main, quote_index, row)"))) {
-            query.prepare(Sql("SELECT doc FROM temp.quote_runs WHERE term >= ? AND term < ? "
-                              "AND doc > ? LIMIT 1"));
-            query.addBindValue(folded);
-            query.addBindValue(folded + QString::fromUcs4(&LastCharacter, 1));
-            query.addBindValue(qint64(limits_.Kept));
-            if (query.exec() && query.next())
-                hitsAtLeast_ = query.value(0).toLongLong();
-            query.finish();
-        }
     }
     hitsPattern_ = pattern;
     hitsDataVersion_ = version;
     hitsWrites_ = writes_;
     return {};
+}
+
+std::int64_t SqliteQuoteStore::RunsAtLeast(const QString& folded) {
+    // Every key that holds a run of three that starts with the text holds the text, so when
+    // one such run is in more quotes than are kept, so many at least hold the text. Only a
+    // shortcut: a book whose runs can't be read is searched through its keys.
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(Sql("CREATE VIRTUAL TABLE IF NOT EXISTS temp.quote_runs "
+                        "USING fts5vocab(main, quote_index, row)")))
+        return 0;
+    query.prepare(Sql("SELECT doc FROM temp.quote_runs WHERE term >= ? AND term < ? "
+                      "AND doc > ? LIMIT 1"));
+    query.addBindValue(folded);
+    query.addBindValue(folded + QString::fromUcs4(&LastCharacter, 1));
+    query.addBindValue(qint64(limits_.Kept));
+    if (query.exec() && query.next())
+        return query.value(0).toLongLong();
+    return 0;
 }
 
 StoreStatus SqliteQuoteStore::FindMoreHits(const QString& folded) {

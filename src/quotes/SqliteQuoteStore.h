@@ -92,6 +92,9 @@ private:
     // After the first hits of a search of the index, more than a sorted page takes: the rest
     // too when they are no more than kept, or only their count when they are more.
     StoreStatus FindMoreHits(const QString& folded);
+    // How many quotes at least hold a short text, when the index's runs show more than are
+    // kept; 0 otherwise.
+    std::int64_t RunsAtLeast(const QString& folded);
 
     QString path_;
     int busyTimeoutMs_;
@@ -103,8 +106,8 @@ private:
     std::int64_t hitsWrites_ = -1;
     std::int64_t hitCount_ = 0;
     bool hitsComplete_ = true;
-    // The last of temp.hits when a short search's were the first of its matches by quote and
-    // it stopped there: its count reads on from the next.
+    // Where a short search stopped reading the keys, when it did: those up to it have been
+    // read, hitCount_ of them holding the text, and its count reads on from the next.
     std::int64_t lastHit_ = 0;
     // How many a short search's quotes are at least, when more than those kept: read from the
     // runs of the index that start with its text.

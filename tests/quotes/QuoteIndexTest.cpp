@@ -76,6 +76,9 @@ protected:
     }
 
     // The quotes' identifiers that reading every key finds, in the list's order.
+    // Every short search's count, capped and not, is what its keys hold.
+    void CountsHoldWhatTheKeysHold();
+
     QStringList EveryKeyRead(const QuoteQuery& query) const {
         RawBook raw(book.path);
         QSqlQuery select(raw.Db());
@@ -213,7 +216,15 @@ TEST_F(SearchIndexTest, AnIndexedSearchListsAndCountsTheSameAtTheEdgesOfWhatIsKe
 TEST_F(SearchIndexTest, AShortSearchCountsWhatItsKeysHoldWhenFoundSparsely) {
     // Few kept, so that a text in a quarter of the book is found sparsely and some runs that
     // start with it are in more quotes than are kept: the count may stop on what those say.
-    store.SetHitLimits({20, 200});
+    // The keys are first read up to a quote twice as many as kept: one a deleted quote's
+    // number, one a quote's own.
+    for (const std::int64_t sorted : {20, 60}) {
+        store.SetHitLimits({sorted, 200});
+        CountsHoldWhatTheKeysHold();
+    }
+}
+
+void SearchIndexTest::CountsHoldWhatTheKeysHold() {
     std::vector<Quote> all;
     ASSERT_TRUE(store.ForEach({}, [&](const Quote& q) { return all.push_back(q), true; }).Ok());
     QStringList keys;
