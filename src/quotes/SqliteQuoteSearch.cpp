@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
 
 #include "QuoteColumns.h"
 #include "SearchText.h"
@@ -99,7 +100,10 @@ StoreStatus SqliteQuoteStore::FindHits(const QuoteQuery& request) {
     const std::int64_t first = query.value(0).toLongLong();
     const std::int64_t last = query.value(1).toLongLong();
     query.finish();
-    const std::int64_t window = first + 2 * (kept + 1) - 1;
+    // (A quote's number may be anything a hand wrote into the file.)
+    const std::int64_t window = first > std::numeric_limits<std::int64_t>::max() - 2 * (kept + 1)
+                                    ? std::numeric_limits<std::int64_t>::max()
+                                    : first + 2 * (kept + 1) - 1;
     auto insertHits = [&](const char* where, std::int64_t limit) {
         query.prepare(Sql("INSERT INTO temp.hits SELECT quote FROM quote_search WHERE ") +
                       Sql(HoldsText) + Sql(where) + Sql(" ORDER BY quote LIMIT ?"));

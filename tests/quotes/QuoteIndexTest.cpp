@@ -274,6 +274,34 @@ TEST_F(SearchIndexTest, TheIndexKeepsInStepWithEveryWrite) {
                            "VALUES ('integrity-check', 1)")));
 }
 
+TEST_F(SearchIndexTest, QuoteNumbersAtTheTopOfTheirRangeAreSearchedAlike) {
+    // Numbers a hand or another program wrote, the last a hundred short of the largest.
+    {
+        store.Count({}); // the store's connection closes with it below
+        SqliteQuoteStore closing(book.path);
+    }
+    {
+        RawBook raw(book.path);
+        const QString shift = S(u"(9223372036854775807 - 2600)");
+        ASSERT_TRUE(raw.Exec(S(u"UPDATE quotes SET n = n + ") + shift));
+        ASSERT_TRUE(raw.Exec(S(u"UPDATE quote_search SET quote = quote + ") + shift));
+        ASSERT_TRUE(raw.Exec(S(u"INSERT INTO quote_index (quote_index) VALUES ('rebuild')")));
+    }
+    SqliteQuoteStore shifted(book.path);
+    for (const SqliteQuoteStore::HitLimits limits :
+         {SqliteQuoteStore::HitLimits{20, 200}, SqliteQuoteStore::HitLimits{2000, 10000}})
+        for (const QString& text : {S(u"z"), S(u"h"), S(u"zo"), S(u"o'brien")}) {
+            shifted.SetHitLimits(limits);
+            const QuoteQuery query{text, {}, {}, QuoteSort::Artiste, false};
+            const QStringList expected = EveryKeyRead(query);
+            EXPECT_EQ(shifted.Count(query).Value, expected.size()) << text.toStdString();
+            EXPECT_EQ(shifted.Count(query, 300).Value, std::min<qsizetype>(expected.size(), 300))
+                << text.toStdString();
+            EXPECT_EQ(IdsOf(shifted.List(query, 0, 60).Value), expected.mid(0, 60))
+                << text.toStdString();
+        }
+}
+
 TEST_F(SearchIndexTest, ABookWithoutTheIndexGetsItWholeWhenOpened) {
     const QuoteQuery query{S(u"o'brien"), {}, {}, QuoteSort::Artiste, false};
     const QStringList expected = IdsOf(store.List(query, 0, 100).Value);
