@@ -114,7 +114,20 @@ Book& TheBook(int size = BookSize) {
 }
 
 void Book::CopyTimes(int times) {
-    if (!QFile::copy(TheBook(BookSize).path, path))
+    // The book just made may still have pages in its log: all of them into the file first, or
+    // the copy would lack them.
+    const QString source = TheBook(BookSize).path;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(S(u"QSQLITE"), S(u"bench-fold"));
+        db.setDatabaseName(source);
+        db.open();
+        QSqlQuery query(db);
+        Exec(query, S(u"PRAGMA wal_checkpoint(TRUNCATE)"));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(S(u"bench-fold"));
+    if (!QFile::copy(source, path))
         return;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(S(u"QSQLITE"), S(u"bench-copy"));
@@ -214,14 +227,19 @@ BENCHMARK(BM_SearchKeystroke)
     ->Unit(benchmark::kMillisecond);
 
 // One quote saved with full durability: committed and synced before it returns.
+// The quotes saved are deleted again, so that a kept book stays the size it was made.
 void BM_DurableSave(benchmark::State& state) {
     SqliteQuoteStore store(TheBook(static_cast<int>(state.range(0))).path);
     const Quote quote = SampleQuote(1);
+    QStringList saves;
     for (auto _ : state) {
         const StoreResult<Quote> saved = store.SaveNew(quote);
         if (!saved.Ok())
             state.SkipWithError(saved.Status.Message.toUtf8().constData());
+        saves << saved.Value.Id;
     }
+    if (!store.Delete(saves).Ok())
+        state.SkipWithError("the saved quotes were not deleted again");
 }
 BENCHMARK(BM_DurableSave)->Arg(BookSize)->Arg(BigBookSize)->Unit(benchmark::kMillisecond);
 
