@@ -212,7 +212,7 @@ bool Run(sqlite3* connection, const char* sql) {
            step.Get()(statement.Handle) == SQLITE_DONE;
 }
 
-// One snapshot of the book for both of the export's reads, where the connection isn't inside a
+// One snapshot of the book for both of a held export's reads, where the connection isn't inside a
 // transaction already: a quote saved in between by another copy of the program is in both or
 // in neither.
 class ReadTransaction {
@@ -477,12 +477,12 @@ std::optional<StoreStatus> SqliteQuoteStore::WriteCsvRows(const QuoteQuery& requ
         return true;
     };
 
-    const ReadTransaction snapshot(connection);
     const QString all = Sql("SELECT ") + columns + source.Value.From + source.Value.Where;
     if (source.Value.Where.isEmpty() && source.Value.From == Sql(" FROM quotes")) {
         // The whole book: its table read in its own order, each page once, rather than a page
         // read for nearly every row along the list's index. The rows' bytes are held, and
         // written in the list's order, as SQLite reads it from the index alone.
+        const ReadTransaction snapshot(connection);
         Statement ordered;
         if (!prepared(Sql("SELECT n FROM quotes") + OrderOf(request), ordered))
             return failed();
