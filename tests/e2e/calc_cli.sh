@@ -10,12 +10,6 @@ set -euo pipefail
 . "$(dirname "$0")/xsession.sh"
 calc=$4
 
-fail() {
-    echo "FAIL: $*"
-    [ -f "$WORK/program.log" ] && { echo "--- program output"; cat "$WORK/program.log"; }
-    exit 1
-}
-
 xsession_start_x
 xsession_install "$1" "$2" "$3"
 export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config

@@ -9,12 +9,6 @@
 set -euo pipefail
 . "$(dirname "$0")/xsession.sh"
 
-fail() {
-    echo "FAIL: $*"
-    [ -f "$WORK/program.log" ] && { echo "--- program output"; cat "$WORK/program.log"; }
-    exit 1
-}
-
 xsession_start_x
 if [ $# -eq 3 ]; then
     xsession_install "$1" "$2" "$3"

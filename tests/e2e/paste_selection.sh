@@ -8,12 +8,6 @@
 set -euo pipefail
 . "$(dirname "$0")/xsession.sh"
 
-fail() {
-    echo "FAIL: $*"
-    [ -f "$WORK/program.log" ] && { echo "--- program output"; cat "$WORK/program.log"; }
-    exit 1
-}
-
 xsession_start_x
 xsession_install "$1" "$2" "$3"
 xsession_run_main "$WORK/program.log" || fail "no main window"

@@ -10,14 +10,6 @@
 set -euo pipefail
 . "$(dirname "$0")/xsession.sh"
 
-fail() {
-    echo "FAIL: $*"
-    for log in "$WORK"/program*.log; do
-        [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
-    done
-    exit 1
-}
-
 xsession_start_x
 xsession_install "$1" "$2" "$3"
 export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config

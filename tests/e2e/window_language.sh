@@ -7,12 +7,6 @@
 set -euo pipefail
 . "$(dirname "$0")/xsession.sh"
 
-fail() {
-    echo "FAIL: $*"
-    [ -f "$WORK/program.log" ] && { echo "--- program output"; cat "$WORK/program.log"; }
-    exit 1
-}
-
 cmake --install "$1" --prefix "$WORK/prefix" >"$WORK/install.log" 2>&1 ||
     { cat "$WORK/install.log"; fail "the program did not install"; }
 program=$WORK/prefix/bin/varnaby

@@ -18,6 +18,15 @@ xsession_cleanup() {
 }
 trap xsession_cleanup EXIT
 
+# Says what failed, with what each copy of the program printed, and ends the test.
+fail() {
+    echo "FAIL: $*"
+    for log in "$WORK"/program*.log; do
+        [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
+    done
+    exit 1
+}
+
 # Starts Xvfb on a display nobody uses; the server picks it and writes its number to a file.
 xsession_start_x() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" \

@@ -72,6 +72,24 @@ protected:
             edit->setSelection(start, end - start);
     }
 
+    // Opens the field's context menu as a right click does: the menu, and its item of this text
+    // (its shortcut aside), null when it has none.
+    struct MenuItem {
+        QMenu* menu = nullptr;
+        QAction* item = nullptr;
+    };
+    MenuItem ContextMenuItem(const QString& text) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, edit->rect().center(),
+                                  edit->mapToGlobal(edit->rect().center()));
+        QApplication::sendEvent(edit, &request);
+        MenuItem found{qobject_cast<QMenu*>(QApplication::activePopupWidget())};
+        if (found.menu)
+            for (QAction* action : found.menu->actions())
+                if (action->text().section(u'\t', 0, 0) == text)
+                    found.item = action;
+        return found;
+    }
+
     // Moves the focus on with the Tab key, which runs the exit processing.
     void Leave() {
         QTest::keyClick(Focused(), Qt::Key_Tab);
@@ -673,15 +691,8 @@ TEST_F(NumberEditWindow, LineBreaksOfPastedTextDoNotEnterTheField) {
 TEST_F(NumberEditWindow, TheContextMenuPastesAndIsNoExitFromTheField) {
     QTest::keyClicks(Focused(), "12");
     QSignalSpy exits(edit, &TNumberEdit::exited);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, edit->rect().center(),
-                              edit->mapToGlobal(edit->rect().center()));
-    QApplication::sendEvent(edit, &request);
-    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const auto [menu, paste] = ContextMenuItem("&Paste");
     ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith("&Paste"))
-            paste = action;
     ASSERT_NE(paste, nullptr);
     QApplication::clipboard()->setText("3\r\n");
     paste->trigger();
@@ -717,15 +728,8 @@ TEST_F(NumberEditWindow, TheContextMenuPasteIsTheFieldsOwnInEveryLanguage) {
         PutText("12");
         QApplication::clipboard()->setText("1.2.3");
         BeepRecorder beeps;
-        QContextMenuEvent request(QContextMenuEvent::Mouse, edit->rect().center(),
-                                  edit->mapToGlobal(edit->rect().center()));
-        QApplication::sendEvent(edit, &request);
-        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const auto [menu, paste] = ContextMenuItem(pasteText);
         ASSERT_NE(menu, nullptr);
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().section(u'\t', 0, 0) == pasteText)
-                paste = action;
         ASSERT_NE(paste, nullptr);
         paste->trigger();
         menu->close();

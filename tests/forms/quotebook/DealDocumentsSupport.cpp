@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "QuoteBookWindow.h"
 #include "QuoteDeal.h"
 
 namespace {
@@ -178,4 +181,18 @@ std::vector<DocumentCase> DocumentCases() {
         {"No deal terms, both parties VAT registered",
          DealQuote("en_GB", "GBP", {1000, ctGross, 15, 20, 17.5L}, Deal{})},
     };
+}
+
+void FillOneQuoteBook(QuoteStore& store) {
+    ASSERT_TRUE(store.SetAgency(Agency()).Ok());
+    ASSERT_TRUE(
+        store.SaveNew(DealQuote("en_GB", "GBP", {1000, ctGross, 15, 0, 17.5L}, Deal{})).Ok());
+}
+
+void ShowWithTheQuoteChosen(TQuoteBookWindow& book) {
+    book.show();
+    book.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&book));
+    ASSERT_TRUE(QTest::qWaitFor([&book] { return book.Model()->rowCount() == 1; }));
+    book.List()->setCurrentIndex(book.Model()->index(0, 0));
 }

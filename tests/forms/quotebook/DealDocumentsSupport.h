@@ -36,6 +36,15 @@ Quote DealQuote(const char* locale, const char* currency, const Engagement& e, D
 
 AgencyDetails Agency();
 
+class QuoteStore;
+class TQuoteBookWindow;
+
+// A book of one plain engagement with the agency's details, as the book window prints it.
+void FillOneQuoteBook(QuoteStore& store);
+
+// Shows the book window and chooses its one quote, as a click on its row does.
+void ShowWithTheQuoteChosen(TQuoteBookWindow& book);
+
 struct DocumentCase {
     const char* name;
     Quote quote;

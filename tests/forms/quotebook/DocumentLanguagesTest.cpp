@@ -149,15 +149,9 @@ TEST_F(DocumentLanguagesTest, TheBookWindowWritesTheLanguageChosen) {
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
 #endif
     SqliteQuoteStore store(dir.filePath(QStringLiteral("book.sqlite")));
-    ASSERT_TRUE(store.SetAgency(Agency()).Ok());
-    ASSERT_TRUE(
-        store.SaveNew(DealQuote("en_GB", "GBP", {1000, ctGross, 15, 0, 17.5L}, Deal{})).Ok());
+    ASSERT_NO_FATAL_FAILURE(FillOneQuoteBook(store));
     TQuoteBookWindow book(store);
-    book.show();
-    book.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&book));
-    ASSERT_TRUE(QTest::qWaitFor([&book] { return book.Model()->rowCount() == 1; }));
-    book.List()->setCurrentIndex(book.Model()->index(0, 0));
+    ASSERT_NO_FATAL_FAILURE(ShowWithTheQuoteChosen(book));
     QComboBox* language = book.DocumentLanguageChoice();
     ASSERT_EQ(language->currentText(), QStringLiteral("English"));
     // Its label's Alt letter is its own.
