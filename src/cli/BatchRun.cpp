@@ -42,8 +42,10 @@ enum Column : std::size_t {
 };
 constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
-// Bytes that any reader takes as text: UTF-8 without NUL. Most rows are plain ASCII.
-const char* TextProblem(std::string_view bytes) {
+// Fields that any reader takes as text: UTF-8 without NUL. Most rows are plain ASCII. Each field
+// is whole UTF-8 on its own: a character begun at one field's end and ended in the next is not.
+const char* TextProblem(const CsvRecord& record) {
+    const std::string_view bytes = record.AllText();
     unsigned char outside = 0; // 0x80 set by a byte beyond ASCII, and by a NUL
     for (const char c : bytes)
         outside |= static_cast<unsigned char>(static_cast<unsigned char>(c) | (c == 0 ? 0x80 : 0));
@@ -51,8 +53,9 @@ const char* TextProblem(std::string_view bytes) {
         return nullptr;
     if (bytes.find('\0') != std::string_view::npos)
         return QT_TRANSLATE_NOOP("Batch", "holds a NUL byte");
-    if (!IsUtf8(bytes, false))
-        return QT_TRANSLATE_NOOP("Batch", "not UTF-8 text");
+    for (std::size_t i = 0; i < record.FieldCount(); ++i)
+        if (!IsUtf8(record.Field(i), false))
+            return QT_TRANSLATE_NOOP("Batch", "not UTF-8 text");
     return nullptr;
 }
 
@@ -97,7 +100,7 @@ Header ReadHeader(const CsvRecord& record) {
     };
     if (record.Fault != CsvFault::None)
         return refuse(language::translate("Batch", CsvFaultText(record.Fault)));
-    if (const char* problem = TextProblem(record.AllText()))
+    if (const char* problem = TextProblem(record))
         return refuse(language::translate("Batch", problem));
     const auto& keys = AmountKeys();
     for (std::size_t i = 0; i < record.FieldCount(); ++i) {
@@ -220,7 +223,7 @@ public:
         const char* problem = nullptr;
         if (record.Fault != CsvFault::None) {
             problem = CsvFaultText(record.Fault);
-        } else if (!record.PlainAscii() && (problem = TextProblem(record.AllText()))) {
+        } else if (!record.PlainAscii() && (problem = TextProblem(record))) {
             // The row still goes out, as whole text with its faults marked.
             cleaned_.clear();
             for (std::size_t i = 0; i < record.FieldCount(); ++i)

@@ -208,6 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"NulByteInQuotes", std::string("1000,gross,15,,17.5,\"\0\"", 23),
                 "holds a NUL byte"},
         RowCase{"NotUtf8InQuotes", "1000,gross,15,,\"17.5\xFF\",", "not UTF-8 text"},
+        // A character's first byte ends one field and a lone second byte begins the next:
+        // together they would be a character, apart each is broken.
+        RowCase{"ACharacterSplitAcrossFields", "1000,gross,15,,17.5\xDD,\x81", "not UTF-8 text"},
         RowCase{"OverAMebibyte",
                 std::string("1000,gross,15,,17.5,") + std::string(CsvReader::kMaxRecordBytes, '5'),
                 "longer than 1 MiB"}));
@@ -290,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"BrokenQuote", "fee,\"type\nx\n",
                    "line 1 (the header row): not CSV: a quote that is never closed"},
         HeaderCase{"NotUtf8", "fee,type,commission_rate,\xC3\n",
+                   "line 1 (the header row): not UTF-8 text"},
+        HeaderCase{"ACharacterSplitAcrossColumns", "fee,type,commission_rate,x\xDD,\x81\n",
                    "line 1 (the header row): not UTF-8 text"}));
 
 // A deal's columns: each row's deal worked out as the command line works it, its figures after
